@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace velmo {
+
+class Texture;
+
+// A picture cut from a sheet. Logical sizes are in world units (100 sheet units to the unit, whatever the
+// texture's density), so game code never sees texture pixels.
+struct Sprite {
+  std::string name;                  // what code sees ("2_yifu_4")
+  std::shared_ptr<Texture> texture;  // the sheet's atlas page
+  glm::vec4 uv{0, 0, 1, 1};          // u0, v0, u1, v1 in the texture
+  glm::vec2 size{0};                 // world units
+  glm::vec2 pivot{0};                // from the sprite's bottom-left corner, world units
+  glm::vec2 drawnAt{0};              // where the pivot lies in the sheet's own frame (its origin), world units
+  glm::vec4 slice{0};                // borders that do not stretch: left, top, right, bottom, world units
+};
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+}  // namespace velmo

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Registry.h"
+
+namespace velmo {
+
+// Draws one sprite about its pivot at its node. Its drawn size is its own state: it survives an empty sprite,
+// and a new sprite keeps it unless `keepSize` is off.
+class SpriteRenderer : public Drawable {
+ public:
+  VELMO_COMPONENT("SpriteRenderer")
+
+  void SetSprite(SpritePtr sprite);
+  const SpritePtr& GetSprite() const { return sprite_; }
+  glm::vec2 Size() const { return size_; }
+  void SetSize(glm::vec2 size) { size_ = size; }
+  bool flipX = false;
+  bool flipY = false;
+  bool keepSize = false;
+  // Drawn only inside (or outside) the sprite masks above it, as the renderer's masks decide.
+  enum class Masking { None, Inside, Outside } masking = Masking::None;
+
+  void Draw(DrawList& list) const override;
+  void Describe(Fields& f) override;
+
+ private:
+  SpritePtr sprite_;
+  glm::vec2 size_{0};
+};
+
+}  // namespace velmo
