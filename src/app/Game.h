@@ -1,6 +1,47 @@
 #pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/Engine.h"
 
 namespace velmo::app {
+
+// One run of the game: the engine with every subsystem, the window, and the first scene. The player's program
+// and the test player both drive it, one frame at a time.
+class Game {
+ public:
+  explicit Game(Options options);
+  ~Game();
+
+  // Opens the window and the subsystems and starts the first scene. False, with one error line logged, when
+  // the game cannot run here (no window, no OpenGL ES 3).
+  bool Start();
+  // One frame. Under stepped time, exactly 1/fps of game time.
+  void Frame();
+  // False once the window was closed.
+  bool Running() const { return running_; }
+  // Reads the window's events into the finger (the test player feeds the finger itself).
+  void PollEvents();
+
+  // For the test player: where a node lies on screen (virtual pixels), a picture of the frame, the text a node
+  // shows, and the save's values.
+  std::optional<glm::vec2> ScreenPointOf(const Node& node) const;
+  bool Shot(const std::string& file);
+  std::string TextOf(const Node& node) const;
+  std::optional<std::string> Pref(const std::string& key) const;
+  void SetPref(const std::string& key, const std::string& value);
+
+  Engine& GetEngine() { return *engine_; }
+  const Options& GetOptions() const { return options_; }
+
+ private:
+  Options options_;
+  SteppedClock* stepped_ = nullptr;
+  std::unique_ptr<Engine> engine_;
+  bool running_ = true;
+};
 
 // The player's entry point: options, window, the game until it is closed. Returns the exit status.
 int RunGame(int argc, char** argv);

@@ -1,9 +1,73 @@
+// The tests' player: the real game with no display, on stepped time, played by one finger.
 #include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+#include "Monkey.h"
+#include "Script.h"
+#include "Session.h"
+#include "Walkthrough.h"
+#include "engine/core/Log.h"
+
+using namespace velmo;
 
 int main(int argc, char** argv) {
   CLI::App cli{"Plays the real game with no display, on stepped time"};
   cli.require_subcommand(1);
-  cli.add_subcommand("list", "the walkthroughs, one name a line");
+  cli.fallthrough();
+  cli.failure_message(CLI::FailureMessage::help);
+  app::Options options;
+  app::AddOptions(cli, options);
+  std::string shots;
+  cli.add_option("--shots", shots, "write the start, middle and end of each step, and sheet.png of them all");
+  bool draw = false;
+  cli.add_flag("--draw", draw, "draw every frame to completion, for timing");
+  double timeout = 900;
+  cli.add_option("--timeout", timeout, "game seconds before a run counts as stuck");
+
+  auto* list = cli.add_subcommand("list", "the walkthroughs, one name a line");
+  std::string name;
+  auto* play = cli.add_subcommand("play", "plays one walkthrough to its goal");
+  play->add_option("NAME", name)->required();
+  double seconds = 60;
+  auto* monkey = cli.add_subcommand("monkey", "plays NAME partway, then random taps, drags and holds");
+  monkey->add_option("NAME", name)->required();
+  monkey->add_option("--seconds", seconds, "game seconds of mischief");
+  std::string file;
+  auto* script = cli.add_subcommand("script", "plays commands from FILE (- for standard input)");
+  script->add_option("FILE", file)->required();
   CLI11_PARSE(cli, argc, argv);
-  return 0;
+  options.draw = draw;
+  (void)shots;
+
+  if (*list) {
+    for (const auto& w : playtest::Walkthroughs()) std::cout << w.name << "\n";
+    return 0;
+  }
+  if (*play || *monkey) {
+    const auto* walk = playtest::FindWalkthrough(name);
+    if (!walk) {
+      std::cerr << "no walkthrough called '" << name << "'; `playtest list` names them\n";
+      return 2;
+    }
+    if (*play) return playtest::RunSession(options, timeout, walk->run);
+    return playtest::RunSession(options, timeout + seconds,
+                                [&](playtest::Play& p) -> Routine { co_await playtest::Monkey(p, *walk, seconds); });
+  }
+  std::vector<playtest::Command> commands;
+  std::string error;
+  std::ifstream in;
+  if (file != "-") {
+    in.open(file);
+    if (!in) {
+      std::cerr << file << ": cannot be read\n";
+      return 2;
+    }
+  }
+  if (!playtest::ParseScript(file == "-" ? std::cin : in, commands, error)) {
+    std::cerr << file << ":" << error << "\n";
+    return 2;
+  }
+  return playtest::RunSession(options, timeout, [&](playtest::Play& p) { return playtest::RunScript(p, commands); });
 }

@@ -1,0 +1,39 @@
+#include "Report.h"
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace velmo::playtest {
+namespace {
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+}  // namespace
+
+double PeakRssMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+std::string Report::Json() const {
+  const double frameMax = frame_.empty() ? 0 : *std::max_element(frame_.begin(), frame_.end());
+  return fmt::format(
+      R"({{"ok":{},"errors":{},"game_seconds":{:.2f},"wall_seconds":{:.2f},"start_ms":{:.1f},"load_ms_max":{:.1f},)"
+      R"("update_ms":{{"p50":{:.2f},"p99":{:.2f}}},"frame_ms":{{"p50":{:.2f},"p99":{:.2f},"max":{:.2f}}},)"
+      R"("peak_rss_mb":{:.1f},"texture_mb":{:.1f}}})",
+      ok && log::ErrorCount() == 0, log::ErrorCount(), gameSeconds, wallSeconds, startMs, loadMsMax,
+      Percentile(update_, 0.5), Percentile(update_, 0.99), Percentile(frame_, 0.5), Percentile(frame_, 0.99), frameMax,
+      PeakRssMb(), textureMb);
+}
+
+}  // namespace velmo::playtest

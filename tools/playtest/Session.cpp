@@ -1,0 +1,53 @@
+#include "Session.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "GameProbe.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+
+namespace velmo::playtest {
+
+int RunSession(app::Options options, double timeout, const std::function<Routine(Play&)>& script,
+               const std::string& untilStep) {
+  using Clock = std::chrono::steady_clock;
+  const auto begin = Clock::now();
+  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  options.stepped = true;
+  options.headless = true;
+
+  Report report;
+  {
+    app::Game game(options);
+    if (!game.Start()) {
+      std::puts(report.Json().c_str());
+      return 1;
+    }
+    report.startMs = ms(Clock::now() - begin);
+    Engine& engine = game.GetEngine();
+    Finger finger(engine.Service<Input>());
+    GameProbe probe(game);
+    Play play{game, finger, probe, untilStep};
+    bool finished = false;
+    auto whole = [&]() -> Routine {
+      co_await script(play);
+      finished = true;
+    };
+    engine.routines.Start(Owner::Run(), whole());
+    while (!finished && engine.time.now < timeout) {
+      const auto t0 = Clock::now();
+      game.Frame();
+      report.FrameTimes(ms(Clock::now() - t0), -1);
+    }
+    if (!finished) log::Error("the run did not reach its end within {} game seconds", timeout);
+    report.ok = finished;
+    report.gameSeconds = engine.time.now;
+  }
+  report.wallSeconds = ms(Clock::now() - begin) / 1000.0;
+  std::fflush(stderr);
+  std::puts(report.Json().c_str());
+  return report.ok && log::ErrorCount() == 0 ? 0 : 1;
+}
+
+}  // namespace velmo::playtest

@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Finger.h"
+#include "app/Game.h"
+
+namespace velmo::playtest {
+
+// What the test player may ask of the game beside acting with the finger.
+class Probe {
+ public:
+  virtual ~Probe() = default;
+  // Where a visible node named so lies on screen (its centre, for a screen widget), if anywhere.
+  virtual std::optional<glm::vec2> ScreenPointOf(const std::string& name) = 0;
+  virtual void Shot(const std::string& file) = 0;
+  // Prints the visible nodes with their screen positions and texts.
+  virtual void Tree() = 0;
+  virtual void PrintPref(const std::string& key) = 0;
+  virtual void SetPref(const std::string& key, const std::string& value) = 0;
+};
+
+// What a walkthrough may use: the real game, to read the scene and find its targets, and the finger to act.
+struct Play {
+  app::Game& game;
+  Finger& finger;
+  Probe& probe;
+  std::string untilStep;  // stop on reaching this step
+  std::string step;       // the step being played
+
+  // Marks the start of a step; false when the run was asked to stop here.
+  bool Step(const std::string& name) {
+    step = name;
+    return untilStep != name;
+  }
+};
+
+// A named walkthrough: a routine that plays the real game by finger to its goal. It fails by logging an error.
+struct Walkthrough {
+  std::string name;
+  std::function<Routine(Play&)> run;
+};
+
+std::vector<Walkthrough>& Walkthroughs();
+const Walkthrough* FindWalkthrough(const std::string& name);
+
+struct WalkthroughRegistration {
+  WalkthroughRegistration(std::string name, std::function<Routine(Play&)> run) {
+    Walkthroughs().push_back({std::move(name), std::move(run)});
+  }
+};
+
+}  // namespace velmo::playtest
+
+// At namespace scope in a walkthrough's source: VELMO_WALKTHROUGH(level2) { co_await ...; }
+#define VELMO_WALKTHROUGH(NAME)                                                                                       \
+  static ::velmo::Routine Walkthrough_##NAME(::velmo::playtest::Play& play);                                          \
+  static const ::velmo::playtest::WalkthroughRegistration walkthrough_registration_##NAME{#NAME, Walkthrough_##NAME}; \
+  static ::velmo::Routine Walkthrough_##NAME(::velmo::playtest::Play& play)
