@@ -5,6 +5,10 @@
 #include "engine/core/Time.h"
 
 namespace velmo {
+namespace {
+// Summed frame times drift below round numbers (ten steps of 0.1 make 0.99999...): this much early is on time.
+constexpr double kSlack = 1e-6;
+}  // namespace
 
 double Timers::Clock(bool realTime) const { return realTime ? time_.realNow : time_.now; }
 
@@ -16,15 +20,14 @@ Timers::Id Timers::Every(Owner owner, double interval, int count, std::function<
                          bool realTime) {
   const Id id = next_++;
   const double first = delay < 0 ? interval : delay;
-  entries_.push_back({id, std::move(owner), std::move(fn), Clock(realTime) + first, interval, count, realTime,
-                      running_ ? time_.frame : -1});
+  // Nothing started in a frame runs in that frame: a wait always ends in a later one.
+  entries_.push_back(
+      {id, std::move(owner), std::move(fn), Clock(realTime) + first, interval, count, realTime, time_.frame});
   return id;
 }
 
 Timers::Id Timers::NextFrame(Owner owner, std::function<void()> fn) {
-  const Id id = After(std::move(owner), 0, std::move(fn));
-  entries_.back().frame = time_.frame;
-  return id;
+  return After(std::move(owner), 0, std::move(fn));
 }
 
 void Timers::Cancel(Id id) {
@@ -38,13 +41,12 @@ bool Timers::Pending(Id id) const {
 }
 
 void Timers::Run() {
-  running_ = true;
   // Each pass takes the earliest due entry; callbacks may add or cancel entries as they run.
   for (;;) {
     Entry* next = nullptr;
     for (auto& e : entries_) {
       if (e.remaining == 0 || !e.owner.Alive() || e.frame == time_.frame) continue;
-      if (e.due > Clock(e.realTime)) continue;
+      if (e.due > Clock(e.realTime) + kSlack) continue;
       if (!next || e.due < next->due || (e.due == next->due && e.id < next->id)) next = &e;
     }
     if (!next) break;
@@ -54,7 +56,6 @@ void Timers::Run() {
     if (next->remaining != 0 && next->interval <= 0) next->frame = time_.frame;  // repeats at most once a frame
     fn();
   }
-  running_ = false;
   std::erase_if(entries_, [](const Entry& e) { return e.remaining == 0 || !e.owner.Alive(); });
 }
 

@@ -38,14 +38,13 @@ class Timers {
     double interval;
     int remaining;
     bool realTime;
-    std::int64_t frame;  // created during this frame's run: waits for the next one
+    std::int64_t frame;  // the frame it was made or last ran in: it waits for a later one
   };
   double Clock(bool realTime) const;
 
   const Time& time_;
   std::vector<Entry> entries_;
   Id next_ = 1;
-  bool running_ = false;
 };
 
 }  // namespace velmo

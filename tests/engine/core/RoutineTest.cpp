@@ -29,9 +29,9 @@ TEST_F(RoutineTest, RunsToItsFirstWaitInsideStartAndResumesOnTime) {
   Node& owner = world().Create("owner");
   engine().routines.Start(owner, Steps(log, scoped));
   EXPECT_EQ(log, (std::vector<std::string>{"begin"}));
-  Play(0.49);
+  Play(0.45);
   EXPECT_EQ(log.size(), 1u);
-  Play(0.02);
+  Play(0.06);
   EXPECT_EQ(log.back(), "half");
   Play(0.5);
   EXPECT_EQ(log.back(), "end");

@@ -26,7 +26,7 @@ TEST_F(TimersTest, RepeatsCountTimesAndFollowTimeScale) {
   int n = 0;
   engine().timers.Every(a, 0.1, 3, [&] { ++n; });
   engine().time.scale = 0.5f;
-  Play(0.39);
+  Play(0.35);
   EXPECT_EQ(n, 1);
   Play(1);
   EXPECT_EQ(n, 3);
