@@ -1,11 +1,8 @@
 #pragma once
-#include <array>
-#include <cstring>
-#include <functional>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "framework/core/Delegate.h"
 #include "framework/events/ArgTuple.h"
 #include "framework/events/EventIds.h"
 
@@ -13,39 +10,8 @@ namespace velmo {
 
 class Component;
 
-// A callable for the bus, with an identity: two handlers are equal when they call the same operation on the
-// same object, which decides duplicates and removal.
-class EventHandler {
- public:
-  using Fn = std::function<void(const ArgTuple*)>;
-
-  template <class T>
-  static EventHandler Of(T* target, void (T::*method)(const ArgTuple*)) {
-    EventHandler h;
-    h.target_ = target;
-    static_assert(sizeof(method) <= sizeof(h.op_));
-    std::memcpy(h.op_.data(), &method, sizeof(method));
-    h.fn_ = [target, method](const ArgTuple* a) { (target->*method)(a); };
-    return h;
-  }
-  // Any callable; `key` names the operation, so that the same key on the same target is the same handler.
-  static EventHandler Bind(const void* target, std::string_view key, Fn fn) {
-    EventHandler h;
-    h.target_ = target;
-    h.key_ = std::hash<std::string_view>{}(key);
-    h.fn_ = std::move(fn);
-    return h;
-  }
-
-  bool operator==(const EventHandler& o) const { return target_ == o.target_ && op_ == o.op_ && key_ == o.key_; }
-  void operator()(const ArgTuple* payload) const { fn_(payload); }
-
- private:
-  const void* target_ = nullptr;
-  std::array<char, 16> op_{};
-  std::size_t key_ = 0;
-  Fn fn_;
-};
+// A handler of the bus: equal to another when it calls the same operation on the same object.
+using EventHandler = Delegate<const ArgTuple*>;
 
 // The process-wide event bus: handlers by event number, called in registration order inside Notify.
 class EventMgr {
