@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Registry.h"
 
 namespace velmo {
 
