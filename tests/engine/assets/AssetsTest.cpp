@@ -116,15 +116,14 @@ TEST_F(AssetsTest, OnSteppedTimeEveryLoadCompletesInTheFrameAfterItWasAsked) {
 TEST_F(AssetsTest, AGoneOwnerGetsNoCallbackAndHoldsUpNoOneElse) {
   content.Write("slow", "60");
   content.Write("quick", "0");
-  Start(false);
-  Node& leaving = world().Create("leaving");
+  Start();
+  auto leaving = std::make_unique<Object>();
   Node& staying = world().Create("staying");
   std::vector<std::string> got;
-  assets->Load<Slow>(leaving, "slow", [&](auto) { got.push_back("leaving"); });
+  assets->Load<Slow>(*leaving, "slow", [&](auto) { got.push_back("leaving"); });
   assets->Load<Slow>(staying, "quick", [&](auto) { got.push_back("staying"); });
-  leaving.Destroy();
-  FramesUntil([&] { return !got.empty(); });
-  Frames(20);
+  leaving.reset();
+  Frames(1);
   EXPECT_EQ(got, std::vector<std::string>{"staying"});
 }
 
