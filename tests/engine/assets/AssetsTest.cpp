@@ -132,6 +132,7 @@ struct Broken {
   const char* address;
   const char* expected;  // in the error
 };
+void PrintTo(const Broken& b, std::ostream* os) { *os << b.name; }
 
 class BrokenAssetTest : public AssetsTest, public ::testing::WithParamInterface<Broken> {};
 

@@ -127,6 +127,7 @@ struct Damage {
   const char* name;
   void (*make)(const std::filesystem::path& file);
 };
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 void Garbage(const std::filesystem::path& file) {
   std::ofstream(file, std::ios::binary) << "this is not a database, only some text that got here somehow";
