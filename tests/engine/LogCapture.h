@@ -32,6 +32,11 @@ class LogCapture {
     const std::lock_guard lock(sink_->mutex);
     return sink_->errors;
   }
+  // Every line, errors or not.
+  std::vector<std::string> Lines() const {
+    const std::lock_guard lock(sink_->mutex);
+    return sink_->lines;
+  }
   // Whether one error line contains every one of `parts`.
   bool HasError(std::initializer_list<std::string_view> parts) const {
     for (const auto& line : Errors())
@@ -44,10 +49,11 @@ class LogCapture {
   struct Sink : spdlog::sinks::base_sink<std::mutex> {
     std::mutex mutex;
     std::vector<std::string> errors;
+    std::vector<std::string> lines;
     void sink_it_(const spdlog::details::log_msg& msg) override {
-      if (msg.level < spdlog::level::err) return;
       const std::lock_guard lock(mutex);
-      errors.emplace_back(msg.payload.data(), msg.payload.size());
+      lines.emplace_back(msg.payload.data(), msg.payload.size());
+      if (msg.level >= spdlog::level::err) errors.push_back(lines.back());
     }
     void flush_() override {}
   };

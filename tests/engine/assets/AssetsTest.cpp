@@ -146,6 +146,7 @@ TEST_P(BrokenAssetTest, FailsWithAnErrorNamingTheAddressAndGoesOn) {
   std::vector<std::string> got;
   assets->Load<nlohmann::json>(owner, GetParam().address, [&](auto p) { got.push_back(p ? "loaded" : "null"); });
   assets->Load<nlohmann::json>(owner, "fine.json", [&](auto p) { got.push_back(p ? p->dump() : "null"); });
+  EXPECT_TRUE(got.empty());
   Frames(1);
   EXPECT_EQ(got, (std::vector<std::string>{"null", "[1,2]"}));
   EXPECT_TRUE(logs.HasError({GetParam().address, GetParam().expected})) << ::testing::PrintToString(logs.Errors());

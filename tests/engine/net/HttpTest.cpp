@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/EngineFixture.h"
+#include "engine/LogCapture.h"
 #include "engine/TempFolder.h"
 
 namespace velmo {
@@ -199,6 +200,22 @@ TEST_P(HttpFailureTest, IsReportedAndNeverTakenForSuccess) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HttpFailureTest, ::testing::Values("ServerDown", "Slow", "NotHttp", "CutShort"),
                          [](const auto& info) { return std::string(info.param); });
+
+TEST_F(HttpTest, AFailureIsLoggedWithoutTheSecretsInItsAddress) {
+  Start();
+  const test::LogCapture logs;
+  std::string url = ClosedUrl();
+  url.replace(url.find("127."), 0, "player:hunter2@");
+  const HttpResponse r = Fetch({.url = url + "card?token=s3cret#part"});
+  EXPECT_FALSE(r.Ok());
+  const auto lines = logs.Lines();
+  ASSERT_FALSE(lines.empty());
+  for (const auto& line : lines) {
+    EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+    EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+  }
+  EXPECT_NE(lines.back().find("/card"), std::string::npos) << lines.back();
+}
 
 TEST_F(HttpTest, AnEmptyAddressFailsInTheNextFrameWithoutARequest) {
   Start();
