@@ -44,18 +44,27 @@ std::string UtcStamp() {
   return text;
 }
 
-// Renames the damaged store and the journal files beside it, keeping every byte.
-std::filesystem::path SetAside(const std::filesystem::path& file) {
+// Renames the damaged store and the journal files beside it, keeping every byte. Nullopt if it could not.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
   std::error_code error;
   std::filesystem::path aside = file.string() + ".damaged-" + UtcStamp();
   for (int n = 2; std::filesystem::exists(aside, error); ++n)
     aside = file.string() + ".damaged-" + UtcStamp() + "-" + std::to_string(n);
+  std::filesystem::rename(file, aside, error);
+  if (error) {
+    log::Error("The save {} is damaged and could not be set aside: {}", file.string(), error.message());
+    return std::nullopt;
+  }
+  // A journal left beside a fresh store would be played into it: it goes too, or nothing starts.
   for (const char* suffix : {"-wal", "-shm", "-journal"}) {
     const std::filesystem::path companion = file.string() + suffix;
-    if (std::filesystem::exists(companion, error)) std::filesystem::rename(companion, aside.string() + suffix, error);
+    if (!std::filesystem::exists(companion, error)) continue;
+    std::filesystem::rename(companion, aside.string() + suffix, error);
+    if (error) {
+      log::Error("Could not set {} aside: {}", companion.string(), error.message());
+      return std::nullopt;
+    }
   }
-  std::filesystem::rename(file, aside, error);
-  if (error) log::Error("Could not set the damaged save {} aside: {}", file.string(), error.message());
   return aside;
 }
 
@@ -100,10 +109,11 @@ Preferences::Preferences(const std::filesystem::path& dataFolder) {
     if (!db_) return;
     sqlite3_close(db_);
     db_ = nullptr;
-    const std::filesystem::path aside = SetAside(file);
-    log::Error("The save {} was damaged; it was kept as {} and the game starts with an empty save.", file.string(),
-               aside.filename().string());
     values_.clear();
+    const auto aside = SetAside(file);
+    if (!aside) return;
+    log::Error("The save {} was damaged; it was kept as {} and the game starts with an empty save.", file.string(),
+               aside->filename().string());
     if (!Open(file) && db_) {
       sqlite3_close(db_);
       db_ = nullptr;
