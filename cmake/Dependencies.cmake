@@ -15,3 +15,5 @@ find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 find_path(HTTPLIB_INCLUDE httplib.h REQUIRED)
+# Debian builds the loopback server the tests use as a library; its header only declares it.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

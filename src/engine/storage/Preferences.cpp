@@ -1,0 +1,264 @@
+#include "engine/storage/Preferences.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+
+namespace velmo {
+namespace {
+
+constexpr const char* kFolder = "state";
+constexpr const char* kFile = "preferences.db";
+constexpr const char* kLock = "lock";
+
+bool IsDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A statement that finalizes itself.
+struct Statement {
+  sqlite3_stmt* stmt = nullptr;
+  Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+};
+
+std::string UtcStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+// Renames the damaged store and the journal files beside it, keeping every byte. Nullopt if it could not.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::path aside = file.string() + ".damaged-" + UtcStamp();
+  for (int n = 2; std::filesystem::exists(aside, error); ++n)
+    aside = file.string() + ".damaged-" + UtcStamp() + "-" + std::to_string(n);
+  std::filesystem::rename(file, aside, error);
+  if (error) {
+    log::Error("The save {} is damaged and could not be set aside: {}", file.string(), error.message());
+    return std::nullopt;
+  }
+  // A journal left beside a fresh store would be played into it: it goes too, or nothing starts.
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    const std::filesystem::path companion = file.string() + suffix;
+    if (!std::filesystem::exists(companion, error)) continue;
+    std::filesystem::rename(companion, aside.string() + suffix, error);
+    if (error) {
+      log::Error("Could not set {} aside: {}", companion.string(), error.message());
+      return std::nullopt;
+    }
+  }
+  return aside;
+}
+
+template <class T>
+std::optional<T> Parse(std::string_view text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+Preferences::Preferences(Engine& engine, const std::filesystem::path& dataFolder) : Preferences(dataFolder) {
+  engine.OnPhase(Phase::Save, *this, [this] { Commit(); });
+}
+
+Preferences::Preferences(const std::filesystem::path& dataFolder) {
+  const std::filesystem::path folder = dataFolder / kFolder;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    log::Error("Could not make the save folder {}: {}", folder.string(), error.message());
+    return;
+  }
+  const std::filesystem::path lock = folder / kLock;
+  lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    if (held)
+      log::Error("Another copy of the game is already running on the data folder {}; this one will not start.",
+                 dataFolder.string());
+    else
+      log::Error("Could not lock the save {}: {}", lock.string(), std::strerror(errno));
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+    return;
+  }
+  const std::filesystem::path file = folder / kFile;
+  if (!Open(file)) {
+    if (!db_) return;
+    sqlite3_close(db_);
+    db_ = nullptr;
+    values_.clear();
+    const auto aside = SetAside(file);
+    if (!aside) return;
+    log::Error("The save {} was damaged; it was kept as {} and the game starts with an empty save.", file.string(),
+               aside->filename().string());
+    if (!Open(file) && db_) {
+      sqlite3_close(db_);
+      db_ = nullptr;
+      log::Error("Could not make a fresh save at {}", file.string());
+    }
+  }
+}
+
+// Opens and reads the store. False with db_ set: the file is damaged. False with db_ null: it could not be opened.
+bool Preferences::Open(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (opened != SQLITE_OK) {
+    log::Error("Could not open the save {}: {}", file.string(), db ? sqlite3_errmsg(db) : sqlite3_errstr(opened));
+    sqlite3_close(db);
+    return false;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  db_ = db;
+
+  int code = SQLITE_OK;
+  bool damaged = false;
+  {
+    const Statement quick(db, "PRAGMA quick_check");
+    if (!quick.stmt || sqlite3_step(quick.stmt) != SQLITE_ROW) {
+      code = sqlite3_errcode(db);
+    } else {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(quick.stmt, 0));
+      damaged = !text || std::strcmp(text, "ok") != 0;
+    }
+  }
+  const auto exec = [&](const char* sql) {
+    if (code == SQLITE_OK && !damaged) code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  };
+  // Nothing is changed in the file before it is known to be ours: a damaged one is set aside as it was.
+  exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+  if (code == SQLITE_OK && !damaged) {
+    const Statement all(db, "SELECT key, value FROM prefs");
+    if (!all.stmt) {
+      code = sqlite3_errcode(db);
+      // A table of that name but not in the shape this game writes: not our store.
+      damaged = (code & 0xff) == SQLITE_ERROR;
+    } else {
+      int step;
+      while ((step = sqlite3_step(all.stmt)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.stmt, 0));
+        const auto keyBytes = static_cast<std::size_t>(sqlite3_column_bytes(all.stmt, 0));
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(all.stmt, 1));
+        const auto valueBytes = static_cast<std::size_t>(sqlite3_column_bytes(all.stmt, 1));
+        values_.insert_or_assign(std::string(key ? key : "", keyBytes), std::string(value ? value : "", valueBytes));
+      }
+      code = step == SQLITE_DONE ? SQLITE_OK : step;
+    }
+  }
+  exec("PRAGMA journal_mode=WAL");
+  exec("PRAGMA synchronous=NORMAL");
+  if (code == SQLITE_OK && !damaged) return true;
+  if (damaged || IsDamage(code)) return false;  // the caller sets the file aside
+  log::Error("Could not open the save {}: {}", file.string(), sqlite3_errstr(code));
+  sqlite3_close(db);
+  db_ = nullptr;
+  return false;
+}
+
+Preferences::~Preferences() {
+  Commit();
+  if (db_) sqlite3_close(db_);
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+const std::string* Preferences::Find(std::string_view key) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  const std::string* text = Find(key);
+  return text ? Parse<int>(*text).value_or(fallback) : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  const std::string* text = Find(key);
+  return text ? Parse<float>(*text).value_or(fallback) : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  const std::string* text = Find(key);
+  return text ? *text : std::string(fallback);
+}
+
+bool Preferences::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+void Preferences::Set(std::string_view key, std::string value) {
+  values_.insert_or_assign(std::string(key), value);
+  pending_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Set(key, std::to_string(value)); }
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, fmt::format("{}", value)); }
+void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void Preferences::DeleteKey(std::string_view key) {
+  if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+  pending_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void Preferences::DeleteAll() {
+  values_.clear();
+  pending_.clear();
+  clearAll_ = true;
+}
+
+bool Preferences::Commit() {
+  if (!HasPendingChanges()) return true;
+  if (!db_) return false;
+  const auto bindText = [](sqlite3_stmt* stmt, int index, std::string_view text) {
+    return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  };
+  const auto run = [&]() -> bool {
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (clearAll_ && sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    const Statement upsert(db_,
+                           "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    const Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
+    if (!upsert.stmt || !remove.stmt) return false;
+    for (const auto& [key, value] : pending_) {
+      sqlite3_stmt* stmt = value ? upsert.stmt : remove.stmt;
+      sqlite3_reset(stmt);
+      if (bindText(stmt, 1, key) != SQLITE_OK) return false;
+      if (value && bindText(stmt, 2, *value) != SQLITE_OK) return false;
+      if (sqlite3_step(stmt) != SQLITE_DONE) return false;
+    }
+    return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  };
+  if (run()) {
+    pending_.clear();
+    clearAll_ = false;
+    failing_ = false;
+    return true;
+  }
+  if (!failing_) log::Error("Could not save the preferences (will try again): {}", sqlite3_errmsg(db_));
+  failing_ = true;
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+}  // namespace velmo
