@@ -6,8 +6,11 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/storage/Preferences.h"
 
 namespace velmo::app {
 namespace {
@@ -36,7 +39,14 @@ Game::Game(Options options) : options_(std::move(options)) {
 
 Game::~Game() { engine_.reset(); }
 
-bool Game::Start() { return true; }
+bool Game::Start() {
+  Engine& e = *engine_;
+  // The save comes first: a second copy of the game on the same data is refused before anything shows.
+  if (!e.Provide<Preferences>(e, options_.dataDir).Ok()) return false;
+  e.Provide<Assets>(e, AssetsOptions{.contentRoot = options_.contentDir});
+  e.Provide<Http>(e);
+  return true;
+}
 
 void Game::PollEvents() {
   SDL_Event e;
@@ -55,9 +65,15 @@ bool Game::Shot(const std::string&) { return false; }
 
 std::string Game::TextOf(const Node&) const { return {}; }
 
-std::optional<std::string> Game::Pref(const std::string&) const { return std::nullopt; }
+std::optional<std::string> Game::Pref(const std::string& key) const {
+  const auto* prefs = engine_->Find<Preferences>();
+  if (!prefs || !prefs->HasKey(key)) return std::nullopt;
+  return prefs->GetString(key, "");
+}
 
-void Game::SetPref(const std::string&, const std::string&) {}
+void Game::SetPref(const std::string& key, const std::string& value) {
+  if (auto* prefs = engine_->Find<Preferences>()) prefs->SetString(key, value);
+}
 
 int RunGame(int argc, char** argv) {
   CLI::App cli{"Velmo Salon: wash, comb and dress a puppy and a row of customers"};
