@@ -33,6 +33,8 @@ class Delegate {
   }
 
   explicit operator bool() const { return static_cast<bool>(fn_); }
+  // The object it is bound to, if any.
+  const void* Target() const { return target_; }
   bool operator==(const Delegate& o) const { return target_ == o.target_ && op_ == o.op_ && key_ == o.key_; }
   void operator()(Args... a) const {
     if (fn_) fn_(a...);
