@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
@@ -91,7 +92,7 @@ class LayoutBuilder {
         at.Fail("unknown field '" + key + "' in " + type + "; it has " + DescribeFields(ListFields(component)));
       const std::string where = "field '" + key + "' of " + type;
       if (field->IsReference()) {
-        pending_.push_back({*field, &value, &cx.node, where});
+        pending_.push_back({*field, value, &cx.node, where});
         continue;
       }
       const FieldTypes::Type* reader = FieldTypes::Find(*field->type);
@@ -108,7 +109,7 @@ class LayoutBuilder {
  private:
   struct Pending {
     FieldRef field;
-    const Doc* value;
+    Doc value;  // a copy: a node key's handler may read fields from a map of its own making
     Node* node;
     std::string where;
   };
@@ -166,7 +167,7 @@ class LayoutBuilder {
     if (sprite) build.Add<SpriteRenderer>().SetSprite(sprite);
     if (const Doc* box = d.Find("box")) AddBox(*box, build, offset);
     for (const auto& [key, value] : d.Entries())
-      if (const auto it = NodeKeys().find(key); it != NodeKeys().end() && !IsOwnKey(key)) it->second(value, build);
+      if (const auto it = NodeKeys().find(key); it != NodeKeys().end()) it->second(value, build);
 
     // Capitalised keys: components, or more fields for one that a node key has added.
     std::vector<std::pair<Component*, const Doc*>> configured;
@@ -239,7 +240,7 @@ class LayoutBuilder {
   }
 
   void Resolve(const Pending& p) {
-    const Doc& value = *p.value;
+    const Doc& value = p.value;
     void* field = p.field.ptr;
     if (value.IsNull()) {
       p.field.resize(field, 0);
@@ -384,6 +385,10 @@ std::vector<std::string> Layout::CheckFolder(const std::filesystem::path& folder
   return errors;
 }
 
-void Layout::RegisterNodeKey(std::string key, NodeKey handler) { NodeKeys()[std::move(key)] = std::move(handler); }
+void Layout::RegisterNodeKey(std::string key, NodeKey handler) {
+  if (IsOwnKey(key) || IsComponentKey(key) || key == "address")
+    throw std::logic_error("'" + key + "' cannot be a node key of its own: layouts already read it");
+  NodeKeys()[std::move(key)] = std::move(handler);
+}
 
 }  // namespace velmo

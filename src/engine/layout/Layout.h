@@ -64,7 +64,8 @@ class Layout {
   static bool IsLayoutFile(const std::filesystem::path& path);
 
   // More lower-case node keys ("rig", "follow"), handled by the engine part that owns them. They run after the
-  // node's transform and sprite, before its capitalised components, in the order they are written.
+  // node's transform, sprite and box, before its capitalised components, in the order they are written. The keys
+  // layouts read themselves cannot be taken (std::logic_error).
   using NodeKey = std::function<void(const Doc& value, NodeBuild& build)>;
   static void RegisterNodeKey(std::string key, NodeKey handler);
 };

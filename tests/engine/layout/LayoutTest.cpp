@@ -105,6 +105,7 @@ children:
   - name: Head
     place: dog#neck
     LayoutTest::Gauge: {target: dog#neck, size: [1, 2]}
+  - {name: Plain, SpriteRenderer: {sprite: dog#tail, masking: inside}}
 )");
   const Gauge& g = *kit.Get<Gauge>();
   EXPECT_TRUE(g.flag);
@@ -128,6 +129,10 @@ children:
   const Gauge& head = *kit.Find("Head")->Get<Gauge>();
   EXPECT_EQ(head.target, glm::vec2(0, 0));
   EXPECT_EQ(head.size, glm::vec2(1, 2));
+  // A sprite set as a field is drawn at its own size.
+  const auto& plain = *kit.Find("Plain")->Get<SpriteRenderer>();
+  EXPECT_EQ(plain.Size(), glm::vec2(2, 1));
+  EXPECT_EQ(plain.masking, SpriteRenderer::Masking::Inside);
 }
 
 TEST_F(LayoutTest, ReferencesByNamePathSelfAndChildren) {
