@@ -265,6 +265,16 @@ TEST_F(LayoutTest, NodeKeysFromOtherPartsAndCapitalisedKeysConfigureTheSameCompo
   EXPECT_EQ(g.ratio, 0.5f);
   EXPECT_TRUE(n.Get<SpriteRenderer>()->flipX);
 
+  // A handler may hand over fields of its own making; references in them resolve once the tree stands.
+  Layout::RegisterNodeKey("aim", [](const Doc& value, NodeBuild& build) {
+    Doc fields = Doc::Map(value.File(), value.Line());
+    fields.Set("rig", Doc::Scalar(value.Text(), value.File(), value.Line()));
+    build.ReadFields(build.Add<Gauge>(), fields);
+  });
+  Node& aimer = Load("name: A\naim: Target\nchildren: [{name: Target}]\n");
+  EXPECT_EQ(aimer.Get<Gauge>()->rig.Get(), aimer.Find("Target"));
+
+  EXPECT_THROW(Layout::RegisterNodeKey("box", [](const Doc&, NodeBuild&) {}), std::logic_error);
   Layout::RegisterNodeKey(
       "badgauge", [](const Doc& value, NodeBuild& build) { build.SetField(build.Add<Gauge>(), "count", 2.5f, value); });
   try {
