@@ -28,7 +28,15 @@ void SpriteRenderer::Draw(DrawList& list) const {
   list.Quad(sprite_->texture.get(), material.get(), corners);
 }
 
-void SpriteRenderer::Describe(Fields& f) { f("order", order)("color", color)("flipX", flipX)("flipY", flipY); }
+void SpriteRenderer::Describe(Fields& f) {
+  f("sprite", sprite_)("size", size_)("order", order)("color", color)("flipX", flipX)("flipY", flipY);
+  f("keepSize", keepSize)("masking", masking);
+}
+
+void SpriteRenderer::OnCreated() {
+  // A sprite given as a field, with no size of its own, is drawn at the sprite's size.
+  if (sprite_ && size_ == glm::vec2(0)) size_ = sprite_->size;
+}
 
 VELMO_REGISTER(SpriteRenderer);
 

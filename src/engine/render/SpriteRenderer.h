@@ -24,6 +24,9 @@ class SpriteRenderer : public Drawable {
   void Draw(DrawList& list) const override;
   void Describe(Fields& f) override;
 
+ protected:
+  void OnCreated() override;
+
  private:
   SpritePtr sprite_;
   glm::vec2 size_{0};

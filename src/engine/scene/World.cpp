@@ -134,7 +134,7 @@ void World::FlushDestroyed(const std::function<void()>& beforeFree) {
         c->live_ = false;
         c->OnDisable();
       }
-      c->OnDestroyed();
+      if (c->created_) c->OnDestroyed();
       c->EndLife();
       auto& list = c->node_->components_;
       auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
@@ -150,7 +150,8 @@ void World::FlushDestroyed(const std::function<void()>& beforeFree) {
             c->live_ = false;
             c->OnDisable();
           }
-          c->OnDestroyed();
+          // One whose creation never completed (a layout that failed) was never anything to end.
+          if (c->created_) c->OnDestroyed();
         }
         for (auto& child : node.children_) end(*child);
       };
