@@ -17,9 +17,7 @@ float Between(Random& random, glm::vec2 range) {
 }
 }  // namespace
 
-void Particles::OnEnable() {
-  if (playOnEnable) Play();
-}
+void Particles::OnEnable() { startPending_ = playOnEnable; }
 
 void Particles::Play() {
   emitting_ = true;
@@ -55,6 +53,12 @@ void Particles::Update(float dt) {
     p.position += glm::vec3(p.velocity * dt, 0);
   }
   std::erase_if(live_, [](const Particle& p) { return p.age >= p.life; });
+  if (startPending_) {
+    // Started here rather than when enabled, so that code which adds an emitter and then sets it up is heard.
+    startPending_ = false;
+    Play();
+    return;
+  }
   if (!emitting_) return;
   owed_ += rate * dt;
   const int due = static_cast<int>(owed_);

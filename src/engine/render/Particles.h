@@ -25,7 +25,7 @@ class Particles : public Drawable {
   float startScale = 1, endScale = 1;
   float startAlpha = 1, endAlpha = 0;
   bool worldSpace = true;  // particles stay where they were let go; otherwise they move with the node
-  bool playOnEnable = true;
+  bool playOnEnable = true;  // plays in the first update after each enabling
   int maxParticles = 500;
 
   struct Particle {
@@ -53,6 +53,7 @@ class Particles : public Drawable {
   std::vector<Particle> live_;
   float owed_ = 0;
   bool emitting_ = false;
+  bool startPending_ = false;
 };
 
 }  // namespace velmo
