@@ -1,4 +1,7 @@
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/SpriteMask.h"
 
 namespace velmo::test {
 namespace {
@@ -87,17 +90,64 @@ TEST_F(CameraCaptureTest, ScreenPointsAndWorldPointsMapBothWays) {
   EXPECT_NEAR(back.y, -2, 1e-3);
 }
 
+// A soft disc: straight-alpha colour with an antialiased edge and a highlight toward the upper left.
+SpritePtr Disc(glm::vec3 colour, float size) {
+  Image image(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const glm::vec2 p((x + 0.5f) / 32 - 1, 1 - (y + 0.5f) / 32);
+      const float edge = glm::clamp((1 - glm::length(p)) * 32, 0.0f, 1.0f);
+      const float light = glm::clamp(1.2f - glm::length(p - glm::vec2(-0.4f, 0.4f)), 0.0f, 1.0f);
+      const glm::vec3 c = glm::mix(colour * 0.8f, glm::vec3(1), light * 0.5f);
+      image.Set(x, y, glm::u8vec4(glm::vec4(c, edge) * 255.0f));
+    }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = Texture::FromImage(image);
+  sprite->size = {size, size};
+  sprite->pivot = sprite->size * 0.5f;
+  return sprite;
+}
+
 TEST_F(CameraCaptureTest, FrameSavesAsAPng) {
-  MakeCamera(1).clearColor = {1, 1, 1, 1};
-  Put(Solid(kRed), {0, 0});
+  Camera& camera = MakeCamera(9.6f);
+  camera.clearColor = {1, 0.965f, 0.925f, 1};  // cream
+  SpriteRenderer& floor = Put(Solid({205, 232, 250, 255}, {10.8f, 6}), {0, -6.6f});
+  floor.order = -1;
+  Put(Disc({0.949f, 0.471f, 0.624f}, 4), {-1.5f, 1}, 1);                                 // rose
+  Put(Disc({0.247f, 0.71f, 0.639f}, 3), {1.5f, 0}, 2).color = {1, 1, 1, 0.7f};          // teal, see-through
+  Put(Disc({0.961f, 0.722f, 0.239f}, 2.5f), {0, -2.5f}, 3).material = Material::Make("grey");
+  Node& lineNode = world().Create("Guide");
+  auto& line = lineNode.Add<LineRenderer>();
+  line.points = {{-4, 5, 0}, {0, 6.5f, 0}, {4, 5, 0}};
+  line.width = 0.3f;
+  line.rounded = true;
+  line.color = {0.357f, 0.227f, 0.247f, 1};
+  line.order = 4;
+  auto& dots = world().Create("Dots").Add<LineRenderer>();
+  dots.points = {{-4, -6, 0}, {4, -6, 0}};
+  dots.width = 0.4f;
+  dots.dotted = true;
+  dots.material = Material::Make("dotted-line");
+  dots.material->SetFloat("_Spacing", 0.6f);
+  dots.material->SetFloat("_Radius", 0.15f);
+  dots.color = {0.722f, 0.231f, 0.42f, 1};
+  dots.order = 4;
+  Node& maskNode = world().Create("Mask");
+  maskNode.SetPosition(glm::vec2(1.5f, 0));
+  maskNode.Add<SpriteMask>().SetSprite(Disc({1, 1, 1}, 3));
+  Put(Solid({184, 59, 107, 255}, {4, 0.4f}), {1.5f, 0}, 5).masking = Drawable::Masking::Inside;  // a stripe in the teal
+
   const std::string path = ::testing::TempDir() + "velmo_frame.png";
   std::string error;
-  ASSERT_TRUE(renderer().SaveFramePng(path, {90, 160}, &error)) << error;
+  ASSERT_TRUE(renderer().SaveFramePng(path, {540, 960}, &error)) << error;
   const auto loaded = Image::Load(path, &error);
   ASSERT_TRUE(loaded) << error;
-  EXPECT_EQ(loaded->width, 90);
-  EXPECT_TRUE(Near(glm::ivec4(loaded->At(45, 80)), {255, 0, 0, 255}));
-  EXPECT_TRUE(Near(glm::ivec4(loaded->At(2, 2)), {255, 255, 255, 255}));
+  EXPECT_EQ(loaded->width, 540);
+  EXPECT_EQ(loaded->height, 960);
+  EXPECT_TRUE(Near(glm::ivec4(loaded->At(4, 4)), {255, 246, 236, 255}));
+  // The stripe shows inside the teal disc only.
+  EXPECT_TRUE(Near(glm::ivec4(loaded->At(270 + 75, 480)), {184, 59, 107, 255}));
+  EXPECT_FALSE(Near(glm::ivec4(loaded->At(270 + 75 + 90, 480)), {184, 59, 107, 255}, 20));
 }
 
 }  // namespace

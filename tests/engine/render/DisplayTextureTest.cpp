@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/render/RenderFixture.h"
 
 namespace velmo::test {
@@ -9,6 +11,42 @@ TEST(Letterbox, FitsTheScreenCentredWithBars) {
   EXPECT_EQ(Letterbox({1080, 1920}, {1080, 1920}), glm::vec4(0, 0, 1080, 1920));
   EXPECT_EQ(Letterbox({1000, 960}, {1080, 1920}), glm::vec4(230, 0, 540, 960));   // bars left and right
   EXPECT_EQ(Letterbox({540, 1200}, {1080, 1920}), glm::vec4(0, 120, 540, 960));  // bars above and below
+}
+
+TEST(DisplayOpen, WithoutAVideoDriverFailsWithOneLine) {
+  const char* was = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = was ? was : "";
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  std::string error;
+  EXPECT_EQ(Display::Open({.hidden = true}, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error.find('\n'), std::string::npos);
+  if (was)
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(TextureBeforeDisplay, WaitsOnTheCpuUntilThereIsOne) {
+  ASSERT_EQ(Display::Current(), nullptr);
+  std::vector<std::uint8_t> pixels;
+  for (int i = 0; i < 16; ++i) pixels.insert(pixels.end(), {0, 255, 0, 255});
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = Texture::FromPixels({4, 4}, pixels);
+  sprite->size = {2, 2};
+  sprite->pivot = {1, 1};
+  EXPECT_EQ(sprite->texture->Handle(), 0u);
+
+  Engine engine;
+  std::string error;
+  auto display = Display::Open({.size = {64, 64}, .vsync = false, .hidden = true}, &error);
+  if (!display) GTEST_SKIP() << error;
+  auto& renderer = engine.Provide<Renderer>(engine, *display);
+  auto& camera = engine.world.Create("Camera").Add<Camera>();
+  camera.size = 1;
+  engine.world.Create("Sprite").Add<SpriteRenderer>().SetSprite(sprite);
+  EXPECT_TRUE(Near(glm::ivec4(renderer.Capture(camera, {8, 8}).At(4, 4)), {0, 255, 0, 255}));
+  EXPECT_NE(sprite->texture->Handle(), 0u);
 }
 
 class DisplayTextureTest : public RenderTest {};

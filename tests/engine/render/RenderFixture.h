@@ -28,7 +28,6 @@ class RenderTest : public EngineTest {
   Display& display() { return *display_; }
 
   static SpritePtr Solid(glm::u8vec4 rgba, glm::vec2 size = {0.5f, 0.5f}, glm::vec2 pivot = {-1, -1}) {
-    const std::vector<std::uint8_t> pixels(4 * 4 * 4, 0);
     std::vector<std::uint8_t> filled;
     for (int i = 0; i < 16; ++i) filled.insert(filled.end(), {rgba.x, rgba.y, rgba.z, rgba.w});
     auto sprite = std::make_shared<Sprite>();
