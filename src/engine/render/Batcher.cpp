@@ -23,8 +23,8 @@ void Batcher::Extend(const Texture* texture, const Material* material, std::uint
       return;
     }
   }
-  batches.push_back({texture, material, stencil_, maskSet_, cutoff_,
-                     static_cast<std::uint32_t>(indices.size()) - count, count});
+  batches.push_back(
+      {texture, material, stencil_, maskSet_, cutoff_, static_cast<std::uint32_t>(indices.size()) - count, count});
 }
 
 void Batcher::Quad(const Texture* texture, const Material* material, const Vertex (&corners)[4]) {

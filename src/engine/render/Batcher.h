@@ -14,8 +14,8 @@ struct Batch {
   const Texture* texture;
   const Material* material;
   StencilUse stencil;
-  int maskSet;     // which masks the stencil must hold (index into the pass's mask sets), or the mask written
-  float cutoff;    // for Write: alpha at or below which the mask does not count
+  int maskSet;   // which masks the stencil must hold (index into the pass's mask sets), or the mask written
+  float cutoff;  // for Write: alpha at or below which the mask does not count
   std::uint32_t first, count;  // in indices
 };
 

@@ -49,8 +49,6 @@ glm::vec3 Camera::ScreenToWorld(glm::vec2 screen) const {
   return {world.x, world.y, GetNode().WorldPosition().z};
 }
 
-void Camera::Describe(Fields& f) {
-  f("size", size)("layers", layers)("clearColor", clearColor)("depth", depth);
-}
+void Camera::Describe(Fields& f) { f("size", size)("layers", layers)("clearColor", clearColor)("depth", depth); }
 
 }  // namespace velmo

@@ -20,8 +20,8 @@ class Camera : public Component {
 
   enum class Clear { Color, Transparent, Nothing };
 
-  float size = 9.6f;                // half the view height in world units; 9.6 shows the screen at 100 pixels a unit
-  std::uint32_t layers = ~0u;       // bit n: sees nodes on render layer n
+  float size = 9.6f;           // half the view height in world units; 9.6 shows the screen at 100 pixels a unit
+  std::uint32_t layers = ~0u;  // bit n: sees nodes on render layer n
   Clear clear = Clear::Color;
   glm::vec4 clearColor{0, 0, 0, 1};  // straight alpha
   int depth = 0;

@@ -25,7 +25,17 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
     return std::unique_ptr<Display>();
   };
   if (current) return fail("a display is already open");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no video: ") + SDL_GetError());
+  // SDL's video and the GL driver stay up for the rest of the process (SDL_Quit ends them): unloading the driver
+  // with each window costs a reload and strands the driver's own allocations. One extra load, never undone.
+  static bool driverKept = false;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    driverKept = false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no video: ") + SDL_GetError());
+  }
+  if (!driverKept) {
+    if (SDL_GL_LoadLibrary(nullptr) != 0) return fail(std::string("no OpenGL ES library: ") + SDL_GetError());
+    driverKept = true;
+  }
   std::unique_ptr<Display> display(new Display());
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -43,17 +53,14 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   display->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       std::max(options.size.x, 1), std::max(options.size.y, 1), flags);
-  if (!display->window_) {
-    const std::string why = std::string("cannot open a window: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return fail(why);
-  }
+  if (!display->window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
   display->context_ = SDL_GL_CreateContext(display->window_);
   const char* version = display->context_ ? reinterpret_cast<const char*>(glGetString(GL_VERSION)) : nullptr;
   if (!version || std::strncmp(version, "OpenGL ES 3", 11) != 0) {
-    const std::string why = display->context_ ? std::string("no OpenGL ES 3.0: the context is ") + (version ? version : "?")
-                                              : std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
-    return fail(why);  // the destructor closes the window
+    const std::string why = display->context_
+                                ? std::string("no OpenGL ES 3.0: the context is ") + (version ? version : "?")
+                                : std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
+    return fail(why);
   }
   display->renderer_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   gl::SetGeneration(gl::NextGeneration());
@@ -72,7 +79,6 @@ Display::~Display() {
   }
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Display::SetVsync(bool on) {

@@ -18,7 +18,7 @@ struct DisplayOptions {
 
 // The window and its OpenGL ES 3.0 context. Game code sees a fixed virtual screen of 1080x1920 pixels (y down),
 // scaled into whatever window there is, centred, with bars. With SDL_VIDEODRIVER=offscreen the same code runs
-// with no display. Only one exists at a time.
+// with no display. Only one exists at a time. Closing it leaves SDL's video and the GL driver loaded until SDL_Quit.
 class Display {
  public:
   static constexpr glm::ivec2 kScreen{1080, 1920};

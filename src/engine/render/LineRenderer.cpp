@@ -1,5 +1,6 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
@@ -76,6 +77,10 @@ void LineRenderer::Draw(DrawList& list) const {
                                    static_cast<std::uint16_t>(b + 1), b});
       }
     }
+  }
+  if (v.size() > 0xffff) {
+    log::Error("line '{}' has too many points to draw ({})", GetNode().Name(), points.size());
+    return;
   }
   list.Mesh(nullptr, used, v, index);
 }

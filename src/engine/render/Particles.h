@@ -15,16 +15,16 @@ class Particles : public Drawable {
   VELMO_COMPONENT("Particles")
 
   std::vector<SpritePtr> sprites;
-  float rate = 10;         // a second, while emitting
-  int burst = 0;           // at once, when it starts playing
-  glm::vec2 life{1, 1};    // seconds, least and most
-  glm::vec2 speed{1, 1};   // world units a second, least and most
-  float direction = 90;    // degrees anticlockwise from +x
-  float spread = 360;      // degrees, centred on the direction
-  float gravity = 0;       // world units a second squared, along +y
+  float rate = 10;        // a second, while emitting
+  int burst = 0;          // at once, when it starts playing
+  glm::vec2 life{1, 1};   // seconds, least and most
+  glm::vec2 speed{1, 1};  // world units a second, least and most
+  float direction = 90;   // degrees anticlockwise from +x
+  float spread = 360;     // degrees, centred on the direction
+  float gravity = 0;      // world units a second squared, along +y
   float startScale = 1, endScale = 1;
   float startAlpha = 1, endAlpha = 0;
-  bool worldSpace = true;  // particles stay where they were let go; otherwise they move with the node
+  bool worldSpace = true;    // particles stay where they were let go; otherwise they move with the node
   bool playOnEnable = true;  // plays in the first update after each enabling
   int maxParticles = 500;
 

@@ -34,6 +34,7 @@ GLuint Compile(GLenum kind, const char* source, std::string_view name) {
 
 struct Program {
   GLuint id = 0;
+  std::uint64_t generation = gl::Generation();
   GLint viewProjection = -1;
   std::unordered_map<std::string, GLint> uniforms;
 
@@ -71,7 +72,7 @@ struct Program {
     if (GLint main = Location("_MainTex"); main >= 0) glUniform1i(main, 0);
   }
   ~Program() {
-    if (id && gl::Generation()) glDeleteProgram(id);
+    if (id && generation == gl::Generation()) glDeleteProgram(id);
   }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -95,7 +96,8 @@ void SortStable(std::vector<T>& items, Key key) {
 std::shared_ptr<Texture> MakeNoise() {
   constexpr int kSize = 128, kCell = 8, kGrid = kSize / kCell;
   auto hash = [](int x, int y) {
-    std::uint32_t h = static_cast<std::uint32_t>((x % kGrid) * 374761393 + (y % kGrid) * 668265263);
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x % kGrid) * 374761393u + static_cast<std::uint32_t>(y % kGrid) * 668265263u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
   };
@@ -108,8 +110,11 @@ std::shared_ptr<Texture> MakeNoise() {
         const float fx = static_cast<float>(x) / cell, fy = static_cast<float>(y) / cell;
         const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
         const float tx = glm::smoothstep(0.0f, 1.0f, fx - x0), ty = glm::smoothstep(0.0f, 1.0f, fy - y0);
-        auto at = [&](int gx, int gy) { return hash((gx % grid) * (kGrid / grid) + octave, (gy % grid) * (kGrid / grid)); };
-        const float v = glm::mix(glm::mix(at(x0, y0), at(x0 + 1, y0), tx), glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
+        auto at = [&](int gx, int gy) {
+          return hash((gx % grid) * (kGrid / grid) + octave, (gy % grid) * (kGrid / grid));
+        };
+        const float v =
+            glm::mix(glm::mix(at(x0, y0), at(x0 + 1, y0), tx), glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
         const float w = 1.0f / static_cast<float>(1 << octave);
         value += v * w;
         weight += w;
@@ -125,6 +130,7 @@ std::shared_ptr<Texture> MakeNoise() {
 }  // namespace
 
 struct Renderer::Gpu {
+  std::uint64_t generation = gl::Generation();
   GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
   std::unordered_map<const ShaderDef*, std::unique_ptr<Program>> programs;
   std::unique_ptr<Program> maskProgram;
@@ -190,7 +196,7 @@ Renderer::Renderer(Engine& engine, Display& display) : engine_(engine), display_
 
 Renderer::~Renderer() {
   Gpu& g = *gpu_;
-  if (gl::Generation()) {
+  if (g.generation == gl::Generation()) {
     glDeleteBuffers(1, &g.vertexBuffer);
     glDeleteBuffers(1, &g.indexBuffer);
     glDeleteVertexArrays(1, &g.vao);

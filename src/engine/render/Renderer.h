@@ -18,7 +18,7 @@ class Texture;
 struct RenderStats {
   int cameras = 0;
   int drawables = 0;
-  int batches = 0;    // draw calls for pictures
+  int batches = 0;  // draw calls for pictures
   int vertices = 0;
 };
 

@@ -29,8 +29,8 @@ void main() {
 })";
 
 namespace {
-#define VELMO_FRAGMENT(BODY)                          \
-  "#version 300 es\nprecision mediump float;\n"       \
+#define VELMO_FRAGMENT(BODY)                    \
+  "#version 300 es\nprecision mediump float;\n" \
   "uniform sampler2D _MainTex;\nin vec2 v_uv;\nin vec4 v_color;\nout vec4 o_color;\n" BODY
 
 const char* const kSprite = VELMO_FRAGMENT("void main() { o_color = texture(_MainTex, v_uv) * v_color; }");
@@ -55,12 +55,13 @@ void main() {
   o_color = vec4(mix(c.rgb, _EdgeColor.rgb * c.a, glow * _EdgeColor.a), c.a);
 })");
 
-#define VELMO_MASK_BODY(VALUE)                                                      \
-  "uniform sampler2D _Mask;\nuniform vec4 _MainRect;\nuniform float _Alpha;\n"      \
-  "void main() {\n"                                                                  \
-  "  vec2 at = (v_uv - _MainRect.xy) / (_MainRect.zw - _MainRect.xy);\n"            \
-  "  float m = texture(_Mask, at).a;\n"                                              \
-  "  o_color = texture(_MainTex, v_uv) * v_color * (" VALUE ") * _Alpha;\n"          \
+#define VELMO_MASK_BODY(VALUE)                                                 \
+  "uniform sampler2D _Mask;\nuniform vec4 _MainRect;\nuniform float _Alpha;\n" \
+  "void main() {\n"                                                            \
+  "  vec2 at = (v_uv - _MainRect.xy) / (_MainRect.zw - _MainRect.xy);\n"       \
+  "  float m = texture(_Mask, at).a;\n"                                        \
+  "  o_color = texture(_MainTex, v_uv) * v_color * (" VALUE                    \
+  ") * _Alpha;\n"                                                              \
   "}\n"
 
 const char* const kPaintMask = VELMO_FRAGMENT(VELMO_MASK_BODY("m"));

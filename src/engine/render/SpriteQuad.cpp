@@ -11,8 +11,7 @@ void EmitSprite(DrawList& list, const Sprite& sprite, const glm::mat4& world, gl
   const glm::vec4& uv = sprite.uv;
   const glm::vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
   Vertex corners[4];
-  for (int i = 0; i < 4; ++i)
-    corners[i] = {glm::vec3(world * glm::vec4(local[i] * mirror, 0, 1)), uvs[i], color};
+  for (int i = 0; i < 4; ++i) corners[i] = {glm::vec3(world * glm::vec4(local[i] * mirror, 0, 1)), uvs[i], color};
   list.Quad(sprite.texture.get(), material, corners);
 }
 

@@ -14,7 +14,7 @@ TEST_F(CameraCaptureTest, CamerasSeeTheirLayersAndDrawFromTheLowestDepth) {
   Camera& front = MakeCamera(1, Camera::Clear::Nothing);
   front.SetLayers({3});
   front.depth = 1;
-  Put(Solid(kRed), {-0.5f, 0});                    // layer 0
+  Put(Solid(kRed), {-0.5f, 0});  // layer 0
   Put(Solid(kBlue), {0.5f, 0}).GetNode().SetLayer(3);
   Put(Solid(kGreen), {0, 0.5f}).GetNode().SetLayer(5);  // nobody sees it
   // A frame of 90x160 pixels (the screen's shape) shows 1.125 units across: sample the middle row.
@@ -113,8 +113,8 @@ TEST_F(CameraCaptureTest, FrameSavesAsAPng) {
   camera.clearColor = {1, 0.965f, 0.925f, 1};  // cream
   SpriteRenderer& floor = Put(Solid({205, 232, 250, 255}, {10.8f, 6}), {0, -6.6f});
   floor.order = -1;
-  Put(Disc({0.949f, 0.471f, 0.624f}, 4), {-1.5f, 1}, 1);                                 // rose
-  Put(Disc({0.247f, 0.71f, 0.639f}, 3), {1.5f, 0}, 2).color = {1, 1, 1, 0.7f};          // teal, see-through
+  Put(Disc({0.949f, 0.471f, 0.624f}, 4), {-1.5f, 1}, 1);                        // rose
+  Put(Disc({0.247f, 0.71f, 0.639f}, 3), {1.5f, 0}, 2).color = {1, 1, 1, 0.7f};  // teal, see-through
   Put(Disc({0.961f, 0.722f, 0.239f}, 2.5f), {0, -2.5f}, 3).material = Material::Make("grey");
   Node& lineNode = world().Create("Guide");
   auto& line = lineNode.Add<LineRenderer>();

@@ -9,11 +9,12 @@ namespace {
 
 TEST(Letterbox, FitsTheScreenCentredWithBars) {
   EXPECT_EQ(Letterbox({1080, 1920}, {1080, 1920}), glm::vec4(0, 0, 1080, 1920));
-  EXPECT_EQ(Letterbox({1000, 960}, {1080, 1920}), glm::vec4(230, 0, 540, 960));   // bars left and right
+  EXPECT_EQ(Letterbox({1000, 960}, {1080, 1920}), glm::vec4(230, 0, 540, 960));  // bars left and right
   EXPECT_EQ(Letterbox({540, 1200}, {1080, 1920}), glm::vec4(0, 120, 540, 960));  // bars above and below
 }
 
 TEST(DisplayOpen, WithoutAVideoDriverFailsWithOneLine) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "video already started in this process";
   const char* was = std::getenv("SDL_VIDEODRIVER");
   const std::string saved = was ? was : "";
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);

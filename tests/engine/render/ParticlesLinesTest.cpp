@@ -71,7 +71,7 @@ TEST_F(ParticlesLinesTest, LinesCoverTheirWidthAndDottedLinesLeaveGaps) {
     const Image image = Shot(camera);
     EXPECT_TRUE(Near(At(image, 0, 0.5f), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(At(image, 0, 0.65f), {0, 0, 0, 255}));
-    EXPECT_TRUE(Near(At(image, 0.8f, 0), {0, 255, 0, 255}));      // down the second leg
+    EXPECT_TRUE(Near(At(image, 0.8f, 0), {0, 255, 0, 255}));       // down the second leg
     EXPECT_TRUE(Near(At(image, 0.86f, 0.56f), {0, 255, 0, 255}));  // the outer corner of the join
   }
   line.dotted = true;

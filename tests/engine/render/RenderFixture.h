@@ -72,9 +72,9 @@ constexpr glm::u8vec4 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 
 inline ::testing::AssertionResult Near(glm::ivec4 got, glm::ivec4 want, int tolerance = 2) {
   for (int i = 0; i < 4; ++i)
     if (std::abs(got[i] - want[i]) > tolerance)
-      return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << ", " << got.w
-                                           << ") want (" << want.x << ", " << want.y << ", " << want.z << ", "
-                                           << want.w << ")";
+      return ::testing::AssertionFailure()
+             << "got (" << got.x << ", " << got.y << ", " << got.z << ", " << got.w << ") want (" << want.x << ", "
+             << want.y << ", " << want.z << ", " << want.w << ")";
   return ::testing::AssertionSuccess();
 }
 

@@ -49,7 +49,7 @@ TEST_F(SpriteDrawTest, FollowsTheNodeAndItsParentsAndTheCamera) {
 TEST_F(SpriteDrawTest, OrderDecidesThenTreeOrder) {
   Camera& camera = MakeCamera();
   SpriteRenderer& red = Put(Solid(kRed), {0, 0}, 1);
-  Put(Solid(kGreen), {0, 0}, 0);          // later in the tree, lower order: under
+  Put(Solid(kGreen), {0, 0}, 0);                           // later in the tree, lower order: under
   SpriteRenderer& blue = Put(Solid(kBlue), {0.1f, 0}, 1);  // same order, later: over red
   Image image = Shot(camera);
   EXPECT_TRUE(Near(At(image, -0.2f, 0), {255, 0, 0, 255}));
