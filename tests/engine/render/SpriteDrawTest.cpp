@@ -1,3 +1,4 @@
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderFixture.h"
 
 namespace velmo::test {
@@ -101,7 +102,15 @@ TEST_F(SpriteDrawTest, ScaleZeroOnXOrYHidesButZAloneDoesNot) {
     parent.SetScale(c.parentScale);
     SpriteRenderer& sprite = Put(Solid(kRed), {0, 0}, 0, &parent);
     sprite.GetNode().SetScale(c.scale);
-    EXPECT_TRUE(Near(At(Shot(camera), 0, 0), c.drawn ? glm::ivec4(255, 0, 0, 255) : glm::ivec4(0, 0, 0, 255)));
+    // A world-space line is not shrunk by its node, so only hiding keeps it off the screen.
+    auto& line = sprite.GetNode().Add<LineRenderer>();
+    line.worldSpace = true;
+    line.points = {{-1, 0.5f, 0}, {1, 0.5f, 0}};
+    line.width = 0.2f;
+    const Image image = Shot(camera);
+    const glm::ivec4 black(0, 0, 0, 255);
+    EXPECT_TRUE(Near(At(image, 0, 0), c.drawn ? glm::ivec4(255, 0, 0, 255) : black));
+    EXPECT_TRUE(Near(At(image, 0, 0.5f), c.drawn ? glm::ivec4(255, 255, 255, 255) : black));
     parent.SetActive(false);
   }
 }
