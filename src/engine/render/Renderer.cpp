@@ -194,6 +194,10 @@ Renderer::Renderer(Engine& engine, Display& display) : engine_(engine), display_
   });
 }
 
+Renderer::Renderer(Engine& engine, std::unique_ptr<Display> display) : Renderer(engine, *display) {
+  ownedDisplay_ = std::move(display);
+}
+
 Renderer::~Renderer() {
   Gpu& g = *gpu_;
   if (g.generation == gl::Generation()) {
@@ -201,6 +205,7 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &g.indexBuffer);
     glDeleteVertexArrays(1, &g.vao);
   }
+  gpu_.reset();  // programs and built-in textures, while the display still stands
 }
 
 void Renderer::Collect(Scene& scene) const {

@@ -27,7 +27,13 @@ struct RenderStats {
 // one draw call from one shared vertex buffer.
 class Renderer : public Object {
  public:
+  // Draws onto `display`, which must outlive the renderer.
   Renderer(Engine& engine, Display& display);
+  // Owns the display, and closes it after its own GPU objects:
+  //     auto display = Display::Open(options, &error);
+  //     if (!display) return fmt::print(stderr, "{}\n", error), 1;
+  //     engine.Provide<Renderer>(engine, std::move(display));
+  Renderer(Engine& engine, std::unique_ptr<Display> display);
   ~Renderer() override;
 
   // Every camera into its target, then the screen cameras onto the display (not yet shown).
@@ -43,6 +49,7 @@ class Renderer : public Object {
   Image CaptureFrame(glm::ivec2 size = {0, 0});
   bool SaveFramePng(const std::string& path, glm::ivec2 size = {0, 0}, std::string* error = nullptr);
 
+  // Of the last frame drawn, and of captures since.
   const RenderStats& Stats() const { return stats_; }
   Display& GetDisplay() const { return display_; }
 
@@ -58,6 +65,7 @@ class Renderer : public Object {
   Texture& Scratch(glm::ivec2 size);
 
   Engine& engine_;
+  std::unique_ptr<Display> ownedDisplay_;
   Display& display_;
   std::unique_ptr<Gpu> gpu_;
   RenderStats stats_;

@@ -42,7 +42,7 @@ TEST(TextureBeforeDisplay, WaitsOnTheCpuUntilThereIsOne) {
   std::string error;
   auto display = Display::Open({.size = {64, 64}, .vsync = false, .hidden = true}, &error);
   if (!display) GTEST_SKIP() << error;
-  auto& renderer = engine.Provide<Renderer>(engine, *display);
+  auto& renderer = engine.Provide<Renderer>(engine, std::move(display));  // owns it from here
   auto& camera = engine.world.Create("Camera").Add<Camera>();
   camera.size = 1;
   engine.world.Create("Sprite").Add<SpriteRenderer>().SetSprite(sprite);
