@@ -9,78 +9,13 @@
 #include "engine/render/Display.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Material.h"
+#include "engine/render/Program.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/Texture.h"
 
 namespace velmo {
 namespace {
-
-GLuint Compile(GLenum kind, const char* source, std::string_view name) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char info[1024] = {};
-    glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-    log::Error("shader '{}' does not compile: {}", name, info);
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
-struct Program {
-  GLuint id = 0;
-  std::uint64_t generation = gl::Generation();
-  GLint viewProjection = -1;
-  std::unordered_map<std::string, GLint> uniforms;
-
-  Program(const char* fragment, std::string_view name) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, kSpriteVertexShader, name);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, name);
-    if (!vs || !fs) return;
-    id = glCreateProgram();
-    glAttachShader(id, vs);
-    glAttachShader(id, fs);
-    glLinkProgram(id);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-      char info[1024] = {};
-      glGetProgramInfoLog(id, sizeof info, nullptr, info);
-      log::Error("shader '{}' does not link: {}", name, info);
-      glDeleteProgram(id);
-      id = 0;
-      return;
-    }
-    GLint count = 0;
-    glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
-    for (GLint i = 0; i < count; ++i) {
-      char uniform[128];
-      GLint size = 0;
-      GLenum type = 0;
-      glGetActiveUniform(id, i, sizeof uniform, nullptr, &size, &type, uniform);
-      uniforms[uniform] = glGetUniformLocation(id, uniform);
-    }
-    viewProjection = Location("u_viewProjection");
-    glUseProgram(id);
-    if (GLint main = Location("_MainTex"); main >= 0) glUniform1i(main, 0);
-  }
-  ~Program() {
-    if (id && generation == gl::Generation()) glDeleteProgram(id);
-  }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-  GLint Location(const std::string& name) const {
-    auto it = uniforms.find(name);
-    return it == uniforms.end() ? -1 : it->second;
-  }
-};
 
 // Sorts by key, keeping the order of equal keys.
 template <class T, class Key>
@@ -90,41 +25,6 @@ void SortStable(std::vector<T>& items, Key key) {
   for (std::size_t i = 0; i < items.size(); ++i) keyed.push_back({{key(items[i]), i}, items[i]});
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
-}
-
-// A value-noise picture that tiles, for dissolving.
-std::shared_ptr<Texture> MakeNoise() {
-  constexpr int kSize = 128, kCell = 8, kGrid = kSize / kCell;
-  auto hash = [](int x, int y) {
-    std::uint32_t h =
-        static_cast<std::uint32_t>(x % kGrid) * 374761393u + static_cast<std::uint32_t>(y % kGrid) * 668265263u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
-  };
-  std::vector<std::uint8_t> pixels(kSize * kSize * 4);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      float value = 0, weight = 0;
-      for (int octave = 0, cell = kCell * 2; octave < 3; ++octave, cell /= 2) {
-        const int grid = kSize / cell;
-        const float fx = static_cast<float>(x) / cell, fy = static_cast<float>(y) / cell;
-        const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
-        const float tx = glm::smoothstep(0.0f, 1.0f, fx - x0), ty = glm::smoothstep(0.0f, 1.0f, fy - y0);
-        auto at = [&](int gx, int gy) {
-          return hash((gx % grid) * (kGrid / grid) + octave, (gy % grid) * (kGrid / grid));
-        };
-        const float v =
-            glm::mix(glm::mix(at(x0, y0), at(x0 + 1, y0), tx), glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
-        const float w = 1.0f / static_cast<float>(1 << octave);
-        value += v * w;
-        weight += w;
-      }
-      const auto byte = static_cast<std::uint8_t>(1 + std::lround(value / weight * 253));
-      std::uint8_t* p = &pixels[(y * kSize + x) * 4];
-      p[0] = p[1] = p[2] = byte;
-      p[3] = 255;
-    }
-  return Texture::FromPixels({kSize, kSize}, pixels, {.premultiplied = true, .repeat = true});
 }
 
 }  // namespace
@@ -139,7 +39,6 @@ struct Renderer::Gpu {
   Batcher batcher;
   std::vector<std::vector<int>> maskSets;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> maskGeometry;  // per mask of the pass: first batch, count
-  std::vector<float> maskCutoffs;
 
   Program* For(const ShaderDef& def) {
     auto& slot = programs[&def];
@@ -184,7 +83,7 @@ Renderer::Renderer(Engine& engine, Display& display) : engine_(engine), display_
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
   const std::uint8_t white[4] = {255, 255, 255, 255};
   g.white = Texture::FromPixels({1, 1}, white);
-  g.noise = MakeNoise();
+  g.noise = MakeNoiseTexture();
   g.plain = Material::Shared("sprite");
   g.maskProgram = std::make_unique<Program>(kMaskFragmentShader, "mask");
   gl::Check("starting the renderer");
@@ -209,9 +108,9 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Collect(Scene& scene) const {
-  const std::function<void(const Node&)> walk = [&](const Node& node) {
+  const std::function<void(const Node&, glm::vec3)> walk = [&](const Node& node, glm::vec3 scale) {
     if (!node.ActiveInHierarchy()) return;
-    const glm::vec3 scale = node.WorldScale();
+    scale *= node.Scale();  // the world scale, as Node::WorldScale reckons it
     const bool flat = scale.x == 0 || scale.y == 0;
     for (const auto& c : node.Components()) {
       if (!c->ActiveAndEnabled()) continue;
@@ -224,9 +123,9 @@ void Renderer::Collect(Scene& scene) const {
       else if (auto* m = dynamic_cast<const SpriteMask*>(c.get()))
         scene.masks.push_back({m, node.Layer()});
     }
-    for (const auto& child : node.Children()) walk(*child);
+    for (const auto& child : node.Children()) walk(*child, scale);
   };
-  for (const auto& root : engine_.world.Roots()) walk(*root);
+  for (const auto& root : engine_.world.Roots()) walk(*root, glm::vec3(1));
 }
 
 void Renderer::Pass(const Camera& camera, const Scene& scene, const Target& target) {
@@ -235,8 +134,12 @@ void Renderer::Pass(const Camera& camera, const Scene& scene, const Target& targ
   b.Clear();
   g.maskSets.clear();
   g.maskGeometry.clear();
-  g.maskCutoffs.clear();
 
+  if (!(camera.size > 0)) {
+    log::Error("camera '{}' has size {}: it only clears", camera.GetNode().Name(), camera.size);
+    Submit(target, camera, glm::mat4(1));
+    return;
+  }
   std::vector<const SpriteMask*> masks;
   for (const auto& m : scene.masks)
     if (camera.Sees(m.layer)) {
