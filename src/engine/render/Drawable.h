@@ -35,7 +35,7 @@ class DrawList {
 class Drawable : public Component {
  public:
   int order = 0;                       // sorting order; equal orders keep tree order
-  glm::vec4 color{1};                  // tint, multiplied with the node's inherited group alpha
+  glm::vec4 color{1};                  // tint, straight alpha, clamped to [0, 1] when drawn
   std::shared_ptr<Material> material;  // null: the plain sprite material
   // Drawn only inside (or outside) the sprite masks whose order range holds `order` and that the same camera sees.
   enum class Masking { None, Inside, Outside } masking = Masking::None;
