@@ -11,7 +11,8 @@ namespace velmo {
 class Texture;
 class Material;
 
-// One corner of what is drawn: world position, texture coordinate and tint (already clamped).
+// One corner of what is drawn: world position, texture coordinate (v = 0 at the picture's top) and straight-alpha
+// tint, which the draw list clamps.
 struct Vertex {
   glm::vec3 position;
   glm::vec2 uv;
@@ -22,6 +23,7 @@ struct Vertex {
 class DrawList {
  public:
   virtual ~DrawList() = default;
+  // A null texture draws white; a null material is the plain sprite material. Colours are clamped to [0, 1].
   // Four corners in order bottom-left, bottom-right, top-right, top-left.
   virtual void Quad(const Texture* texture, const Material* material, const Vertex (&corners)[4]) = 0;
   // Triangles by index into `vertices`.
@@ -33,8 +35,10 @@ class DrawList {
 class Drawable : public Component {
  public:
   int order = 0;                       // sorting order; equal orders keep tree order
-  glm::vec4 color{1};                  // tint, multiplied with the node's inherited group alpha
+  glm::vec4 color{1};                  // tint, straight alpha, clamped to [0, 1] when drawn
   std::shared_ptr<Material> material;  // null: the plain sprite material
+  // Drawn only inside (or outside) the sprite masks whose order range holds `order` and that the same camera sees.
+  enum class Masking { None, Inside, Outside } masking = Masking::None;
 
   // Emits this frame's geometry, in world space.
   virtual void Draw(DrawList& list) const = 0;

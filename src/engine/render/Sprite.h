@@ -13,7 +13,7 @@ class Texture;
 struct Sprite {
   std::string name;                  // what code sees ("2_yifu_4")
   std::shared_ptr<Texture> texture;  // the sheet's atlas page
-  glm::vec4 uv{0, 0, 1, 1};          // u0, v0, u1, v1 in the texture
+  glm::vec4 uv{0, 0, 1, 1};          // u0, v0, u1, v1 in the texture; v0 is the picture's top edge
   glm::vec2 size{0};                 // world units
   glm::vec2 pivot{0};                // from the sprite's bottom-left corner, world units
   glm::vec2 drawnAt{0};              // where the pivot lies in the sheet's own frame (its origin), world units

@@ -18,8 +18,6 @@ class SpriteRenderer : public Drawable {
   bool flipX = false;
   bool flipY = false;
   bool keepSize = false;
-  // Drawn only inside (or outside) the sprite masks above it, as the renderer's masks decide.
-  enum class Masking { None, Inside, Outside } masking = Masking::None;
 
   void Draw(DrawList& list) const override;
   void Describe(Fields& f) override;

@@ -1,21 +1,72 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Image.h"
 
 namespace velmo {
 
-// A picture on the GPU. Made from pixels or files on the main thread; drawn through the renderer.
+struct Sprite;
+
+// A picture on the GPU, premultiplied, linearly filtered, v = 0 at the picture's top row. Made without a
+// display it waits on the CPU and goes up when first drawn. Render targets draw with the same orientation.
+struct TextureOptions {
+  bool premultiplied = false;  // the pixels given are premultiplied already
+  bool repeat = false;         // wrap instead of clamping to the edge
+};
+
 class Texture {
  public:
-  virtual ~Texture() = default;
-  // Straight-alpha RGBA rows, top row first.
-  static std::shared_ptr<Texture> FromPixels(int width, int height, const std::uint8_t* rgba);
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  using Options = TextureOptions;
 
- protected:
-  int width_ = 0;
-  int height_ = 0;
+  static std::shared_ptr<Texture> FromPixels(glm::ivec2 size, std::span<const std::uint8_t> rgba, Options options = {});
+  static std::shared_ptr<Texture> FromImage(const Image& image, Options options = {});
+  // Encoded bytes (PNG and the rest of SDL_image's formats). Null, with `error` set, if they do not decode.
+  static std::shared_ptr<Texture> FromEncoded(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+  // Something to draw into: a camera's target or a capture. Resizing keeps the texture when the size is the same.
+  static std::shared_ptr<Texture> MakeRenderTarget(glm::ivec2 size);
+
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  glm::ivec2 Size() const { return size_; }
+  bool IsRenderTarget() const { return renderTarget_; }
+  // Sends `dirty` of a CPU copy of the whole texture (Size() pixels, RGBA, top row first). Straight alpha unless
+  // `premultiplied`. Paint masks keep their pixels on the CPU and send only what changed.
+  void Upload(std::span<const std::uint8_t> rgba, PixelRect dirty, bool premultiplied = false);
+  // For render targets: new storage only if the size differs.
+  void Resize(glm::ivec2 size);
+
+  // The whole texture as a sprite of `worldSize` units, pivot in the middle.
+  static std::shared_ptr<const Sprite> AsSprite(std::shared_ptr<Texture> texture, glm::vec2 worldSize);
+
+  // GL names, made on first use under the current display. 0 without one.
+  unsigned Handle() const;
+  unsigned Framebuffer() const;
+  // Bytes of texture memory in use, for the budget.
+  static std::size_t LiveBytes();
+
+ private:
+  Texture() = default;
+  void Create() const;
+  void Release();
+
+  glm::ivec2 size_{0};
+  bool renderTarget_ = false;
+  bool repeat_ = false;
+  mutable std::vector<std::uint8_t> pending_;  // premultiplied pixels waiting for a context
+  mutable unsigned id_ = 0;
+  mutable unsigned framebuffer_ = 0;
+  mutable unsigned stencil_ = 0;
+  mutable std::uint64_t generation_ = 0;
 };
+
+using TexturePtr = std::shared_ptr<Texture>;
 
 }  // namespace velmo

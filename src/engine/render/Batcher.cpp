@@ -1,0 +1,52 @@
+#include "engine/render/Batcher.h"
+
+#include "engine/core/Log.h"
+
+namespace velmo {
+namespace {
+Vertex Clamped(const Vertex& v) { return {v.position, v.uv, glm::clamp(v.color, 0.0f, 1.0f)}; }
+}  // namespace
+
+void Batcher::Clear() {
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+  SetStencil(StencilUse::None, -1);
+}
+
+void Batcher::Extend(const Texture* texture, const Material* material, std::uint32_t count) {
+  if (!batches.empty()) {
+    Batch& last = batches.back();
+    if (last.texture == texture && last.material == material && last.stencil == stencil_ && last.maskSet == maskSet_ &&
+        stencil_ != StencilUse::Write) {
+      last.count += count;
+      return;
+    }
+  }
+  batches.push_back(
+      {texture, material, stencil_, maskSet_, cutoff_, static_cast<std::uint32_t>(indices.size()) - count, count});
+}
+
+void Batcher::Quad(const Texture* texture, const Material* material, const Vertex (&corners)[4]) {
+  const auto base = static_cast<std::uint32_t>(vertices.size());
+  for (const Vertex& v : corners) vertices.push_back(Clamped(v));
+  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+  Extend(texture, material, 6);
+}
+
+void Batcher::Mesh(const Texture* texture, const Material* material, std::span<const Vertex> mesh,
+                   std::span<const std::uint16_t> meshIndices) {
+  const std::size_t whole = meshIndices.size() - meshIndices.size() % 3;
+  if (mesh.empty() || whole == 0) return;
+  for (std::size_t i = 0; i < whole; ++i)
+    if (meshIndices[i] >= mesh.size()) {
+      log::Error("mesh index {} past its {} vertices", meshIndices[i], mesh.size());
+      return;
+    }
+  const auto base = static_cast<std::uint32_t>(vertices.size());
+  for (const Vertex& v : mesh) vertices.push_back(Clamped(v));
+  for (std::size_t i = 0; i < whole; ++i) indices.push_back(base + meshIndices[i]);
+  Extend(texture, material, static_cast<std::uint32_t>(whole));
+}
+
+}  // namespace velmo

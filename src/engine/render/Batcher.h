@@ -1,0 +1,46 @@
+#pragma once
+// Gathers a pass's geometry into one vertex and index array, in runs that share texture, material and stencil
+// use. Internal to render/.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Drawable.h"
+
+namespace velmo {
+
+enum class StencilUse : std::uint8_t { None, Inside, Outside, Write };
+
+struct Batch {
+  const Texture* texture;
+  const Material* material;
+  StencilUse stencil;
+  int maskSet;   // which masks the stencil must hold (index into the pass's mask sets), or the mask written
+  float cutoff;  // for Write: alpha at or below which the mask does not count
+  std::uint32_t first, count;  // in indices
+};
+
+class Batcher final : public DrawList {
+ public:
+  void Clear();
+  // What the next geometry needs from the stencil.
+  void SetStencil(StencilUse use, int maskSet, float cutoff = 0) {
+    stencil_ = use;
+    maskSet_ = maskSet;
+    cutoff_ = cutoff;
+  }
+  void Quad(const Texture* texture, const Material* material, const Vertex (&corners)[4]) override;
+  void Mesh(const Texture* texture, const Material* material, std::span<const Vertex> vertices,
+            std::span<const std::uint16_t> indices) override;
+
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<Batch> batches;
+
+ private:
+  void Extend(const Texture* texture, const Material* material, std::uint32_t count);
+  StencilUse stencil_ = StencilUse::None;
+  int maskSet_ = -1;
+  float cutoff_ = 0;
+};
+
+}  // namespace velmo

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace velmo {
+
+// A rectangle of pixels, from the top-left corner, rows going down.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool Empty() const { return width <= 0 || height <= 0; }
+};
+
+// Pixels on the CPU: RGBA, 8 bits a channel, top row first. Straight alpha unless `premultiplied`.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+  bool premultiplied = false;
+
+  Image() = default;
+  Image(int w, int h, glm::u8vec4 fill = glm::u8vec4(0));
+
+  // PNG, JPEG, GIF (first frame) and the other formats SDL_image reads. Safe off the main thread.
+  static std::optional<Image> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+  static std::optional<Image> Load(const std::string& path, std::string* error = nullptr);
+  // Writes straight-alpha PNG (un-premultiplying a copy if needed).
+  bool SavePng(const std::string& path, std::string* error = nullptr) const;
+
+  glm::u8vec4 At(int x, int y) const;
+  void Set(int x, int y, glm::u8vec4 rgba);
+  void Premultiply();
+  void Unpremultiply();
+  bool Empty() const { return width <= 0 || height <= 0; }
+};
+
+}  // namespace velmo

@@ -1,0 +1,409 @@
+#include "engine/render/Renderer.h"
+
+#include <unordered_map>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Material.h"
+#include "engine/render/Program.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/Texture.h"
+
+namespace velmo {
+namespace {
+
+// Sorts by key, keeping the order of equal keys.
+template <class T, class Key>
+void SortStable(std::vector<T>& items, Key key) {
+  std::vector<std::pair<std::pair<int, std::size_t>, T>> keyed;
+  keyed.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) keyed.push_back({{key(items[i]), i}, items[i]});
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+}
+
+}  // namespace
+
+struct Renderer::Gpu {
+  std::uint64_t generation = gl::Generation();
+  GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
+  std::unordered_map<const ShaderDef*, std::unique_ptr<Program>> programs;
+  std::unique_ptr<Program> maskProgram;
+  std::shared_ptr<Texture> white, noise, scratch;
+  std::shared_ptr<Material> plain;
+  Batcher batcher;
+  std::vector<std::vector<int>> maskSets;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> maskGeometry;  // per mask of the pass: first batch, count
+
+  Program* For(const ShaderDef& def) {
+    auto& slot = programs[&def];
+    if (!slot) slot = std::make_unique<Program>(def.fragment, def.name);
+    return slot->id ? slot.get() : nullptr;
+  }
+};
+
+struct Renderer::Scene {
+  struct Item {
+    const Drawable* drawable;
+    int layer;
+  };
+  struct Mask {
+    const SpriteMask* mask;
+    int layer;
+  };
+  std::vector<Item> drawables;
+  std::vector<Mask> masks;
+  std::vector<const Camera*> cameras;
+};
+
+struct Renderer::Target {
+  GLuint framebuffer;
+  glm::ivec4 viewport;
+  bool upsideDown;
+};
+
+Renderer::Renderer(Engine& engine, Display& display) : engine_(engine), display_(display), gpu_(new Gpu) {
+  Gpu& g = *gpu_;
+  glGenVertexArrays(1, &g.vao);
+  glGenBuffers(1, &g.vertexBuffer);
+  glGenBuffers(1, &g.indexBuffer);
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  g.white = Texture::FromPixels({1, 1}, white);
+  g.noise = MakeNoiseTexture();
+  g.plain = Material::Shared("sprite");
+  g.maskProgram = std::make_unique<Program>(kMaskFragmentShader, "mask");
+  gl::Check("starting the renderer");
+  engine.OnPhase(Phase::Draw, *this, [this] {
+    DrawFrame();
+    display_.Present();
+  });
+}
+
+Renderer::Renderer(Engine& engine, std::unique_ptr<Display> display) : Renderer(engine, *display) {
+  ownedDisplay_ = std::move(display);
+}
+
+Renderer::~Renderer() {
+  Gpu& g = *gpu_;
+  if (g.generation == gl::Generation()) {
+    glDeleteBuffers(1, &g.vertexBuffer);
+    glDeleteBuffers(1, &g.indexBuffer);
+    glDeleteVertexArrays(1, &g.vao);
+  }
+  gpu_.reset();  // programs and built-in textures, while the display still stands
+}
+
+void Renderer::Collect(Scene& scene) const {
+  const std::function<void(const Node&, glm::vec3)> walk = [&](const Node& node, glm::vec3 scale) {
+    if (!node.ActiveInHierarchy()) return;
+    scale *= node.Scale();  // the world scale, as Node::WorldScale reckons it
+    const bool flat = scale.x == 0 || scale.y == 0;
+    for (const auto& c : node.Components()) {
+      if (!c->ActiveAndEnabled()) continue;
+      if (auto* camera = dynamic_cast<const Camera*>(c.get()))
+        scene.cameras.push_back(camera);
+      else if (flat)
+        continue;
+      else if (auto* d = dynamic_cast<const Drawable*>(c.get()))
+        scene.drawables.push_back({d, node.Layer()});
+      else if (auto* m = dynamic_cast<const SpriteMask*>(c.get()))
+        scene.masks.push_back({m, node.Layer()});
+    }
+    for (const auto& child : node.Children()) walk(*child, scale);
+  };
+  for (const auto& root : engine_.world.Roots()) walk(*root, glm::vec3(1));
+}
+
+void Renderer::Pass(const Camera& camera, const Scene& scene, const Target& target) {
+  Gpu& g = *gpu_;
+  Batcher& b = g.batcher;
+  b.Clear();
+  g.maskSets.clear();
+  g.maskGeometry.clear();
+
+  if (!(camera.size > 0)) {
+    log::Error("camera '{}' has size {}: it only clears", camera.GetNode().Name(), camera.size);
+    Submit(target, camera, glm::mat4(1));
+    return;
+  }
+  std::vector<const SpriteMask*> masks;
+  for (const auto& m : scene.masks)
+    if (camera.Sees(m.layer)) {
+      const auto first = static_cast<std::uint32_t>(b.batches.size());
+      b.SetStencil(StencilUse::Write, static_cast<int>(masks.size()), m.mask->alphaCutoff);
+      m.mask->DrawShape(b);
+      g.maskGeometry.emplace_back(first, static_cast<std::uint32_t>(b.batches.size()) - first);
+      masks.push_back(m.mask);
+    }
+
+  std::vector<const Drawable*> drawn;
+  for (const auto& item : scene.drawables)
+    if (camera.Sees(item.layer)) drawn.push_back(item.drawable);
+  SortStable(drawn, [](const Drawable* d) { return d->order; });
+
+  std::vector<int> set;
+  for (const Drawable* d : drawn) {
+    if (d->masking == Drawable::Masking::None) {
+      b.SetStencil(StencilUse::None, -1);
+    } else {
+      set.clear();
+      for (int i = 0; i < static_cast<int>(masks.size()); ++i)
+        if (masks[i]->Affects(d->order)) set.push_back(i);
+      if (g.maskSets.empty() || g.maskSets.back() != set) g.maskSets.push_back(set);
+      b.SetStencil(d->masking == Drawable::Masking::Inside ? StencilUse::Inside : StencilUse::Outside,
+                   static_cast<int>(g.maskSets.size()) - 1);
+    }
+    d->Draw(b);
+  }
+  stats_.drawables += static_cast<int>(drawn.size());
+  stats_.vertices += static_cast<int>(b.vertices.size());
+
+  const float aspect = static_cast<float>(target.viewport.z) / static_cast<float>(target.viewport.w);
+  Submit(target, camera, camera.ViewProjection(aspect, target.upsideDown));
+}
+
+void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat4& viewProjection) {
+  Gpu& g = *gpu_;
+  Batcher& b = g.batcher;
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glViewport(target.viewport.x, target.viewport.y, target.viewport.z, target.viewport.w);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(target.viewport.x, target.viewport.y, target.viewport.z, target.viewport.w);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilMask(0xff);
+  glClearStencil(0);
+  GLbitfield clear = GL_STENCIL_BUFFER_BIT;
+  if (camera.clear != Camera::Clear::Nothing) {
+    const glm::vec4 c = camera.clear == Camera::Clear::Color ? glm::clamp(camera.clearColor, 0.0f, 1.0f) : glm::vec4(0);
+    glClearColor(c.x * c.w, c.y * c.w, c.z * c.w, c.w);
+    clear |= GL_COLOR_BUFFER_BIT;
+  }
+  glClear(clear);
+  if (b.batches.empty()) return;
+
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(Vertex)), b.vertices.data(),
+               GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.indices.size() * sizeof(std::uint32_t)),
+               b.indices.data(), GL_STREAM_DRAW);
+
+  const Program* program = nullptr;
+  const Material* material = nullptr;
+  GLuint texture = ~0u;
+  auto useProgram = [&](const Program* p) {
+    if (p == program) return;
+    program = p;
+    material = nullptr;
+    glUseProgram(p->id);
+    glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+  };
+  auto bindMain = [&](const Texture* t) {
+    const GLuint id = (t ? t : g.white.get())->Handle();
+    if (id == texture) return;
+    texture = id;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, id);
+  };
+  auto drawRange = [&](const Batch& batch) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.first) * sizeof(std::uint32_t)));
+    ++stats_.batches;
+  };
+  auto applyMaterial = [&](const Material& m) {
+    if (&m == material) return;
+    material = &m;
+    int unit = 1;
+    for (const auto& entry : m.Values()) {
+      const GLint at = program->Location(entry.name);
+      if (at < 0) continue;
+      if (const float* f = std::get_if<float>(&entry.value)) {
+        glUniform1f(at, *f);
+      } else if (const glm::vec4* v = std::get_if<glm::vec4>(&entry.value)) {
+        glUniform4fv(at, 1, &(*v)[0]);
+      } else {
+        const Texture* t = std::get<std::shared_ptr<Texture>>(entry.value).get();
+        if (!t) {
+          t = g.white.get();
+          for (const auto& [name, fallback] : m.Def().fallbacks)
+            if (name == entry.name && fallback == TextureFallback::Noise) t = g.noise.get();
+        }
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, t->Handle());
+        glUniform1i(at, unit++);
+      }
+    }
+    glActiveTexture(GL_TEXTURE0);
+  };
+  int stencilHolds = -1;
+  auto writeMasks = [&](int setIndex) {
+    stencilHolds = setIndex;
+    glDisable(GL_STENCIL_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    if (!g.maskProgram->id) return;
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    useProgram(g.maskProgram.get());
+    const GLint cutoff = g.maskProgram->Location("_Cutoff");
+    for (int mask : g.maskSets[setIndex]) {
+      const auto [first, count] = g.maskGeometry[mask];
+      for (std::uint32_t i = first; i < first + count; ++i) {
+        const Batch& batch = b.batches[i];
+        bindMain(batch.texture);
+        glUniform1f(cutoff, batch.cutoff);
+        drawRange(batch);
+      }
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  };
+
+  bool stencilOn = false;
+  for (const Batch& batch : b.batches) {
+    if (batch.stencil == StencilUse::Write) continue;
+    if (batch.stencil == StencilUse::None) {
+      if (stencilOn) glDisable(GL_STENCIL_TEST);
+      stencilOn = false;
+    } else {
+      if (batch.maskSet != stencilHolds) writeMasks(batch.maskSet);
+      glEnable(GL_STENCIL_TEST);
+      stencilOn = true;
+      glStencilFunc(batch.stencil == StencilUse::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xff);
+    }
+    const Material& m = batch.material ? *batch.material : *g.plain;
+    const Program* p = g.For(m.Def());
+    if (!p) continue;
+    useProgram(p);
+    applyMaterial(m);
+    bindMain(batch.texture);
+    drawRange(batch);
+  }
+  glDisable(GL_STENCIL_TEST);
+  gl::Check("drawing a camera");
+}
+
+void Renderer::DrawTargetCameras(const Scene& scene) {
+  std::vector<const Camera*> cameras;
+  for (const Camera* c : scene.cameras)
+    if (c->target) cameras.push_back(c);
+  SortStable(cameras, [](const Camera* c) { return c->depth; });
+  for (const Camera* c : cameras) {
+    if (!c->target->IsRenderTarget()) {
+      log::Error("camera '{}' draws into a texture that is not a render target", c->GetNode().Name());
+      continue;
+    }
+    const glm::ivec2 size = c->target->Size();
+    Pass(*c, scene, {c->target->Framebuffer(), {0, 0, size.x, size.y}, true});
+    ++stats_.cameras;
+  }
+}
+
+namespace {
+std::vector<const Camera*> ScreenCameras(const std::vector<const Camera*>& all) {
+  std::vector<const Camera*> cameras;
+  for (const Camera* c : all)
+    if (!c->target) cameras.push_back(c);
+  SortStable(cameras, [](const Camera* c) { return c->depth; });
+  return cameras;
+}
+}  // namespace
+
+void Renderer::DrawFrame() {
+  stats_ = {};
+  Scene scene;
+  Collect(scene);
+  DrawTargetCameras(scene);
+  // The bars.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const glm::ivec4 viewport = display_.ScreenViewport();
+  for (const Camera* c : ScreenCameras(scene.cameras)) {
+    Pass(*c, scene, {0, viewport, false});
+    ++stats_.cameras;
+  }
+}
+
+Texture& Renderer::Scratch(glm::ivec2 size) {
+  if (!gpu_->scratch)
+    gpu_->scratch = Texture::MakeRenderTarget(size);
+  else
+    gpu_->scratch->Resize(size);
+  return *gpu_->scratch;
+}
+
+Image Renderer::ReadBack(const Texture& target) {
+  const glm::ivec2 size = target.Size();
+  Image image(size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::Check("reading back a capture");
+  // Drawn upside down, so the first row read is the picture's top.
+  image.premultiplied = true;
+  image.Unpremultiply();
+  return image;
+}
+
+void Renderer::CaptureInto(const Camera& camera, Texture& target) {
+  if (!target.IsRenderTarget()) {
+    log::Error("capture into a texture that is not a render target");
+    return;
+  }
+  Scene scene;
+  Collect(scene);
+  const glm::ivec2 size = target.Size();
+  Pass(camera, scene, {target.Framebuffer(), {0, 0, size.x, size.y}, true});
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Image Renderer::Capture(const Camera& camera, glm::ivec2 size) {
+  Texture& scratch = Scratch(size);
+  CaptureInto(camera, scratch);
+  return ReadBack(scratch);
+}
+
+Image Renderer::CaptureFrame(glm::ivec2 size) {
+  if (size.x <= 0 || size.y <= 0) size = glm::ivec2(display_.ScreenViewport().z, display_.ScreenViewport().w);
+  Scene scene;
+  Collect(scene);
+  DrawTargetCameras(scene);
+  Texture& scratch = Scratch(size);
+  const Target target{scratch.Framebuffer(), {0, 0, size.x, size.y}, true};
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (const Camera* c : ScreenCameras(scene.cameras)) Pass(*c, scene, target);
+  return ReadBack(scratch);
+}
+
+bool Renderer::SaveFramePng(const std::string& path, glm::ivec2 size, std::string* error) {
+  return CaptureFrame(size).SavePng(path, error);
+}
+
+}  // namespace velmo

@@ -1,0 +1,74 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Life.h"
+#include "engine/render/Image.h"
+
+namespace velmo {
+
+class Camera;
+class Display;
+class Engine;
+class Texture;
+
+struct RenderStats {
+  int cameras = 0;
+  int drawables = 0;
+  int batches = 0;  // draw calls for pictures
+  int vertices = 0;
+};
+
+// Draws the world through its cameras, in the engine's draw phase, then shows the frame. For each camera: the
+// active drawables on layers it sees, by order and then tree order, in runs of one texture and material, each run
+// one draw call from one shared vertex buffer.
+class Renderer : public Object {
+ public:
+  // Draws onto `display`, which must outlive the renderer.
+  Renderer(Engine& engine, Display& display);
+  // Owns the display, and closes it after its own GPU objects:
+  //     auto display = Display::Open(options, &error);
+  //     if (!display) return fmt::print(stderr, "{}\n", error), 1;
+  //     engine.Provide<Renderer>(engine, std::move(display));
+  Renderer(Engine& engine, std::unique_ptr<Display> display);
+  ~Renderer() override;
+
+  // Every camera into its target, then the screen cameras onto the display (not yet shown).
+  void DrawFrame();
+
+  // What `camera` sees now, `size` pixels, read back at once with straight alpha: on a transparent clear a
+  // half-transparent sprite comes back with half alpha, not darkened.
+  Image Capture(const Camera& camera, glm::ivec2 size);
+  // The same on the GPU only, into a render target, whose storage is reused: nothing read back, nothing made.
+  void CaptureInto(const Camera& camera, Texture& target);
+  // The whole frame as the screen shows it (cameras with targets drawn first), at `size` pixels; by default the
+  // size the virtual screen has in the window.
+  Image CaptureFrame(glm::ivec2 size = {0, 0});
+  bool SaveFramePng(const std::string& path, glm::ivec2 size = {0, 0}, std::string* error = nullptr);
+
+  // Of the last frame drawn, and of captures since.
+  const RenderStats& Stats() const { return stats_; }
+  Display& GetDisplay() const { return display_; }
+
+ private:
+  struct Gpu;
+  struct Scene;
+  struct Target;
+  void Collect(Scene& scene) const;
+  void DrawTargetCameras(const Scene& scene);
+  void Pass(const Camera& camera, const Scene& scene, const Target& target);
+  void Submit(const Target& target, const Camera& camera, const glm::mat4& viewProjection);
+  Image ReadBack(const Texture& target);
+  Texture& Scratch(glm::ivec2 size);
+
+  Engine& engine_;
+  std::unique_ptr<Display> ownedDisplay_;
+  Display& display_;
+  std::unique_ptr<Gpu> gpu_;
+  RenderStats stats_;
+};
+
+}  // namespace velmo

@@ -1,0 +1,181 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Sprite.h"
+
+namespace velmo {
+namespace {
+std::size_t liveBytes = 0;
+
+void PremultiplyInto(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels) {
+  for (std::size_t i = 0; i < pixels * 4; i += 4) {
+    const unsigned a = in[i + 3];
+    for (int c = 0; c < 3; ++c) out[i + c] = static_cast<std::uint8_t>((in[i + c] * a + 127) / 255);
+    out[i + 3] = static_cast<std::uint8_t>(a);
+  }
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromPixels(glm::ivec2 size, std::span<const std::uint8_t> rgba, Options options) {
+  const std::size_t count = static_cast<std::size_t>(std::max(size.x, 0)) * std::max(size.y, 0);
+  if (count == 0 || rgba.size() < count * 4) {
+    log::Error("texture of {}x{} given {} bytes", size.x, size.y, rgba.size());
+    return nullptr;
+  }
+  std::shared_ptr<Texture> t(new Texture());
+  t->size_ = size;
+  t->repeat_ = options.repeat;
+  t->pending_.resize(count * 4);
+  if (options.premultiplied)
+    std::memcpy(t->pending_.data(), rgba.data(), count * 4);
+  else
+    PremultiplyInto(t->pending_.data(), rgba.data(), count);
+  if (gl::Generation()) t->Create();
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image, Options options) {
+  options.premultiplied = image.premultiplied;
+  return FromPixels({image.width, image.height}, image.pixels, options);
+}
+
+std::shared_ptr<Texture> Texture::FromEncoded(std::span<const std::uint8_t> bytes, std::string* error) {
+  auto image = Image::Decode(bytes, error);
+  return image ? FromImage(*image) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::MakeRenderTarget(glm::ivec2 size) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->size_ = glm::max(size, glm::ivec2(1));
+  t->renderTarget_ = true;
+  if (gl::Generation()) t->Create();
+  return t;
+}
+
+Texture::~Texture() { Release(); }
+
+void Texture::Release() {
+  if (id_ && generation_ == gl::Generation()) {
+    glDeleteTextures(1, &id_);
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (stencil_) glDeleteRenderbuffers(1, &stencil_);
+  }
+  if (id_) liveBytes -= static_cast<std::size_t>(size_.x) * size_.y * 4;
+  id_ = framebuffer_ = stencil_ = 0;
+}
+
+void Texture::Create() const {
+  if (!gl::Generation()) return;
+  if (id_ && generation_ == gl::Generation()) return;
+  if (id_) {
+    // Made under a display that has closed: its storage is gone, and so are its pixels unless they still wait.
+    liveBytes -= static_cast<std::size_t>(size_.x) * size_.y * 4;
+    id_ = framebuffer_ = stencil_ = 0;
+  }
+  generation_ = gl::Generation();
+  glGenTextures(1, &id_);
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint wrap = repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pending_.empty() ? nullptr : pending_.data());
+  pending_.clear();
+  pending_.shrink_to_fit();
+  liveBytes += static_cast<std::size_t>(size_.x) * size_.y * 4;
+  if (renderTarget_) {
+    glGenRenderbuffers(1, &stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size_.x, size_.y);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      log::Error("render target of {}x{} is incomplete", size_.x, size_.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  gl::Check("making a texture");
+}
+
+void Texture::Upload(std::span<const std::uint8_t> rgba, PixelRect dirty, bool premultiplied) {
+  const std::size_t whole = static_cast<std::size_t>(size_.x) * size_.y * 4;
+  if (rgba.size() < whole) {
+    log::Error("texture upload of {} bytes for {}x{}", rgba.size(), size_.x, size_.y);
+    return;
+  }
+  const int x0 = std::max(dirty.x, 0), y0 = std::max(dirty.y, 0);
+  const int x1 = std::min(dirty.x + dirty.width, size_.x), y1 = std::min(dirty.y + dirty.height, size_.y);
+  if (x1 <= x0 || y1 <= y0) return;
+  const int w = x1 - x0, h = y1 - y0;
+  if (!id_ || generation_ != gl::Generation()) {
+    if (!gl::Generation()) {
+      // No display yet: keep the whole picture until there is one.
+      pending_.resize(whole);
+      for (int y = y0; y < y1; ++y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * size_.x + x0) * 4;
+        if (premultiplied)
+          std::memcpy(&pending_[at], &rgba[at], static_cast<std::size_t>(w) * 4);
+        else
+          PremultiplyInto(&pending_[at], &rgba[at], w);
+      }
+      return;
+    }
+    Create();
+  }
+  static std::vector<std::uint8_t> scratch;
+  scratch.resize(static_cast<std::size_t>(w) * h * 4);
+  for (int y = y0; y < y1; ++y) {
+    const std::uint8_t* row = &rgba[(static_cast<std::size_t>(y) * size_.x + x0) * 4];
+    std::uint8_t* out = &scratch[static_cast<std::size_t>(y - y0) * w * 4];
+    if (premultiplied)
+      std::memcpy(out, row, static_cast<std::size_t>(w) * 4);
+    else
+      PremultiplyInto(out, row, w);
+  }
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, scratch.data());
+  gl::Check("uploading a texture");
+}
+
+void Texture::Resize(glm::ivec2 size) {
+  size = glm::max(size, glm::ivec2(1));
+  if (size == size_) return;
+  Release();
+  size_ = size;
+  pending_.clear();
+  Create();
+}
+
+std::shared_ptr<const Sprite> Texture::AsSprite(std::shared_ptr<Texture> texture, glm::vec2 worldSize) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = "texture";
+  sprite->texture = std::move(texture);
+  sprite->size = worldSize;
+  sprite->pivot = worldSize * 0.5f;
+  return sprite;
+}
+
+unsigned Texture::Handle() const {
+  Create();
+  return generation_ == gl::Generation() ? id_ : 0;
+}
+
+unsigned Texture::Framebuffer() const {
+  Create();
+  return generation_ == gl::Generation() ? framebuffer_ : 0;
+}
+
+std::size_t Texture::LiveBytes() { return liveBytes; }
+
+}  // namespace velmo

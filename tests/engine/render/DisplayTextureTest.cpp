@@ -1,0 +1,98 @@
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/render/RenderFixture.h"
+
+namespace velmo::test {
+namespace {
+
+TEST(Letterbox, FitsTheScreenCentredWithBars) {
+  EXPECT_EQ(Letterbox({1080, 1920}, {1080, 1920}), glm::vec4(0, 0, 1080, 1920));
+  EXPECT_EQ(Letterbox({1000, 960}, {1080, 1920}), glm::vec4(230, 0, 540, 960));  // bars left and right
+  EXPECT_EQ(Letterbox({540, 1200}, {1080, 1920}), glm::vec4(0, 120, 540, 960));  // bars above and below
+}
+
+TEST(DisplayOpen, WithoutAVideoDriverFailsWithOneLine) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "video already started in this process";
+  const char* was = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = was ? was : "";
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  std::string error;
+  EXPECT_EQ(Display::Open({.hidden = true}, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error.find('\n'), std::string::npos);
+  if (was)
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(TextureBeforeDisplay, WaitsOnTheCpuUntilThereIsOne) {
+  ASSERT_EQ(Display::Current(), nullptr);
+  std::vector<std::uint8_t> pixels;
+  for (int i = 0; i < 16; ++i) pixels.insert(pixels.end(), {0, 255, 0, 255});
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = Texture::FromPixels({4, 4}, pixels);
+  sprite->size = {2, 2};
+  sprite->pivot = {1, 1};
+  EXPECT_EQ(sprite->texture->Handle(), 0u);
+
+  Engine engine;
+  std::string error;
+  auto display = Display::Open({.size = {64, 64}, .vsync = false, .hidden = true}, &error);
+  if (!display) GTEST_SKIP() << error;
+  auto& renderer = engine.Provide<Renderer>(engine, std::move(display));  // owns it from here
+  auto& camera = engine.world.Create("Camera").Add<Camera>();
+  camera.size = 1;
+  engine.world.Create("Sprite").Add<SpriteRenderer>().SetSprite(sprite);
+  EXPECT_TRUE(Near(glm::ivec4(renderer.Capture(camera, {8, 8}).At(4, 4)), {0, 255, 0, 255}));
+  EXPECT_NE(sprite->texture->Handle(), 0u);
+}
+
+class DisplayTextureTest : public RenderTest {};
+
+TEST_F(DisplayTextureTest, WindowPointsMapToTheVirtualScreen) {
+  SDL_SetWindowSize(display().Window(), 200, 200);
+  // 200 high shows 1920: the screen is 112.5 wide, from x = 43.75.
+  EXPECT_EQ(display().WindowToScreen({100, 100}), glm::vec2(540, 960));
+  EXPECT_EQ(display().WindowToScreen({43.75f, 0}), glm::vec2(0, 0));
+  EXPECT_EQ(display().ScreenToWindow({1080, 1920}), glm::vec2(156.25f, 200));
+  EXPECT_FALSE(display().InScreen({20, 100}));
+  EXPECT_TRUE(display().InScreen({60, 100}));
+  EXPECT_EQ(display().ScreenViewport(), glm::ivec4(44, 0, 113, 200));
+}
+
+TEST_F(DisplayTextureTest, UploadSendsOnlyTheDirtyRectangle) {
+  Image paint(8, 8, {255, 255, 255, 255});
+  auto texture = Texture::FromImage(paint);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) paint.Set(x, y, {0, 0, 255, 255});
+  texture->Upload(paint.pixels, {0, 0, 4, 8});  // the left half only
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = texture;
+  sprite->size = {2, 2};
+  sprite->pivot = {1, 1};
+  Camera& camera = MakeCamera();
+  Put(sprite, {0, 0});
+  const Image image = Shot(camera);
+  EXPECT_TRUE(Near(At(image, -0.5f, 0), {0, 0, 255, 255}));
+  EXPECT_TRUE(Near(At(image, 0.5f, 0), {255, 255, 255, 255}));
+}
+
+TEST_F(DisplayTextureTest, EncodedPicturesDecodeOrSayWhyNot) {
+  Image original(3, 2, {10, 200, 30, 255});
+  original.Set(2, 1, {255, 0, 0, 64});
+  const std::string path = ::testing::TempDir() + "velmo_small.png";
+  ASSERT_TRUE(original.SavePng(path));
+  auto loaded = Image::Load(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->pixels, original.pixels);
+  std::string error;
+  const std::uint8_t junk[] = {1, 2, 3, 4, 5};
+  EXPECT_EQ(Texture::FromEncoded(junk, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace velmo::test

@@ -1,0 +1,127 @@
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/render/SpriteMask.h"
+
+namespace velmo::test {
+namespace {
+
+class MaskMaterialTest : public RenderTest {
+ protected:
+  // A 2 x 2 unit picture whose left half is opaque white and right half clear.
+  static SpritePtr LeftHalf() {
+    Image image(8, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 4; ++x) image.Set(x, y, kWhite);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = Texture::FromImage(image);
+    sprite->size = {2, 2};
+    sprite->pivot = {1, 1};
+    return sprite;
+  }
+};
+
+TEST_F(MaskMaterialTest, SpriteMaskClipsInsideOrOutsideWithinItsOrderRange) {
+  Camera& camera = MakeCamera();
+  Node& maskNode = world().Create("Mask");
+  auto& mask = maskNode.Add<SpriteMask>();
+  mask.SetSprite(LeftHalf());
+  mask.orderFrom = 0;
+  mask.orderTo = 10;
+  // A rig's slot is a sprite renderer on a child node: it is clipped the same way.
+  Node& rig = world().Create("Rig");
+  SpriteRenderer& slot = Put(Solid(kRed, {2, 2}), {0, 0}, 5, &rig);
+
+  struct Case {
+    Drawable::Masking masking;
+    int order;
+    bool left, right;
+  };
+  const Case cases[] = {
+      {Drawable::Masking::None, 5, true, true},     {Drawable::Masking::Inside, 5, true, false},
+      {Drawable::Masking::Outside, 5, false, true}, {Drawable::Masking::Inside, 11, false, false},
+      {Drawable::Masking::Outside, 11, true, true},
+  };
+  const glm::ivec4 red(255, 0, 0, 255), black(0, 0, 0, 255);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "masking " << static_cast<int>(c.masking) << " order " << c.order);
+    slot.masking = c.masking;
+    slot.order = c.order;
+    const Image image = Shot(camera);
+    EXPECT_TRUE(Near(At(image, -0.5f, 0), c.left ? red : black));
+    EXPECT_TRUE(Near(At(image, 0.5f, 0), c.right ? red : black));
+  }
+  // Masks follow their node, and a later unmasked sprite is not clipped.
+  slot.masking = Drawable::Masking::Inside;
+  slot.order = 5;
+  maskNode.SetPosition(glm::vec2(1, 0));
+  Put(Solid(kBlue, {0.2f, 0.2f}), {-0.8f, 0.8f}, 6);
+  const Image image = Shot(camera);
+  EXPECT_TRUE(Near(At(image, 0.5f, 0), red));
+  EXPECT_TRUE(Near(At(image, -0.5f, 0), black));
+  EXPECT_TRUE(Near(At(image, -0.8f, 0.8f), {0, 0, 255, 255}));
+}
+
+TEST_F(MaskMaterialTest, MaterialValuesChangeWhatIsDrawn) {
+  Camera& camera = MakeCamera();
+  SpriteRenderer& sprite = Put(Solid({255, 0, 0, 255}, {2, 2}), {0, 0});
+  auto mask = Texture::FromImage([] {
+    Image image(8, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 4; ++x) image.Set(x, y, {255, 255, 255, 255});
+    return image;
+  }());
+  struct Case {
+    const char* shader;
+    const char* value;
+    float amount;
+    glm::ivec4 left, right;
+  };
+  const Case cases[] = {
+      {"grey", "_Amount", 0, {255, 0, 0, 255}, {255, 0, 0, 255}},
+      {"grey", "_Amount", 1, {76, 76, 76, 255}, {76, 76, 76, 255}},
+      {"dissolve", "_Threshold", 0, {255, 0, 0, 255}, {255, 0, 0, 255}},
+      {"dissolve", "_Threshold", 1, {0, 0, 0, 255}, {0, 0, 0, 255}},
+      {"paint-mask", "_Alpha", 1, {255, 0, 0, 255}, {0, 0, 0, 255}},
+      {"paint-mask", "_Alpha", 0.5f, {128, 0, 0, 255}, {0, 0, 0, 255}},
+      {"flipped-mask", "_Alpha", 1, {0, 0, 0, 255}, {255, 0, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.shader << " " << c.value << " " << c.amount);
+    sprite.material = Material::Make(c.shader);
+    ASSERT_TRUE(sprite.material);
+    if (sprite.material->Has("_Mask")) sprite.material->SetTexture("_Mask", mask);
+    sprite.material->SetFloat(c.value, c.amount);
+    const Image image = Shot(camera);
+    EXPECT_TRUE(Near(At(image, -0.5f, 0), c.left));
+    EXPECT_TRUE(Near(At(image, 0.5f, 0), c.right));
+  }
+}
+
+TEST_F(MaskMaterialTest, SharedMaterialsAreOneCopiesAreTheirOwn) {
+  auto shared = Material::Shared("grey");
+  EXPECT_EQ(Material::Shared("grey"), shared);
+  auto copy = shared->Clone();
+  float* amount = copy->FloatSlot("_Amount");
+  ASSERT_TRUE(amount);
+  *amount = 0.25f;  // what a tween does
+  EXPECT_FLOAT_EQ(copy->GetFloat("_Amount"), 0.25f);
+  EXPECT_FLOAT_EQ(shared->GetFloat("_Amount"), 1.0f);
+  EXPECT_EQ(Material::Make("no-such-shader"), nullptr);
+  EXPECT_EQ(copy->FloatSlot("_Missing"), nullptr);
+}
+
+TEST_F(MaskMaterialTest, EveryBuiltinShaderCompilesAndDraws) {
+  Camera& camera = MakeCamera();
+  SpriteRenderer& sprite = Put(Solid(kWhite, {2, 2}), {0, 0});
+  for (std::string_view name : Material::BuiltinNames()) {
+    SCOPED_TRACE(name);
+    const int errors = velmo::log::ErrorCount();
+    sprite.material = Material::Make(name);
+    Shot(camera);
+    EXPECT_EQ(velmo::log::ErrorCount(), errors);
+  }
+}
+
+}  // namespace
+}  // namespace velmo::test
