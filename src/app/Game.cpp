@@ -10,6 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/Preferences.h"
 
 namespace velmo::app {
@@ -45,23 +49,81 @@ bool Game::Start() {
   if (!e.Provide<Preferences>(e, options_.dataDir).Ok()) return false;
   e.Provide<Assets>(e, AssetsOptions{.contentRoot = options_.contentDir});
   e.Provide<Http>(e);
+
+  DisplayOptions display;
+  display.size = {options_.width, options_.height};
+  display.hidden = options_.headless;
+  display.vsync = !options_.stepped;
+  std::string error;
+  auto opened = Display::Open(display, &error);
+  if (!opened) {
+    log::Error("The game cannot open its window: {}", error);
+    return false;
+  }
+  // Drawing is timed on its own, apart from play.
+  e.OnPhase(Phase::Draw, Owner::Run(), [this] { drawStart_ = std::chrono::steady_clock::now(); });
+  e.Provide<Renderer>(e, std::move(opened));
+  e.OnPhase(Phase::Draw, Owner::Run(), [this] {
+    lastDrawMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart_).count();
+  });
+  e.drawing = options_.draw;
   return true;
 }
 
 void Game::PollEvents() {
+  auto& input = engine_->Service<Input>();
+  const auto* renderer = engine_->Find<Renderer>();
+  const auto toScreen = [&](int x, int y) {
+    return renderer ? renderer->GetDisplay().WindowToScreen({x, y}) : glm::vec2(x, y);
+  };
   SDL_Event e;
-  while (SDL_PollEvent(&e))
-    if (e.type == SDL_QUIT) running_ = false;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: running_ = false; break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) input.Press(toScreen(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.state & SDL_BUTTON_LMASK) input.Move(toScreen(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) input.Release();
+        break;
+      case SDL_TEXTINPUT: input.Type(e.text.text); break;
+      case SDL_TEXTEDITING: input.Compose(e.edit.text); break;
+      default: break;
+    }
+  }
 }
 
 void Game::Frame() {
   if (stepped_) stepped_->Advance(1.0 / options_.fps);
+  lastDrawMs_ = -1;
   engine_->Frame();
 }
 
-std::optional<glm::vec2> Game::ScreenPointOf(const Node&) const { return std::nullopt; }
+double Game::TextureMegabytes() const { return static_cast<double>(Texture::LiveBytes()) / (1024.0 * 1024.0); }
 
-bool Game::Shot(const std::string&) { return false; }
+std::optional<glm::vec2> Game::ScreenPointOf(const Node& node) const {
+  // The deepest camera that sees the node's layer decides where it shows.
+  const Camera* best = nullptr;
+  std::vector<Camera*> cameras;
+  for (const auto& root : engine_->world.Roots()) root->GetAllInChildren(cameras, false);
+  for (const Camera* c : cameras)
+    if (c->ActiveAndEnabled() && !c->target && c->Sees(node.Layer()) && (!best || c->depth >= best->depth)) best = c;
+  if (!best) return std::nullopt;
+  const glm::vec2 at = best->WorldToScreen(node.WorldPosition());
+  if (at.x < 0 || at.y < 0 || at.x > 1080 || at.y > 1920) return std::nullopt;
+  return at;
+}
+
+bool Game::Shot(const std::string& file) {
+  auto* renderer = engine_->Find<Renderer>();
+  std::string error;
+  if (renderer && renderer->SaveFramePng(file, {0, 0}, &error)) return true;
+  log::Error("could not save {}: {}", file, error);
+  return false;
+}
 
 std::string Game::TextOf(const Node&) const { return {}; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ class Game {
   std::optional<std::string> Pref(const std::string& key) const;
   void SetPref(const std::string& key, const std::string& value);
 
+  // How long the last frame's drawing took (negative when it drew nothing), and the textures alive now.
+  double LastDrawMs() const { return lastDrawMs_; }
+  double TextureMegabytes() const;
+
   Engine& GetEngine() { return *engine_; }
   const Options& GetOptions() const { return options_; }
 
@@ -41,6 +46,8 @@ class Game {
   SteppedClock* stepped_ = nullptr;
   std::unique_ptr<Engine> engine_;
   bool running_ = true;
+  std::chrono::steady_clock::time_point drawStart_;
+  double lastDrawMs_ = -1;
 };
 
 // The player's entry point: options, window, the game until it is closed. Returns the exit status.

@@ -38,7 +38,10 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
     while (!finished && engine.time.now < timeout) {
       const auto t0 = Clock::now();
       game.Frame();
-      report.FrameTimes(ms(Clock::now() - t0), -1);
+      const double total = ms(Clock::now() - t0);
+      const double draw = game.LastDrawMs();
+      report.FrameTimes(draw >= 0 ? total - draw : total, draw);
+      report.textureMb = std::max(report.textureMb, game.TextureMegabytes());
     }
     if (!finished) log::Error("the run did not reach its end within {} game seconds", timeout);
     report.ok = finished;

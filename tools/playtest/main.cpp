@@ -1,6 +1,7 @@
 // The tests' player: the real game with no display, on stepped time, played by one finger.
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -13,6 +14,9 @@
 using namespace velmo;
 
 int main(int argc, char** argv) {
+  // The tests' player needs no display and no sound card, wherever it runs.
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   CLI::App cli{"Plays the real game with no display, on stepped time"};
   cli.require_subcommand(1);
   cli.fallthrough();
