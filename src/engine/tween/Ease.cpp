@@ -60,10 +60,10 @@ float Evaluate(Ease ease, float t) {
 
 std::optional<Ease> EaseByName(std::string_view name) {
   static constexpr std::array<std::string_view, 29> kNames = {
-      "linear",    "inSine",    "outSine",    "inOutSine",    "inQuad",    "outQuad",    "inOutQuad",  "inCubic",
-      "outCubic",  "inOutCubic", "inQuart",   "outQuart",     "inOutQuart", "inBack",    "outBack",    "inOutBack",
-      "inElastic", "outElastic", "inOutElastic", "inBounce",  "outBounce", "inOutBounce", "inExpo",    "outExpo",
-      "inOutExpo", "inCirc",    "outCirc",    "inOutCirc",    "step"};
+      "linear",    "inSine",     "outSine",      "inOutSine", "inQuad",     "outQuad",     "inOutQuad", "inCubic",
+      "outCubic",  "inOutCubic", "inQuart",      "outQuart",  "inOutQuart", "inBack",      "outBack",   "inOutBack",
+      "inElastic", "outElastic", "inOutElastic", "inBounce",  "outBounce",  "inOutBounce", "inExpo",    "outExpo",
+      "inOutExpo", "inCirc",     "outCirc",      "inOutCirc", "step"};
   for (std::size_t i = 0; i < kNames.size(); ++i)
     if (kNames[i] == name) return static_cast<Ease>(i);
   return std::nullopt;

@@ -39,8 +39,7 @@ class PathTween final : public detail::TweenCore {
   void Begin() override {
     points.front() = world ? node->WorldPosition() : node->Position();
     reach.assign(points.size(), 0.0f);
-    for (std::size_t i = 1; i < points.size(); ++i)
-      reach[i] = reach[i - 1] + glm::distance(points[i - 1], points[i]);
+    for (std::size_t i = 1; i < points.size(); ++i) reach[i] = reach[i - 1] + glm::distance(points[i - 1], points[i]);
   }
   void Render(double local, int index) override {
     glm::vec3 at = Along(Share(local));
@@ -160,22 +159,19 @@ Tween MoveTo(Node& node, glm::vec3 worldPosition, double duration) {
 
 Tween MoveLocal(Node& node, glm::vec3 position, double duration) {
   Node* n = &node;
-  return Make(
-      node, [n] { return n->Position(); }, [n](const glm::vec3& v) { n->SetPosition(v); }, position, duration);
+  return Make(node, [n] { return n->Position(); }, [n](const glm::vec3& v) { n->SetPosition(v); }, position, duration);
 }
 
 Tween ScaleTo(Node& node, glm::vec3 scale, double duration) {
   Node* n = &node;
-  return Make(
-      node, [n] { return n->Scale(); }, [n](const glm::vec3& v) { n->SetScale(v); }, scale, duration);
+  return Make(node, [n] { return n->Scale(); }, [n](const glm::vec3& v) { n->SetScale(v); }, scale, duration);
 }
 
 Tween ScaleTo(Node& node, float scale, double duration) { return ScaleTo(node, glm::vec3(scale), duration); }
 
 Tween TurnTo(Node& node, float degrees, double duration) {
   Node* n = &node;
-  return Make(
-      node, [n] { return n->Turn(); }, [n](const float& v) { n->SetTurn(v); }, degrees, duration);
+  return Make(node, [n] { return n->Turn(); }, [n](const float& v) { n->SetTurn(v); }, degrees, duration);
 }
 
 Tween RotateTo(Node& node, glm::vec3 degrees, double duration) {
@@ -187,14 +183,12 @@ Tween RotateTo(Node& node, glm::vec3 degrees, double duration) {
 
 Tween ColorTo(Drawable& drawable, glm::vec4 color, double duration) {
   Drawable* d = &drawable;
-  return Make(
-      drawable, [d] { return d->color; }, [d](const glm::vec4& v) { d->color = v; }, color, duration);
+  return Make(drawable, [d] { return d->color; }, [d](const glm::vec4& v) { d->color = v; }, color, duration);
 }
 
 Tween FadeTo(Drawable& drawable, float alpha, double duration) {
   Drawable* d = &drawable;
-  return Make(
-      drawable, [d] { return d->color.w; }, [d](const float& v) { d->color.w = v; }, alpha, duration);
+  return Make(drawable, [d] { return d->color.w; }, [d](const float& v) { d->color.w = v; }, alpha, duration);
 }
 
 Tween PathTo(Node& node, std::vector<glm::vec3> points, double duration, PathMode mode, bool world) {

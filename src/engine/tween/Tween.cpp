@@ -16,8 +16,13 @@ void TweenCore::RenderAt(double local, int index) {
   Render(local, index);
 }
 
+namespace {
+// Frame lengths are summed; an end reached to within this is reached.
+constexpr double kSlack = 1e-9;
+}  // namespace
+
 void TweenCore::Goto(double t, bool top) {
-  if (ended || t < delay) return;
+  if (ended || t < delay - kSlack) return;
   if (!started) {
     started = true;
     loop = 0;
@@ -25,20 +30,20 @@ void TweenCore::Goto(double t, bool top) {
     Fire(onStart);
     if (ended) return;
   }
-  const double p = t - delay;
+  const double p = std::max(0.0, t - delay);
   const int count = LoopCount();
   bool done = false;
   int index = 0;
   double local = 0;
   if (duration <= 0) {
     done = true;  // a zero-length tween completes as soon as it plays, whatever its loops
-  } else if (loops >= 0 && p >= duration * count) {
+  } else if (loops >= 0 && p >= duration * count - kSlack) {
     done = true;
     index = count - 1;
     local = duration;
   } else {
-    index = static_cast<int>(std::floor(p / duration));
-    local = p - index * duration;
+    index = static_cast<int>(std::floor(p / duration + kSlack));
+    local = std::max(0.0, p - index * duration);
   }
   // A long frame may pass several loop ends: each is shown, so incremental loops and callbacks land exactly.
   if (index - loop > 1000) loop = index - 1;
@@ -192,7 +197,8 @@ class SequenceCore final : public TweenCore {
     playhead_ = t;
     auto visit = [&](Part& part) {
       if (!part.tween) {
-        if (back ? (t <= part.at && part.at < from) : (from < part.at && part.at <= t)) Fire(part.callback);
+        if (back ? (t <= part.at && part.at < from) : (from + kSlack < part.at && part.at <= t + kSlack))
+          Fire(part.callback);
         return;
       }
       TweenCore& tween = *part.tween;
@@ -200,7 +206,7 @@ class SequenceCore final : public TweenCore {
       if (!tween.Alive()) return tween.End(false);
       const double lt = t - part.at;
       const double total = tween.Total();
-      const auto state = lt < 0 ? Part::Before : lt >= total ? Part::After : Part::Inside;
+      const auto state = lt < -kSlack ? Part::Before : lt >= total - kSlack ? Part::After : Part::Inside;
       // Parts are only touched while they play or when they cross an edge, so a finished one leaves its
       // target to others.
       if (state != Part::Inside && state == part.state) return;
@@ -270,10 +276,10 @@ Tween& Tween::OwnedBy(Owner owner) {
   return *this;
 }
 
-#define VELMO_TWEEN_CALLBACK(NAME, FIELD)                             \
-  Tween& Tween::NAME(Owner owner, std::function<void()> fn) {         \
+#define VELMO_TWEEN_CALLBACK(NAME, FIELD)                                  \
+  Tween& Tween::NAME(Owner owner, std::function<void()> fn) {              \
     if (Settable(core_)) core_->FIELD = {std::move(owner), std::move(fn)}; \
-    return *this;                                                     \
+    return *this;                                                          \
   }
 VELMO_TWEEN_CALLBACK(OnStart, onStart)
 VELMO_TWEEN_CALLBACK(OnUpdate, onUpdate)

@@ -38,7 +38,7 @@ class TweenCore {
 
   // ---- settings
   Owner owner{std::shared_ptr<Life>()};  // the tween is dropped once it is gone
-  std::shared_ptr<Life> target;  // what it writes: it ends with it, and is killed by it
+  std::shared_ptr<Life> target;          // what it writes: it ends with it, and is killed by it
   std::string id;
   double delay = 0;
   double duration = 0;  // of one loop
@@ -93,9 +93,7 @@ class TweenCore {
   virtual void Render(double local, int index) = 0;
   virtual void StartLoop(int /*index*/) {}
   virtual void OnEnd() {}
-  float Share(double local) const {
-    return duration > 0 ? Evaluate(ease, static_cast<float>(local / duration)) : 1.0f;
-  }
+  float Share(double local) const { return duration > 0 ? Evaluate(ease, static_cast<float>(local / duration)) : 1.0f; }
   void RenderAt(double local, int index);
 };
 
@@ -183,7 +181,8 @@ class Tween {
 // A timeline of tweens and callbacks, played as one tween; its ease is linear unless set. Parts are added before
 // it first plays; a part loops as set, once if set to loop forever, and is then driven by the sequence alone.
 //     Sequence s(*this);
-//     s.Append(MoveLocal(cup, up, 0.3)).Join(FadeTo(cupSprite, 0, 0.3)).AppendInterval(0.2).AppendCallback(*this, next);
+//     s.Append(MoveLocal(cup, up, 0.3)).Join(FadeTo(cupSprite, 0, 0.3)).AppendInterval(0.2).AppendCallback(*this,
+//     next);
 class Sequence : public Tween {
  public:
   explicit Sequence(Owner owner);
