@@ -146,6 +146,11 @@ class SequenceCore final : public TweenCore {
     loop = 0;
     Reset();
   }
+  void Abandon() override {
+    TweenCore::Abandon();
+    for (auto& part : parts)
+      if (part.tween) part.tween->Abandon();
+  }
   void Sweep() override {
     for (auto& part : parts)
       if (part.tween && !part.tween->ended) {
@@ -357,10 +362,7 @@ Tweens::Tweens(Engine& engine) : engine_(engine) {
 
 Tweens::~Tweens() {
   // The run is ending: nothing is called back, and handles still held find their tweens ended.
-  for (auto& core : list_) {
-    core->ended = true;
-    core->waiters.clear();
-  }
+  for (auto& core : list_) core->Abandon();
 }
 
 Tweens& Tweens::Get() {

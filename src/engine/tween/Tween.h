@@ -75,6 +75,11 @@ class TweenCore {
   void End(bool completed);
   // Ends parts whose target or owner is gone.
   virtual void Sweep() {}
+  // Ends it without a word, parts and all: the run is over.
+  virtual void Abandon() {
+    ended = true;
+    waiters.clear();
+  }
   // By target, or by id when `life` is null.
   bool Matches(const std::shared_ptr<Life>& life, std::string_view byId) const {
     return life ? target == life : !byId.empty() && id == byId;
