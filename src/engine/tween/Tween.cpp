@@ -151,6 +151,13 @@ class SequenceCore final : public TweenCore {
     for (auto& part : parts)
       if (part.tween) part.tween->Abandon();
   }
+  void Release() override {
+    TweenCore::Release();
+    for (auto& part : parts) {
+      part.callback = {};
+      if (part.tween) part.tween->Release();
+    }
+  }
   void Sweep() override {
     for (auto& part : parts)
       if (part.tween && !part.tween->ended) {
@@ -247,6 +254,10 @@ double Tween::Duration() const {
 namespace {
 // Settings apply to tweens that have not ended; timing settings only before they first play.
 bool Settable(const std::shared_ptr<detail::TweenCore>& core) { return core && !core->ended; }
+// A part's place in its sequence was fixed when it joined.
+bool Timeable(const std::shared_ptr<detail::TweenCore>& core) {
+  return Settable(core) && !core->started && !core->inSequence;
+}
 }  // namespace
 
 Tween& Tween::SetEase(Ease ease) {
@@ -254,11 +265,11 @@ Tween& Tween::SetEase(Ease ease) {
   return *this;
 }
 Tween& Tween::SetDelay(double seconds) {
-  if (Settable(core_) && !core_->started) core_->delay = std::max(0.0, seconds);
+  if (Timeable(core_)) core_->delay = std::max(0.0, seconds);
   return *this;
 }
 Tween& Tween::SetLoops(int count, LoopType type) {
-  if (Settable(core_) && !core_->started) {
+  if (Timeable(core_)) {
     core_->loops = count < 0 ? -1 : count;
     core_->loopType = type;
   }
@@ -362,7 +373,10 @@ Tweens::Tweens(Engine& engine) : engine_(engine) {
 
 Tweens::~Tweens() {
   // The run is ending: nothing is called back, and handles still held find their tweens ended.
-  for (auto& core : list_) core->Abandon();
+  for (auto& core : list_) {
+    core->Abandon();
+    core->Release();
+  }
 }
 
 Tweens& Tweens::Get() {
@@ -411,7 +425,10 @@ void Tweens::Sweep() {
 }
 
 void Tweens::Compact() {
-  std::erase_if(list_, [](const auto& core) { return core->ended || core->inSequence; });
+  std::erase_if(list_, [](const auto& core) {
+    if (core->ended) core->Release();
+    return core->ended || core->inSequence;
+  });
 }
 
 template <class F>

@@ -80,6 +80,8 @@ class TweenCore {
     ended = true;
     waiters.clear();
   }
+  // Lets go of the callbacks of an ended tween (which may hold handles to it), outside any of them.
+  virtual void Release() { onStart = onUpdate = onStep = onComplete = onKill = {}; }
   // By target, or by id when `life` is null.
   bool Matches(const std::shared_ptr<Life>& life, std::string_view byId) const {
     return life ? target == life : !byId.empty() && id == byId;
@@ -184,7 +186,9 @@ class Tween {
 };
 
 // A timeline of tweens and callbacks, played as one tween; its ease is linear unless set. Parts are added before
-// it first plays; a part loops as set, once if set to loop forever, and is then driven by the sequence alone.
+// it first plays, with their delay and loops already set (a part set to loop forever plays once); from then on
+// the sequence alone drives them. A part's completion callback runs each time the sequence passes its end, and
+// its kill callback when the part's target goes or the sequence ends.
 //     Sequence s(*this);
 //     s.Append(MoveLocal(cup, up, 0.3)).Join(FadeTo(cupSprite, 0, 0.3)).AppendInterval(0.2).AppendCallback(*this,
 //     next);

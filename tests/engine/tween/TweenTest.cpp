@@ -47,7 +47,8 @@ TEST(EaseTest, ShapesAndNames) {
 
 TEST_F(TweenTest, ReachesItsEndOnTimeAndCompletesOnce) {
   int completed = 0, killed = 0;
-  Tween t = MoveX(10, 1).OnComplete(node, [&] { ++completed; }).OnKill(node, [&] { ++killed; });
+  Tween t = MoveX(10, 1).OnKill(node, [&] { ++killed; });
+  t.OnComplete(node, [&completed, t] { ++completed; });  // holds its own handle: let go once it ends
   Play(0.5);
   EXPECT_NEAR(X(), 5, 1e-3);
   EXPECT_TRUE(t.Active());
