@@ -22,7 +22,13 @@ constexpr double kSlack = 1e-9;
 }  // namespace
 
 void TweenCore::Goto(double t, bool top) {
-  if (ended || t < delay - kSlack) return;
+  if (ended) return;
+  if (t < delay - kSlack) {
+    // A sequence moving back into a part's delay shows the part's start, once.
+    if (!top && started && !atStart) Rewind();
+    return;
+  }
+  atStart = false;
   if (!started) {
     started = true;
     loop = 0;
@@ -64,6 +70,7 @@ void TweenCore::Goto(double t, bool top) {
 
 void TweenCore::Rewind() {
   loop = 0;
+  atStart = true;
   if (started) RenderAt(0, 0);
 }
 
@@ -144,6 +151,7 @@ class SequenceCore final : public TweenCore {
 
   void Rewind() override {
     loop = 0;
+    atStart = true;
     Reset();
   }
   void Abandon() override {

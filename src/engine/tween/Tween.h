@@ -56,7 +56,8 @@ class TweenCore {
   bool started = false;  // has read its start value
   bool ended = false;    // completed or killed: it changes nothing any more
   bool inSequence = false;
-  int loop = 0;  // the loop last rendered
+  int loop = 0;          // the loop last rendered
+  bool atStart = false;  // last shown at its very start
   std::vector<std::pair<std::shared_ptr<RoutineState>, std::coroutine_handle<>>> waiters;
 
   bool Alive() const { return owner.Alive() && (!target || target->alive); }

@@ -92,6 +92,15 @@ TEST_F(SequenceTest, RestartLoopsRewindAndYoyoLoopsPlayBackwards) {
   Play(1);
   EXPECT_FLOAT_EQ(At().x, 0);
   EXPECT_FALSE(yoyo.Active());
+
+  // Moving back into a part's own delay shows its start exactly.
+  node.SetPosition(glm::vec3(0));
+  Sequence late(node);
+  late.Append(Axis(0, 1, 1).SetDelay(1)).SetLoops(2, LoopType::Yoyo);
+  Play(1.5, 0.07);  // frames that do not land on the part's edges
+  EXPECT_NEAR(At().x, 0.54, 1e-3);
+  Play(2, 0.07);  // back in the delay
+  EXPECT_FLOAT_EQ(At().x, 0);
 }
 
 TEST_F(SequenceTest, KillingASequenceOrAPartEndsThemOnce) {

@@ -59,6 +59,11 @@ TEST_F(TweenTest, ReachesItsEndOnTimeAndCompletesOnce) {
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(killed, 1);
   EXPECT_EQ(Tweens::Get().Count(), 0u);
+
+  Tween now = MoveX(3, 0).SetLoops(5);  // zero length: done as soon as it plays
+  Frames(1);
+  EXPECT_FLOAT_EQ(X(), 3);
+  EXPECT_FALSE(now.Active());
 }
 
 TEST_F(TweenTest, ReadsItsStartWhenItFirstPlaysAfterItsDelay) {
