@@ -180,6 +180,14 @@ TEST_F(TweenTest, EndsWithItsTargetAndCallsBackOnlyLivingOwners) {
   t.Complete();
   Play(1);
   EXPECT_EQ(toolHeard, 1);
+
+  // Completing or killed, a kill callback whose owner is gone stays silent.
+  Node& other = world().Create("other");
+  int silent = 0;
+  MoveLocal(other, {1, 0, 0}, 0.1).OnKill(gone, [&] { ++silent; });
+  MoveLocal(other, {1, 0, 0}, 0.1).OnKill(gone, [&] { ++silent; }).Kill();
+  Play(0.2);
+  EXPECT_EQ(silent, 0);
 }
 
 TEST_F(TweenTest, AnotherOwnerEndsItTooAndKillByTargetSparesOthers) {
