@@ -21,8 +21,10 @@ bool Collider::LocalToWorld2D(glm::mat3& out) const {
   const glm::mat4 m = GetNode().WorldMatrix();
   // Local (x, y, 0) lands at x * m[0] + y * m[1] + m[3]; looking along z only x and y count.
   out = glm::mat3(glm::vec3(m[0].x, m[0].y, 0), glm::vec3(m[1].x, m[1].y, 0), glm::vec3(m[3].x, m[3].y, 1));
+  // Seen along z, the figure has area unless it is squashed to nothing or stands edge on.
   const float det = m[0].x * m[1].y - m[1].x * m[0].y;
-  return std::isfinite(det) && std::abs(det) > 1e-12f;
+  const float area = glm::length(glm::cross(glm::vec3(m[0]), glm::vec3(m[1])));
+  return std::isfinite(det) && std::abs(det) > 1e-6f * area && area > 1e-12f;
 }
 
 bool Collider::Contains(glm::vec2 world) const {

@@ -57,6 +57,86 @@ glm::vec2 Unit(glm::vec2 d) {
   return len > 0 ? d / len : d;
 }
 
+void Keep(std::optional<float>& best, std::optional<float> t) {
+  if (t && *t >= 0 && (!best || *t < *best)) best = t;
+}
+
+// A ray (unit direction) against a sphere, met from outside.
+std::optional<float> RaySphere(const glm::vec3& o, const glm::vec3& d, const glm::vec3& c, float r) {
+  const glm::vec3 m = o - c;
+  const float b = glm::dot(m, d);
+  const float disc = b * b - (glm::dot(m, m) - r * r);
+  if (disc < 0) return std::nullopt;
+  return -b - std::sqrt(disc);
+}
+
+// A ray (unit direction) against the rounded body around a segment, met from outside.
+std::optional<float> RayCapsule(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a, const glm::vec3& b,
+                                float r) {
+  std::optional<float> best;
+  const glm::vec3 ba = b - a, oa = o - a;
+  const float baba = glm::dot(ba, ba), bard = glm::dot(ba, d), baoa = glm::dot(ba, oa);
+  const float qa = baba - bard * bard;
+  if (qa > 1e-9f * baba) {  // not along the segment: its side
+    const float qb = baba * glm::dot(d, oa) - baoa * bard;
+    const float qc = baba * glm::dot(oa, oa) - baoa * baoa - r * r * baba;
+    const float h = qb * qb - qa * qc;
+    if (h >= 0) {
+      const float t = (-qb - std::sqrt(h)) / qa;
+      const float y = baoa + t * bard;
+      if (y > 0 && y < baba) Keep(best, t);
+    }
+  }
+  Keep(best, RaySphere(o, d, a, r));
+  Keep(best, RaySphere(o, d, b, r));
+  return best;
+}
+
+float DistanceToSegment3(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
+  const glm::vec3 e = b - a;
+  const float len2 = glm::dot(e, e);
+  const float t = len2 > 0 ? std::clamp(glm::dot(p - a, e) / len2, 0.0f, 1.0f) : 0.0f;
+  return glm::distance(p, a + e * t);
+}
+
+// Where a sphere moving along a ray first touches one collider's figure.
+std::optional<float> SphereCollider(const Collider& collider, const glm::vec3& o, const glm::vec3& d, float r,
+                                    std::vector<glm::vec2>& outline, std::vector<glm::vec3>& corners) {
+  const glm::mat4 m = collider.GetNode().WorldMatrix();
+  const glm::vec3 x(m[0]), y(m[1]), corner(m[3]);
+  const glm::vec3 normal = glm::cross(x, y);
+  const float area = glm::length(normal);
+  if (!std::isfinite(area) || area < 1e-12f) return std::nullopt;
+  const glm::vec3 n = normal / area;
+  const glm::mat3 toLocal = glm::inverse(glm::mat3(x, y, n));
+  auto inside = [&](const glm::vec3& onPlane) {
+    const glm::vec3 local = toLocal * (onPlane - corner);
+    return collider.ContainsLocal({local.x, local.y});
+  };
+  collider.LocalOutline(outline);
+  corners.clear();
+  for (const auto& p : outline) corners.push_back(glm::vec3(m * glm::vec4(p, 0, 1)));
+  if (corners.size() < 3) return std::nullopt;
+
+  // Touching already: near the face, or near an edge.
+  const float h0 = glm::dot(o - corner, n);
+  if (std::abs(h0) <= r && inside(o - n * h0)) return 0.0f;
+  for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++)
+    if (DistanceToSegment3(o, corners[j], corners[i]) <= r) return 0.0f;
+
+  // First touch: on the face, where the sphere reaches the plane, or on an edge.
+  std::optional<float> best;
+  const float hd = glm::dot(d, n);
+  if (std::abs(hd) > 1e-9f && std::abs(h0) > r && h0 * hd < 0) {
+    const float t = (std::abs(h0) - r) / std::abs(hd);
+    const glm::vec3 c = o + d * t;
+    if (inside(c - n * glm::dot(c - corner, n))) Keep(best, t);
+  }
+  for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++)
+    Keep(best, RayCapsule(o, d, corners[j], corners[i], r));
+  return best;
+}
+
 }  // namespace
 
 glm::vec3 ScreenToWorld(const CameraView& camera, glm::vec2 pixel) {
@@ -128,11 +208,27 @@ std::vector<Hit> Raycast(const World& world, const Ray3& ray, float maxDistance)
     const glm::mat4 m = c.collider->GetNode().WorldMatrix();
     // origin + t d = corner + u x + v y, for the node's plane through `corner` along its x and y.
     const glm::mat3 system(glm::vec3(m[0]), glm::vec3(m[1]), -d);
-    const float det = glm::determinant(system);
-    if (!std::isfinite(det) || std::abs(det) < 1e-12f) continue;  // edge on, or no area
+    const glm::vec3 normal = glm::cross(glm::vec3(m[0]), glm::vec3(m[1]));
+    const float area = glm::length(normal);
+    // No area, or seen edge on (to within a millionth of a turn of it).
+    if (!std::isfinite(area) || area < 1e-12f || std::abs(glm::dot(normal, d)) <= 1e-6f * area) continue;
     const glm::vec3 uvt = glm::inverse(system) * (ray.origin - glm::vec3(m[3]));
     if (uvt.z < 0 || uvt.z > maxDistance || !c.collider->ContainsLocal({uvt.x, uvt.y})) continue;
     found.push_back({{c.collider, uvt.z, ray.origin + d * uvt.z}, c});
+  }
+  return Nearest(found);
+}
+
+std::vector<Hit> SphereCast(const World& world, const Ray3& ray, float radius, float maxDistance) {
+  const float len = glm::length(ray.direction);
+  if (len <= 0) return {};
+  const glm::vec3 d = ray.direction / len;
+  std::vector<Ranked> found;
+  std::vector<glm::vec2> outline;
+  std::vector<glm::vec3> corners;
+  for (const auto& c : Gather(world)) {
+    const auto t = SphereCollider(*c.collider, ray.origin, d, radius, outline, corners);
+    if (t && *t <= maxDistance) found.push_back({{c.collider, *t, ray.origin + d * *t}, c});
   }
   return Nearest(found);
 }

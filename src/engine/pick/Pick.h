@@ -33,7 +33,7 @@ Ray3 ScreenRay(const CameraView& camera, glm::vec2 pixel);
 struct Hit {
   Collider* collider = nullptr;
   float distance = 0;  // along the ray, in world units; 0 when it starts inside
-  glm::vec3 point{0};
+  glm::vec3 point{0};  // on the ray there: for a moving circle or sphere, its centre
 };
 
 // Queries over the active, enabled colliders of the world. "Topmost first" is by the sorting order of the
@@ -47,6 +47,9 @@ bool Overlaps(const Collider& a, const Collider& b);
 std::vector<Hit> Raycast(const World& world, glm::vec2 origin, glm::vec2 direction, float maxDistance = INFINITY);
 // Along a ray in space, meeting each collider in its node's plane; nearest first, then topmost.
 std::vector<Hit> Raycast(const World& world, const Ray3& ray, float maxDistance = INFINITY);
+// A sphere moving along a ray in space: where it first touches each collider, in its node's plane (circles
+// counted as their many-cornered outline); 0 for those it starts touching. Nearest first, then topmost.
+std::vector<Hit> SphereCast(const World& world, const Ray3& ray, float radius, float maxDistance = INFINITY);
 // A circle moving along a ray in the x-y plane: where it first touches each collider.
 std::vector<Hit> CircleCast(const World& world, glm::vec2 origin, float radius, glm::vec2 direction,
                             float maxDistance = INFINITY);

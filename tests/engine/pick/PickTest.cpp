@@ -95,6 +95,11 @@ TEST_F(PickTest, CollidersFollowTheirNodesWorldTransform) {
 
   parent.SetScale({0, 2, 1});  // scale 0 hides
   EXPECT_FALSE(box.Contains({10, 3}));
+
+  auto& standing = Put<BoxCollider>("standing", {20, 0, 0});
+  standing.GetNode().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));  // seen edge on
+  EXPECT_FALSE(standing.Contains({20, 0}));
+  EXPECT_TRUE(Raycast(world(), {19, 0}, {1, 0}).empty());
 }
 
 TEST_F(PickTest, PointQueriesListTopmostFirstAndSkipWhatDoesNotAnswer) {
@@ -215,6 +220,37 @@ TEST_F(PickTest, CircleCastsTouchFirst) {
     EXPECT_EQ(hits[0].collider, c.hit) << c.name;
     EXPECT_NEAR(hits[0].distance, c.distance, 1e-4) << c.name;
   }
+}
+
+TEST_F(PickTest, SphereCastsTouchFacesAndEdgesInSpace) {
+  auto& facing = Put<BoxCollider>("facing", {0, 0, 5});  // x and y -0.5..0.5, at z 5
+  auto& edgeOn = Put<BoxCollider>("edge on", {0, 10, 0});
+  edgeOn.GetNode().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));  // spans z -0.5..0.5
+  struct Case {
+    const char* name;
+    glm::vec3 origin;
+    Collider* hit;
+    float distance;
+  } cases[] = {
+      {"onto the face", {0, 0, -10}, &facing, 14},
+      {"onto an edge", {1.4f, 0, -10}, &facing, 15 - std::sqrt(1 - 0.81f)},
+      {"passing beside", {1.6f, 0, -10}, nullptr, 0},
+      {"already touching", {0, 0, 4.5f}, &facing, 0},
+      {"in the plane of one seen edge on", {0, 10, -10}, &edgeOn, 8.5f},
+  };
+  for (const auto& c : cases) {
+    const auto hits = SphereCast(world(), Ray3{c.origin, {0, 0, 2}}, 1);
+    if (!c.hit) {
+      EXPECT_TRUE(hits.empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(hits.size(), 1u) << c.name;
+    EXPECT_EQ(hits[0].collider, c.hit) << c.name;
+    EXPECT_NEAR(hits[0].distance, c.distance, 1e-3) << c.name;
+  }
+  // A ray sees nothing of the edge-on one; a sphere cut short reaches nothing.
+  EXPECT_TRUE(Raycast(world(), Ray3{{0, 10, -10}, {0, 0, 1}}).empty());
+  EXPECT_TRUE(SphereCast(world(), Ray3{{0, 0, -10}, {0, 0, 1}}, 1, 13).empty());
 }
 
 TEST_F(PickTest, LayoutsCanMakeAndFillEveryCollider) {
