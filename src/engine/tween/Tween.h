@@ -191,8 +191,8 @@ class Tween {
 // the sequence alone drives them. A part's completion callback runs each time the sequence passes its end, and
 // its kill callback when the part's target goes or the sequence ends.
 //     Sequence s(*this);
-//     s.Append(MoveLocal(cup, up, 0.3)).Join(FadeTo(cupSprite, 0, 0.3)).AppendInterval(0.2).AppendCallback(*this,
-//     next);
+//     s.Append(MoveLocal(cup, up, 0.3)).Join(FadeTo(cupSprite, 0, 0.3));
+//     s.AppendInterval(0.2).AppendCallback(*this, [this] { Next(); });
 class Sequence : public Tween {
  public:
   explicit Sequence(Owner owner);
