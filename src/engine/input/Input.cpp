@@ -1,50 +1,68 @@
 #include "engine/input/Input.h"
 
+#include "engine/Engine.h"
+
 namespace velmo {
 
-void Input::Press(glm::vec2 at) { queue_.push_back({Change::Press, at}); }
+Input::Input(Engine& engine) {
+  engine.OnPhase(Phase::Input, *this, [this] { BeginFrame(); });
+}
+
+Input& Input::Get() {
+  Engine& engine = Engine::Get();
+  if (auto* found = engine.Find<Input>()) return *found;
+  return engine.Provide<Input>(engine);
+}
+
+void Input::Press(glm::vec2 at) {
+  // A second press before a release (a second finger, a repeated event) is not a new touch.
+  if (queuedDown_) return;
+  queuedDown_ = true;
+  queue_.push_back({Change::Press, at});
+}
 
 void Input::Move(glm::vec2 to) {
-  // Moves between other changes are kept; a run of moves collapses into its last.
-  if (!queue_.empty() && queue_.back().kind == Change::Move)
+  if (!queuedDown_) return;  // a mouse moving while up has no position
+  if (queue_.size() > head_ && queue_.back().kind == Change::Move)
     queue_.back().at = to;
   else
     queue_.push_back({Change::Move, to});
 }
 
-void Input::Release() { queue_.push_back({Change::Release, {}}); }
+void Input::Release() {
+  if (!queuedDown_) return;
+  queuedDown_ = false;
+  queue_.push_back({Change::Release, {}});
+}
+
+void Input::Type(std::string_view text) {
+  pendingTyped_ += text;
+  composing_.clear();
+}
 
 void Input::BeginFrame() {
   typed_ = std::exchange(pendingTyped_, {});
   pointer_.pressed = pointer_.released = false;
   pointer_.delta = {0, 0};
-  // At most one press or release a frame; moves before it are applied with it.
-  while (!queue_.empty()) {
-    const Change c = queue_.front();
+  while (head_ < queue_.size()) {
+    const Change c = queue_[head_++];
     if (c.kind == Change::Move) {
-      queue_.erase(queue_.begin());
-      if (pointer_.down) {
-        pointer_.delta += c.at - pointer_.position;
-        pointer_.position = c.at;
-      }
+      pointer_.delta += c.at - pointer_.position;
+      pointer_.position = c.at;
       continue;
     }
-    if (c.kind == Change::Press && !pointer_.down) {
-      queue_.erase(queue_.begin());
+    if (c.kind == Change::Press) {
       pointer_.down = pointer_.pressed = true;
       pointer_.position = c.at;
-      break;
+    } else {
+      pointer_.down = false;
+      pointer_.released = true;
     }
-    if (c.kind == Change::Release) {
-      queue_.erase(queue_.begin());
-      if (pointer_.down) {
-        pointer_.down = false;
-        pointer_.released = true;
-        break;
-      }
-      continue;
-    }
-    queue_.erase(queue_.begin());  // a press while already down
+    break;
+  }
+  if (head_ == queue_.size()) {
+    queue_.clear();
+    head_ = 0;
   }
 }
 
