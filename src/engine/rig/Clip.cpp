@@ -133,7 +133,10 @@ std::optional<glm::vec4> ClipTrack::Sample(float t) const {
     switch (p.kind) {
       case ClipPiece::Kind::Value: v = p.value; break;
       case ClipPiece::Kind::Wave: {
-        if (t < p.from || t > p.to) continue;
+        if (t < p.from || t > p.to) {
+          v = Identity(channel);  // still keyed: at rest outside its span
+          break;
+        }
         const float start = p.from > -1e29f ? p.from : 0.0f;
         const float s = std::sin(2 * std::numbers::pi_v<float> * ((t - start) / p.period + p.phase));
         v = Identity(channel) + p.value * s;
