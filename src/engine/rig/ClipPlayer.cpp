@@ -49,8 +49,17 @@ void ClipPlayer::SetNormalised(float t) {
   const double length = current_.clip->length;
   const double round = current_.loop && length > 0 ? std::floor(current_.time / length) : 0;
   current_.time = (round + std::clamp(t, 0.0f, 1.0f)) * length;
-  current_.fired = current_.time;
-  current_.fresh = false;
+  // Events from just after the new time on.
+  const auto& events = current_.clip->events;
+  const double within = current_.time - round * length;
+  std::size_t next = 0;
+  while (next < events.size() && events[next].time <= within) ++next;
+  current_.nextRound = static_cast<std::int64_t>(round);
+  current_.nextEvent = next;
+  if (next == events.size()) {
+    current_.nextRound += 1;
+    current_.nextEvent = 0;
+  }
   current_.finished = !current_.loop && current_.time >= length && current_.finished;
 }
 
@@ -83,30 +92,24 @@ void ClipPlayer::Advance(double dt, const Hooks& hooks) {
       end = e.time;
     }
 
-    // Events whose (unwrapped) time lies in (fired, end], or [fired, end] on the first update.
-    if (!clip.events.empty()) {
-      const double lo = e.fired;
-      const bool fresh = e.fresh;
-      const double round = e.loop && length > 0 ? length : 0;
-      const long first = round > 0 ? static_cast<long>(std::floor(lo / round)) : 0;
-      const long last = round > 0 ? static_cast<long>(std::floor(end / round)) : 0;
-      for (long k = first; k <= last; ++k) {
-        for (const auto& ev : clip.events) {
-          const double at = k * round + ev.time;
-          if (at > end || at < lo || (at == lo && !fresh)) continue;
-          e.fired = at;
-          e.fresh = false;
-          hooks.event(clip, ev);
-          if (!playing_ || current_.id != id) return;  // replaced from inside the event
-          if (hooks.paused && hooks.paused()) {
-            e.time = at;  // stop here; the rest fire after resuming
-            return;
-          }
-        }
+    // Events in order, up to `end`; each once, whatever happens inside them.
+    const auto& events = clip.events;
+    const double round = e.loop && length > 0 ? length : 0;
+    while (!events.empty() && (round > 0 || e.nextRound == 0)) {
+      const ClipEvent& ev = events[e.nextEvent];
+      const double at = static_cast<double>(e.nextRound) * round + ev.time;
+      if (at > end) break;
+      if (++e.nextEvent == events.size()) {
+        e.nextEvent = 0;
+        ++e.nextRound;
+      }
+      hooks.event(clip, ev);
+      if (!playing_ || current_.id != id) return;  // replaced from inside the event
+      if (hooks.paused && hooks.paused()) {
+        e.time = at;  // stop here; the rest fire after resuming
+        return;
       }
     }
-    e.fired = end;
-    e.fresh = false;
     if (!ends) {
       e.time = target;
       return;

@@ -17,9 +17,10 @@ class ClipPlayer {
   struct Entry {
     const Clip* clip = nullptr;
     bool loop = false;
-    double time = 0;    // since the entry started, unwrapped
-    double fired = 0;   // events up to here have fired
-    bool fresh = true;  // events at the start time have yet to fire
+    double time = 0;  // since the entry started, unwrapped
+    // The next event to fire: its round of the clip and its place in the clip's events.
+    std::int64_t nextRound = 0;
+    std::size_t nextEvent = 0;
     bool finished = false;
     Owner owner{std::shared_ptr<Life>()};
     std::function<void()> done;

@@ -26,6 +26,7 @@ dog:
     nod: {length: 1, head: {turn: {0: 0, 1 linear: 20}}, events: {0.5: nod}}
     wag: {length: 1, tail: {turn: 30}}
     snap: {length: 0, events: {0: snap}}
+    twin: {length: 1, events: {0.5: [x, y], 0.8: z}}
     fade: {length: 1, body: {alpha: {0: 1, 1 linear: 0}}}
     brush: {length: 1, over: idle, comb: {show: on, move: {0: [0, 0], 1 linear: dog#neck}}}
 )";
@@ -103,6 +104,18 @@ TEST_F(RigTest, PausingInsideAnEventNeitherLosesNorRepeatsAny) {
   rig.Resume();
   rig.Step(1);  // 0.5 to 1.5: b, not a again
   EXPECT_EQ(log, (std::vector<std::string>{"idle:a", "idle:b"}));
+
+  // Two events at one moment: pausing at the first keeps the second.
+  log.clear();
+  rig.events.Add(rig, [&](const RigEvent& e) {
+    if (e.name == "x") rig.Pause();
+  });
+  rig.Play(0, "twin");
+  rig.Step(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"twin:x"}));
+  rig.Resume();
+  rig.Step(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"twin:x", "twin:y", "twin:z"}));
 }
 
 TEST_F(RigTest, HowEntriesEnd) {
