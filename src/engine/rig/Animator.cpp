@@ -35,8 +35,8 @@ void Animator::Describe(Fields& f) { f("clips", clips)("play", play)("loop", loo
 void Animator::SetClips(const Doc& doc) {
   std::vector<Target> targets;
   Reader reader(targets);
-  library_ = ParseClips(doc, reader);
-  for (const auto& clip : library_)
+  library_ = std::make_shared<const std::vector<Clip>>(ParseClips(doc, reader));
+  for (const auto& clip : *library_)
     for (const auto& k : clip.tracks) targets[k.target].keys[static_cast<int>(k.channel)] = true;
   targets_ = std::move(targets);
   player_.Clear();
@@ -85,13 +85,13 @@ void Animator::Bind() {
 }
 
 bool Animator::Start(std::string_view clip, bool loop, std::function<void()> done, Owner owner) {
-  const int c = FindClip(library_, clip);
+  const int c = FindClip(*library_, clip);
   if (c < 0) {
     log::Error("animator on '{}' has no clip '{}'", GetNode().Name(), clip);
     return false;
   }
   Bind();
-  player_.Set(library_[c], loop, std::move(done), std::move(owner));
+  player_.Set((*library_)[c], loop, std::move(done), std::move(owner));
   Apply();
   return true;
 }
@@ -116,6 +116,7 @@ void Animator::SetNormalisedTime(float t) {
 }
 
 void Animator::Step(float dt) {
+  const auto keep = library_;  // event listeners may give it other clips
   const ClipPlayer::Hooks hooks{
       [this](const Clip& clip, const ClipEvent& e) { events(RigEvent{e.name, clip.name, 0}); }, nullptr};
   player_.Advance(static_cast<double>(dt) * speed, hooks);
@@ -125,15 +126,9 @@ void Animator::Step(float dt) {
 void Animator::Apply() {
   if (!bound_) return;
   for (auto& t : targets_) t.keyed.fill(std::nullopt);
-  if (const auto* entry = player_.Current()) {
-    std::vector<const Clip*> chain;
-    for (const Clip* c = entry->clip; c; c = c->over >= 0 ? &library_[c->over] : nullptr) chain.push_back(c);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-      const float time = *it == entry->clip ? player_.ClipTime() : ClipPlayer::TimeIn(**it, entry->time, true);
-      for (const auto& k : (*it)->tracks)
-        if (auto v = k.Sample(time)) targets_[k.target].keyed[static_cast<int>(k.channel)] = *v;
-    }
-  }
+  player_.Sample(*library_, [&](const ClipTrack& k, const glm::vec4& v) {
+    targets_[k.target].keyed[static_cast<int>(k.channel)] = v;
+  });
   for (auto& t : targets_) {
     if (!t.node) continue;
     Node& node = *t.node;

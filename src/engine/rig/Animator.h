@@ -69,7 +69,7 @@ class Animator : public Component {
   void Apply();
   bool Start(std::string_view clip, bool loop, std::function<void()> done, Owner owner);
 
-  std::vector<Clip> library_;
+  std::shared_ptr<const std::vector<Clip>> library_ = std::make_shared<const std::vector<Clip>>();
   std::vector<Target> targets_;
   ClipPlayer player_;
   bool parsed_ = false;

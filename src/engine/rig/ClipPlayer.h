@@ -47,7 +47,23 @@ class ClipPlayer {
   // Jumps without firing the events in between.
   void SetNormalised(float t);
 
+  // The current frame, clips underneath first: `write(track, value)` for each track keyed now.
+  template <class F>
+  void Sample(const std::vector<Clip>& clips, F&& write) const {
+    if (playing_) SampleClip(clips, *current_.clip, ClipTime(), write);
+  }
+
  private:
+  template <class F>
+  void SampleClip(const std::vector<Clip>& clips, const Clip& clip, float t, F& write) const {
+    if (clip.over >= 0) {
+      const Clip& under = clips[clip.over];
+      SampleClip(clips, under, TimeIn(under, current_.time, true), write);
+    }
+    for (const auto& k : clip.tracks)
+      if (auto v = k.Sample(t)) write(k, *v);
+  }
+
   void Start(Entry entry);
 
   Entry current_;

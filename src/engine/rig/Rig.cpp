@@ -112,6 +112,7 @@ void Rig::SetNormalisedTime(int track, float t) {
 
 void Rig::Step(float dt) {
   if (!data_) return;
+  const auto keep = data_;  // event listeners may give the rig other data
   if (!paused_) {
     for (int t = 0; t < kTracks && !paused_; ++t) {
       const ClipPlayer::Hooks hooks{
@@ -160,18 +161,10 @@ void Rig::Apply() {
   if (!data_) return;
   for (auto& p : parts_) p.keyed.fill(std::nullopt);
   // Track 0 first, each entry's underlying clips before it, so that what is keyed last wins.
-  for (const auto& track : tracks_) {
-    const auto* entry = track.Current();
-    if (!entry) continue;
-    std::vector<const Clip*> chain;
-    for (const Clip* c = entry->clip; c; c = c->over >= 0 ? &data_->clips[c->over] : nullptr) chain.push_back(c);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-      const Clip& clip = **it;
-      const float t = &clip == entry->clip ? track.ClipTime() : ClipPlayer::TimeIn(clip, entry->time, true);
-      for (const auto& k : clip.tracks)
-        if (auto v = k.Sample(t)) parts_[k.target].keyed[static_cast<int>(k.channel)] = *v;
-    }
-  }
+  for (const auto& track : tracks_)
+    track.Sample(data_->clips, [&](const ClipTrack& k, const glm::vec4& v) {
+      parts_[k.target].keyed[static_cast<int>(k.channel)] = v;
+    });
 
   int slotIndex = 0;
   for (std::size_t i = 0; i < parts_.size(); ++i) {
