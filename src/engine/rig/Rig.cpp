@@ -15,10 +15,16 @@ void Rig::OnCreated() {
   StartDefault();
 }
 
-void Rig::SetData(std::shared_ptr<const RigData> data) {
+void Rig::OnDestroyed() { DestroyBones(); }
+
+void Rig::DestroyBones() {
   for (auto& p : parts_)
-    if (p.bone && (!p.bone->Parent() || p.bone->Parent() == &GetNode())) p.bone->Destroy();
+    if (p.bone && p.bone->Parent() == &GetNode()) p.bone->Destroy();
   parts_.clear();
+}
+
+void Rig::SetData(std::shared_ptr<const RigData> data) {
+  DestroyBones();
   for (auto& t : tracks_) t.Clear();
   data_ = std::move(data);
   if (!data_) return;

@@ -36,7 +36,7 @@ class Rig : public Component {
   int order = 0;
   float speed = 1;
 
-  // Builds the bones and slots (again, if it had some).
+  // Builds the bones and slots (again, if it had some) below its node.
   void SetData(std::shared_ptr<const RigData> data);
   const RigData* Data() const { return data_.get(); }
 
@@ -66,6 +66,7 @@ class Rig : public Component {
 
   // Re-skins a slot: the new picture lies where it was drawn (pivot on pivot on a part put with `at`); a captured
   // one is centred where the old one was. The current frame is shown again at once, firing no events.
+  // A null sprite gives the part its own picture back.
   void SetSkin(std::string_view slot, SpritePtr sprite);
   void SetCapturedSkin(std::string_view slot, SpritePtr sprite);
   // Slot alpha set by code, kept while clips that do not key alpha play.
@@ -81,8 +82,11 @@ class Rig : public Component {
 
  protected:
   void OnCreated() override;
+  // Its bones go with it.
+  void OnDestroyed() override;
 
  private:
+  void DestroyBones();
   struct PartState {
     Ref<Node> bone;
     Ref<SpriteRenderer> slot;

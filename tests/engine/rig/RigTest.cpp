@@ -62,6 +62,24 @@ TEST_F(RigTest, PartsLieWhereTheyWereDrawnAndSlotsDrawBackToFront) {
   EXPECT_NEAR(At(hat).x, -2 * std::sin(glm::radians(20.0f)), 1e-4);
 }
 
+TEST_F(RigTest, ALayoutsRigStartsItsClipAndTakesItsBonesAlongWhenRemoved) {
+  Node& node = world().Create("Dog");
+  auto made = std::make_unique<Rig>();
+  made->play = "idle";
+  made->loop = true;
+  Rig& rig = static_cast<Rig&>(node.Attach(std::move(made), true));
+  rig.SetData(Read(kDog));
+  EXPECT_EQ(rig.Playing(0), "idle");
+  Play(0.5);
+  EXPECT_NEAR(TurnOf(rig, "tail"), 5, 0.2f);  // stepped by the frame
+
+  Ref<Node> body = rig.Bone("body");
+  rig.Destroy();
+  Frames(1);
+  EXPECT_FALSE(body);
+  EXPECT_TRUE(Ref<Node>(node));
+}
+
 TEST_F(RigTest, EventsFireInTheUpdateThatPassesThem) {
   Rig& rig = Make(kDog);
   Listen(rig);
