@@ -73,10 +73,12 @@ class SheetText {
 
 class PuppyRigTest : public test::EngineTest {
  protected:
-  Rig& MakePuppy() {
+  // From its source, or from the baked form that the game loads.
+  Rig& MakePuppy(bool baked = false) {
     const std::string dir = std::string(VELMO_SOURCE_DIR) + "/content/engine/demo/";
     const SheetText sheet(dir + "puppy.svg");
-    const Doc doc = Doc::LoadYaml(dir + "puppy.rigs.yaml");
+    Doc doc = Doc::LoadYaml(dir + "puppy.rigs.yaml");
+    if (baked) doc = Doc::ParseJson(doc.ToJson(), "puppy.rigs.json");
     Rig& rig = world().Create("Puppy").Add<Rig>();
     rig.SetData(RigData::FromDoc("puppy", doc["puppy"], sheet.Resolvers("puppy")));
     return rig;
@@ -89,21 +91,24 @@ class PuppyRigTest : public test::EngineTest {
 };
 
 TEST_F(PuppyRigTest, TheTailWagsAndTheEyesBlinkOnTime) {
-  Rig& rig = MakePuppy();
-  EXPECT_EQ(glm::vec2(rig.Bone("head")->WorldPosition()), glm::vec2(0, 14.6f));  // turns about the neck
-  const struct {
-    float time;
-    float tail;
-    const char* eyes;
-  } frames[] = {
-      {0.2f, 10, "eyes-open"},   {0.6f, -10, "eyes-open"}, {3.1f, -7.07f, "eyes-open"},
-      {3.25f, 0, "eyes-closed"}, {3.4f, 0, "eyes-open"},   {8.05f, 0, "eyes-closed"},  // the next round
-  };
-  for (const auto& f : frames) {
-    SCOPED_TRACE(f.time);
-    At(rig, "idle", f.time);
-    if (f.tail != 0) EXPECT_NEAR(rig.Bone("tail")->Turn(), f.tail, 0.05f);
-    EXPECT_EQ(rig.Slot("eyes")->GetSprite()->name, f.eyes);
+  for (const bool baked : {false, true}) {
+    SCOPED_TRACE(baked ? "baked" : "source");
+    Rig& rig = MakePuppy(baked);
+    EXPECT_EQ(glm::vec2(rig.Bone("head")->WorldPosition()), glm::vec2(0, 14.6f));  // turns about the neck
+    const struct {
+      float time;
+      float tail;
+      const char* eyes;
+    } frames[] = {
+        {0.2f, 10, "eyes-open"},   {0.6f, -10, "eyes-open"}, {3.1f, -7.07f, "eyes-open"},
+        {3.25f, 0, "eyes-closed"}, {3.4f, 0, "eyes-open"},   {8.05f, 0, "eyes-closed"},  // the next round
+    };
+    for (const auto& f : frames) {
+      SCOPED_TRACE(f.time);
+      At(rig, "idle", f.time);
+      if (f.tail != 0) EXPECT_NEAR(rig.Bone("tail")->Turn(), f.tail, 0.05f);
+      EXPECT_EQ(rig.Slot("eyes")->GetSprite()->name, f.eyes);
+    }
   }
 }
 
