@@ -192,15 +192,15 @@ std::vector<Clip> ParseClips(const Doc& clips, ClipTargets& targets) {
       }
       const int target = targets.Target(value, key);
       if (!value.IsMap()) value.Fail("expected tracks of '" + key + "'");
-      for (const auto& [channelName, spec] : value.Entries()) {
+      for (const auto& [channelName, given] : value.Entries()) {
         const auto* c =
             std::find_if(std::begin(kChannels), std::end(kChannels), [&](auto& x) { return x.first == channelName; });
-        if (c == std::end(kChannels)) spec.Fail("unknown track '" + channelName + "'");
+        if (c == std::end(kChannels)) given.Fail("unknown track '" + channelName + "'");
         ClipTrack track{target, c->second, {}};
-        if (spec.IsList() && spec.Size() > 0 && spec[0].IsMap()) {
-          for (const auto& item : spec.Items()) track.pieces.push_back(ReadPiece(item, c->second, target, targets));
+        if (given.IsList() && given.Size() > 0 && given[0].IsMap()) {
+          for (const auto& item : given.Items()) track.pieces.push_back(ReadPiece(item, c->second, target, targets));
         } else {
-          track.pieces.push_back(ReadPiece(spec, c->second, target, targets));
+          track.pieces.push_back(ReadPiece(given, c->second, target, targets));
         }
         for (const auto& p : track.pieces)
           if (!p.keys.empty()) last = std::max(last, p.keys.back().time);
