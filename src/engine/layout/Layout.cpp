@@ -180,7 +180,7 @@ class LayoutBuilder {
     if (!any) (order ? *order : *color).Fail("this node draws nothing to give an order or colour to");
   }
 
-  // `box: [w, h]`, `box: sheet#marker` or `box: auto`: the collider's `size` and `center`, in the node's frame.
+  // `box: [w, h]`, `box: sheet#marker` or `box: auto`: the collider's `size` and `offset`, in the node's frame.
   void AddBox(const Doc& box, NodeBuild& build, glm::vec2 offset) {
     if (!ComponentRegistry::Has("BoxCollider"))
       box.Fail("'box' needs the BoxCollider component, which is not built in");
@@ -204,7 +204,7 @@ class LayoutBuilder {
     }
     Component& collider = build.AddComponent("BoxCollider", box);
     build.SetField(collider, "size", size, box);
-    build.SetField(collider, "center", center, box);
+    build.SetField(collider, "offset", center, box);
   }
 
   void Resolve(const Pending& p) {

@@ -63,9 +63,4 @@ std::optional<Marker> StandInContent::FindMarker(std::string_view ref) const {
   return Marker{.shape = Marker::Shape::Box, .size = {1, 1}};
 }
 
-void EnsureBoxCollider() {
-  if (!ComponentRegistry::Has("BoxCollider"))
-    ComponentRegistry::Add("BoxCollider", [] { return std::unique_ptr<Component>(new TestBox()); });
-}
-
 }  // namespace velmo::layout_test

@@ -79,15 +79,6 @@ class Odd : public Component {
   void Describe(Fields& f) override { f("m", m); }
 };
 
-// The colliders' contract with `box:`: a size and a centre in the node's frame.
-class TestBox : public Component {
- public:
-  VELMO_COMPONENT("BoxCollider")
-  glm::vec2 size{0};
-  glm::vec2 center{0};
-  void Describe(Fields& f) override { f("size", size)("center", center); }
-};
-
 // Content made by hand: sprites, markers and assets by reference.
 class TestContent : public ContentResolver {
  public:
@@ -113,8 +104,5 @@ class StandInContent : public ContentResolver {
   std::optional<Marker> FindMarker(std::string_view ref) const override;
   std::shared_ptr<const void> FindAsset(std::type_index, std::string_view) const override { return nullptr; }
 };
-
-// Registers the test BoxCollider unless the engine has its own.
-void EnsureBoxCollider();
 
 }  // namespace velmo::layout_test

@@ -178,7 +178,6 @@ struct Mistake {
 };
 
 TEST_F(LayoutTest, MistakesNameFileAndLine) {
-  layout_test::EnsureBoxCollider();
   const Mistake cases[] = {
       {"name: A\nchildren:\n  - {name: B, colour: F00}\n", "t.yaml:3:", "unknown key 'colour'"},
       {"name: A\nNope: {}\n", "t.yaml:2:", "unknown component 'Nope'"},
@@ -286,7 +285,6 @@ TEST_F(LayoutTest, NodeKeysFromOtherPartsAndCapitalisedKeysConfigureTheSameCompo
 }
 
 TEST_F(LayoutTest, BoxesBySizeMarkerOrSprite) {
-  layout_test::EnsureBoxCollider();
   Node& root = Load(R"(
 name: Root
 children:
@@ -302,7 +300,7 @@ children:
         FieldList fields;
         c->Describe(fields);
         return std::pair{*static_cast<glm::vec2*>(fields.Find("size")->ptr),
-                         *static_cast<glm::vec2*>(fields.Find("center")->ptr)};
+                         *static_cast<glm::vec2*>(fields.Find("offset")->ptr)};
       }
     ADD_FAILURE() << name << " has no BoxCollider";
     return std::pair{glm::vec2(0), glm::vec2(0)};
