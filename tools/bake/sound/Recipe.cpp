@@ -523,12 +523,12 @@ Recipe ReadRecipe(const std::string& name, const YAML::Node& node, int line) {
   }
   f.Finish();
   if (r.voices.empty() && !r.music) throw Fail{line, "recipe " + name + " has no voices"};
-  for (const Voice& v : r.voices)
-    if (v.length < 0 && !(v.env.decay > 0 && v.env.sustain == 0) && r.length < 0)
-      throw Fail{v.line, "a voice that holds needs a length, or the recipe one"};
   if (r.loop && !r.music && r.length <= 0)
     throw Fail{line, "a looping sound needs a length: the time it repeats after"};
   if (r.loop && !r.music && r.seam > r.length / 2) throw Fail{line, "a loop's seam is at most half its length"};
+  for (const Voice& v : r.voices)
+    if (v.length < 0 && !(v.env.decay > 0 && v.env.sustain == 0) && r.length < 0)
+      throw Fail{v.line, "a voice that holds needs a length, or the recipe one"};
   return r;
 }
 
