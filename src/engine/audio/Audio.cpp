@@ -73,6 +73,10 @@ Audio::Audio(Engine& engine, AudioOptions options) : slots_(static_cast<std::siz
     Mix_AllocateChannels(static_cast<int>(slots_.size()));
     Mix_VolumeMusic(MixLevel(musicVolume_ * master_));
   }
+  // SDL chooses its sample converters on their first use, unguarded; without a device nothing has used them yet.
+  // Use them here, on this thread, before any loader thread can.
+  SDL_AudioCVT warm;
+  SDL_BuildAudioCVT(&warm, AUDIO_S16SYS, 1, 22050, format_, static_cast<Uint8>(outChannels_), rate_);
   engine.OnPhase(Phase::Input, *this, [this, &engine] { Step(engine.time.realDelta, engine.time.paused); });
 }
 
