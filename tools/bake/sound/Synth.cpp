@@ -245,18 +245,21 @@ void FadeEnds(std::vector<float>& samples, double in, double out) {
   if (n) samples.front() = samples.back() = 0;
 }
 
-// Sets the loudness to the target, unless that would lift the peak past the ceiling.
+// Sets the loudness to the target, unless that would lift the peak past the ceiling. Twice, since lifting a sound can
+// bring quiet stretches over the silence gate and so move the measure a little.
 void Normalise(const Recipe& r, Rendered& out) {
-  const double loudness = Loudness(out.samples);
-  if (loudness <= -200) return;
-  float peak = 0;
-  for (float s : out.samples) peak = std::max(peak, std::abs(s));
-  double gainDb = r.loudness - loudness;
-  const double ceilingDb = r.peak - 20 * std::log10(peak);
-  if (gainDb > ceilingDb) gainDb = ceilingDb, out.limited = true;
-  const float gain = static_cast<float>(std::pow(10.0, gainDb / 20));
-  for (auto& s : out.samples) s *= gain;
-  out.gainDb = gainDb;
+  for (int pass = 0; pass < 2 && !out.limited; ++pass) {
+    const double loudness = Loudness(out.samples);
+    if (loudness <= -200) return;
+    float peak = 0;
+    for (float s : out.samples) peak = std::max(peak, std::abs(s));
+    double gainDb = r.loudness - loudness;
+    const double ceilingDb = r.peak - 20 * std::log10(peak);
+    if (gainDb > ceilingDb) gainDb = ceilingDb, out.limited = true;
+    const float gain = static_cast<float>(std::pow(10.0, gainDb / 20));
+    for (auto& s : out.samples) s *= gain;
+    out.gainDb += gainDb;
+  }
 }
 
 void RenderVoices(const Recipe& r, double span, std::vector<float>& out) {
