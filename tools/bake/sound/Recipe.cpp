@@ -553,8 +553,15 @@ bool ParseRecipes(const std::string& text, const std::string& path, RecipeFile& 
     const YAML::Node root = YAML::Load(text);
     if (!root.IsDefined() || root.IsNull()) return true;
     if (!root.IsMap()) throw Fail{LineOf(root, 1), "a sounds file maps recipe names to recipes"};
-    for (auto it = root.begin(); it != root.end(); ++it)
-      out.recipes.push_back(ReadRecipe(it->first.Scalar(), it->second, LineOf(it->first, 1)));
+    std::map<std::string, int> seen;
+    for (auto it = root.begin(); it != root.end(); ++it) {
+      const std::string name = it->first.Scalar();
+      const int line = LineOf(it->first, 1);
+      // Two recipes of one name would bake to one file, the second silently replacing the first.
+      if (const auto [first, fresh] = seen.emplace(name, line); !fresh)
+        throw Fail{line, "recipe " + name + " is already on line " + std::to_string(first->second)};
+      out.recipes.push_back(ReadRecipe(name, it->second, line));
+    }
     return true;
   } catch (const Fail& fail) {
     error = path + ":" + std::to_string(fail.line) + ": " + fail.what;

@@ -219,6 +219,9 @@ TEST(Recipes, AMistakeFailsNamingFileAndLine) {
       {"a:\n  voices: [{tone: sine, length: 1, gain: loud}]\n", 2, "gain must be a number"},
       {"a:\n  voices: [{tone: sine, length: 1}\n", 3, ""},  // broken YAML: the parser's own words
       {"a/b:\n  voices: [{tone: sine, length: 1}]\n", 1, "a recipe's name is"},
+      {"a: {voices: [{tone: sine, length: 1}]}\nb: {voices: [{tone: sine, length: 1}]}\na: {voices: [{noise: pink, "
+       "length: 1}]}\n",
+       3, "recipe a is already on line 1"},
       {"m:\n  music:\n    instruments: {k: {tone: sine}}\n    tracks: {lead: {instrument: k}}\n"
        "    sections:\n      A: {lead: \"C5:1 D5:2 |\"}\n    form: [A]\n",
        6, "holds 3 beats, not 4"},
