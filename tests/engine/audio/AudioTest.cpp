@@ -1,5 +1,6 @@
 // The audio subsystem, with the test device and with no device at all: both must behave alike.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -212,9 +213,14 @@ TEST_P(AudioTest, PausingHoldsEffectsAndTheirEnds) {
 }
 
 TEST_P(AudioTest, SoundOffMutesButKeepsLoopsGoing) {
-  SoundHandle loop = audio().Play(Loop(), {.loop = true});
-  audio().SetSoundOn(false);
+  // The mixer's own level for the first channel, where a lone sound plays; -1 without a device.
+  auto level = [&] { return audio().HasDevice() ? Mix_Volume(0, -1) : -1; };
+  const int full = audio().HasDevice() ? MIX_MAX_VOLUME : -1;
+  SoundHandle loop = audio().Play(Loop(), {.volume = 0.5f, .loop = true});
   audio().SetMasterVolume(0.5f);
+  if (full > 0) EXPECT_EQ(level(), full / 4);
+  audio().SetSoundOn(false);
+  if (full > 0) EXPECT_EQ(level(), 0);
   const SoundHandle shot = audio().Play(Short(), {.volume = 0.7f});
   EXPECT_TRUE(shot.Playing());
   Play(1);
@@ -222,7 +228,9 @@ TEST_P(AudioTest, SoundOffMutesButKeepsLoopsGoing) {
   EXPECT_FALSE(shot.Playing());
   audio().SetSoundOn(true);
   EXPECT_TRUE(loop.Playing());
-  EXPECT_FLOAT_EQ(audio().MasterVolume(), 0.5f);
+  if (full > 0) EXPECT_EQ(level(), full / 4);
+  loop.SetVolume(1);
+  if (full > 0) EXPECT_EQ(level(), full / 2);
 }
 
 TEST_P(AudioTest, MusicPlaysOneTrackAndFollowsItsSwitch) {
@@ -257,6 +265,12 @@ TEST(AudioAfterItsEngine, HandlesAndLoopsOutlivingTheSubsystemDoNothing) {
     WriteTone(file, 0.3);
     kept = audio.Play(audio.Load(file.string()), {.loop = true});
     EXPECT_TRUE(kept.Playing());
+    // The engine ends its subsystems before its scene: this routine unwinds after the audio is gone.
+    auto brush = [](SoundPtr clip) -> Routine {  // by value: the frame keeps it
+      const LoopingSound brushing(clip);
+      co_await Seconds(10);
+    };
+    engine.routines.Start(engine.world.Create("brush tool"), brush(audio.Load(file.string())));
     fs::remove(file);
   }
   EXPECT_FALSE(kept.Playing());
