@@ -92,7 +92,7 @@ void Fft(std::vector<std::complex<double>>& a) {
 }  // namespace
 
 bool PlotPng(const std::string& path, const std::vector<float>& samples, int rate, std::string& error) {
-  const int w = 1200, wave = 200, spec = 300, h = wave + spec;
+  const int w = 1200, wave = 200, bands = 300, h = wave + bands;
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * h * 3, 255);
   auto put = [&](int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3;
@@ -121,9 +121,9 @@ bool PlotPng(const std::string& path, const std::vector<float>& samples, int rat
       frame[k] = (i >= 0 && i < static_cast<std::ptrdiff_t>(n)) ? samples[i] * hann : 0.0;
     }
     Fft(frame);
-    for (int y = 0; y < spec; ++y) {
+    for (int y = 0; y < bands; ++y) {
       // Rows from 20 kHz at the top to 40 Hz at the bottom, spaced by octaves.
-      const double hz = 40 * std::pow(500.0, 1 - static_cast<double>(y) / spec);
+      const double hz = 40 * std::pow(500.0, 1 - static_cast<double>(y) / bands);
       const std::size_t bin = std::min(size / 2 - 1, static_cast<std::size_t>(hz * size / rate));
       const double db = 20 * std::log10(std::abs(frame[bin]) / (size / 4) + 1e-12);
       const double v = std::clamp((db + 100) / 100, 0.0, 1.0);

@@ -377,33 +377,33 @@ Music ReadMusic(const YAML::Node& node, int line) {
     }
   }
 
-  struct TrackSpec {
+  struct TrackPlan {
     Track track;
     std::optional<int> voicing;
   };
-  std::vector<TrackSpec> tracks;
+  std::vector<TrackPlan> tracks;
   {
     const YAML::Node list = f.Take("tracks");
     const int l = f.LineOf("tracks");
     if (!list.IsMap() || list.size() == 0) throw Fail{l, "music needs tracks: name: {instrument, gain}"};
     for (auto it = list.begin(); it != list.end(); ++it) {
-      TrackSpec spec;
-      spec.track.name = it->first.Scalar();
-      Fields tf(it->second, LineOf(it->second, l), "track " + spec.track.name);
+      TrackPlan plan;
+      plan.track.name = it->first.Scalar();
+      Fields tf(it->second, LineOf(it->second, l), "track " + plan.track.name);
       const std::string instrument = tf.Text("instrument");
       const auto found = instruments.find(instrument);
       if (found == instruments.end())
-        throw Fail{tf.Line(), "track " + spec.track.name + " plays an unknown instrument '" + instrument + "'"};
-      spec.track.instrument = found->second;
-      spec.track.gain = tf.Db("gain", 0);
+        throw Fail{tf.Line(), "track " + plan.track.name + " plays an unknown instrument '" + instrument + "'"};
+      plan.track.instrument = found->second;
+      plan.track.gain = tf.Db("gain", 0);
       if (tf.Has("voicing")) {
         const std::string centre = tf.Text("voicing");
         const int note = NoteNumber(centre);
         if (note < 0) throw Fail{tf.LineOf("voicing"), "voicing is the note chords gather around, like G4"};
-        spec.voicing = note;
+        plan.voicing = note;
       }
       tf.Finish();
-      tracks.push_back(std::move(spec));
+      tracks.push_back(std::move(plan));
     }
   }
 
@@ -422,12 +422,12 @@ Music ReadMusic(const YAML::Node& node, int line) {
       for (auto t = it->second.begin(); t != it->second.end(); ++t) {
         const std::string trackName = t->first.Scalar();
         const int tl = LineOf(t->first, sl);
-        const auto spec =
-            std::find_if(tracks.begin(), tracks.end(), [&](const TrackSpec& s) { return s.track.name == trackName; });
-        if (spec == tracks.end()) throw Fail{tl, "unknown field '" + trackName + "' in section " + name};
+        const auto plan =
+            std::find_if(tracks.begin(), tracks.end(), [&](const TrackPlan& s) { return s.track.name == trackName; });
+        if (plan == tracks.end()) throw Fail{tl, "unknown field '" + trackName + "' in section " + name};
         if (!t->second.IsScalar()) throw Fail{tl, "the notes of " + trackName + " are one line of text"};
         double beats = 0;
-        sections[name][trackName] = ReadNotes(t->second.Scalar(), tl, bar, spec->voicing, beats);
+        sections[name][trackName] = ReadNotes(t->second.Scalar(), tl, bar, plan->voicing, beats);
         if (length >= 0 && std::abs(beats - length) > 1e-6) {
           std::ostringstream s;
           s << "section " << name << ": " << trackName << " lasts " << beats << " beats, the tracks before it "
@@ -449,12 +449,12 @@ Music ReadMusic(const YAML::Node& node, int line) {
       const std::string name = entry.IsScalar() ? entry.Scalar() : "";
       const auto section = sections.find(name);
       if (section == sections.end()) throw Fail{LineOf(entry, l), "the form names an unknown section '" + name + "'"};
-      for (auto& spec : tracks) {
-        const auto notes = section->second.find(spec.track.name);
+      for (auto& plan : tracks) {
+        const auto notes = section->second.find(plan.track.name);
         if (notes == section->second.end()) continue;
         for (Note n : notes->second) {
           n.start += at;
-          spec.track.notes.push_back(n);
+          plan.track.notes.push_back(n);
         }
       }
       at += sectionBeats[name];
@@ -462,7 +462,7 @@ Music ReadMusic(const YAML::Node& node, int line) {
     music.beats = at;
   }
   f.Finish();
-  for (auto& spec : tracks) music.tracks.push_back(std::move(spec.track));
+  for (auto& plan : tracks) music.tracks.push_back(std::move(plan.track));
   return music;
 }
 
