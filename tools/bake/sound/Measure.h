@@ -1,0 +1,27 @@
+// Numbers for judging a sound without hearing it: level, loudness, the ends and a loop's seam.
+#pragma once
+#include <vector>
+
+namespace velmo::sound {
+
+constexpr int kRate = 44100;
+
+// Loudness in dB of full scale: the power of 100 ms blocks (50 ms apart) after a weighting that follows the ear
+// (less of the deep bass, a little more above 2 kHz), counting only the blocks within 10 dB of the sound's
+// average, so that silence before, between and after does not count.
+double Loudness(const std::vector<float>& samples, int rate = kRate);
+
+struct Measurement {
+  double seconds = 0;
+  double peakDb = -200;      // highest sample, dB of full scale
+  double loudnessDb = -200;  // as Loudness()
+  double rmsDb = -200;       // plain RMS of the whole sound
+  double startLevel = 0;     // |first sample|, as a fraction of full scale
+  double endLevel = 0;       // |last sample|
+  double edgeRise = 0;       // highest |sample| in the first and last 1 ms, as a fraction of the peak
+  double seamJump = 0;       // |last - first| over the sound's typical step from sample to sample (loops)
+};
+
+Measurement Measure(const std::vector<float>& samples, bool loop, int rate = kRate);
+
+}  // namespace velmo::sound
