@@ -111,7 +111,12 @@ void ScrollView::Update(float dt) {
     const glm::vec2 offset = Overshoot();
     for (int a = 0; a < 2; ++a) {
       if (elastic && offset[a] != 0) {
-        position[a] = SmoothDamp(position[a], position[a] + offset[a], velocity_[a], elasticity, dt);
+        const float target = position[a] + offset[a];
+        position[a] = SmoothDamp(position[a], target, velocity_[a], elasticity, dt);
+        if (std::abs(target - position[a]) < 0.5f) {  // close enough to rest, rather than creep for ever
+          position[a] = target;
+          velocity_[a] = 0;
+        }
       } else if (inertia) {
         velocity_[a] *= std::pow(decelerationRate, dt);
         if (std::abs(velocity_[a]) < 1) velocity_[a] = 0;
