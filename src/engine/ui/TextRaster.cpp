@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "engine/core/Log.h"
@@ -308,7 +309,9 @@ TextImage TextRaster::Render(std::string_view text, const TextStyle& style, glm:
   int px = hi;
   if (!LayOut(text, style, box, hi).fits) {
     if (auto found = largest(lo, hi - 1)) {
+      // Wrapping makes fit a little uneven across sizes: take any larger size that also fits.
       px = *found;
+      while (px < hi - 1 && LayOut(text, style, box, px + 1).fits) ++px;
     } else if (auto small = largest(1, lo - 1)) {
       px = *small;
       out.belowMinimum = true;
