@@ -233,53 +233,67 @@ Layout LayOut(std::string_view text, const TextStyle& style, glm::ivec2 box, int
   return out;
 }
 
-// Lays `alpha` (a glyph surface) over `dst` in `color`, straight alpha.
+// Lays a glyph surface's coverage over `dst` in `color`, straight alpha.
 void Over(std::vector<std::uint8_t>& dst, int dw, int dh, SDL_Surface* glyphs, int x0, int y0, glm::vec4 color) {
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* s = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
+                       ? glyphs
+                       : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!s) return;
   SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y) {
-    const int dy = y0 + y;
-    if (dy < 0 || dy >= dh) continue;
-    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      const int dx = x0 + x;
-      if (dx < 0 || dx >= dw) continue;
-      const float sa = row[x * 4 + 3] / 255.f * color.w;
-      if (sa <= 0) continue;
-      std::uint8_t* d = &dst[(static_cast<std::size_t>(dy) * dw + dx) * 4];
+  const float cr = color.x * 255, cg = color.y * 255, cb = color.z * 255;
+  for (int y = std::max(0, -y0); y < s->h && y0 + y < dh; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+    std::uint8_t* out = &dst[(static_cast<std::size_t>(y0 + y) * dw) * 4];
+    for (int x = std::max(0, -x0); x < s->w && x0 + x < dw; ++x) {
+      const std::uint32_t coverage = row[x] >> 24;
+      if (coverage == 0) continue;
+      std::uint8_t* d = out + static_cast<std::size_t>(x0 + x) * 4;
+      const float sa = coverage / 255.f * color.w;
       const float da = d[3] / 255.f;
-      const float oa = sa + da * (1 - sa);
-      for (int k = 0; k < 3; ++k) {
-        const float c = (color[k] * sa + d[k] / 255.f * da * (1 - sa)) / oa;
-        d[k] = static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.f, 1.f) * 255));
-      }
-      d[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
+      const float keep = da * (1 - sa);
+      const float oa = sa + keep;
+      if (oa <= 0) continue;
+      d[0] = static_cast<std::uint8_t>((cr * sa + d[0] * keep) / oa + 0.5f);
+      d[1] = static_cast<std::uint8_t>((cg * sa + d[1] * keep) / oa + 0.5f);
+      d[2] = static_cast<std::uint8_t>((cb * sa + d[2] * keep) / oa + 0.5f);
+      d[3] = static_cast<std::uint8_t>(oa * 255 + 0.5f);
     }
   }
   SDL_UnlockSurface(s);
-  SDL_FreeSurface(s);
+  if (s != glyphs) SDL_FreeSurface(s);
 }
 
-void Paint(std::vector<std::uint8_t>& rgba, int w, int h, const Layout& layout, const TextStyle& style, int px,
-           int outline, glm::ivec2 shift, glm::vec4 color) {
+// One run's glyphs, plain and outlined, and where its plain glyphs stand in the picture.
+struct Inked {
+  SDL_Surface* plain = nullptr;
+  SDL_Surface* outlined = nullptr;
+  glm::ivec2 at{0};
+};
+
+std::vector<Inked> Ink(const Layout& layout, const TextStyle& style, int px) {
   const SDL_Color white{255, 255, 255, 255};
+  std::vector<Inked> out;
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-    int x = static_cast<int>(std::lround((layout.width - layout.widths[i]) * style.align.x)) + shift.x;
-    const int top = static_cast<int>(i) * layout.lineHeight + shift.y;
+    int x = static_cast<int>(std::lround((layout.width - layout.widths[i]) * style.align.x));
+    const int top = static_cast<int>(i) * layout.lineHeight;
     for (const Run& run : Runs(layout.lines[i], style.language, px)) {
       TTF_Font* plain = TheFaces().Get(run.face, px);
-      TTF_Font* font = TheFaces().Get(run.face, px, outline);
-      if (!plain || !font || run.text.empty()) continue;
-      SetScript(font, run);
-      if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.text.c_str(), white)) {
-        const int y = top + layout.ascent - TTF_FontAscent(plain) + (style.outline - outline);
-        Over(rgba, w, h, glyphs, x + (style.outline - outline), y, color);
-        SDL_FreeSurface(glyphs);
-      }
+      if (!plain || run.text.empty()) continue;
+      Inked inked;
+      SetScript(plain, run);
+      inked.plain = TTF_RenderUTF8_Blended(plain, run.text.c_str(), white);
+      if (style.outline > 0)
+        if (TTF_Font* outlined = TheFaces().Get(run.face, px, style.outline)) {
+          SetScript(outlined, run);
+          inked.outlined = TTF_RenderUTF8_Blended(outlined, run.text.c_str(), white);
+        }
+      inked.at = {x + style.outline, top + layout.ascent - TTF_FontAscent(plain) + style.outline};
+      out.push_back(inked);
       x += RunWidth(run, px);
     }
   }
+  return out;
 }
 
 }  // namespace
@@ -334,11 +348,24 @@ TextImage TextRaster::Render(std::string_view text, const TextStyle& style, glm:
   out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
   const glm::ivec2 s = style.shadowOffset;
   const glm::ivec2 base{std::max(0, -s.x), std::max(0, -s.y)};
+  const auto inked = Ink(layout, style, px);
+  const int o = style.outline;
+  // Every shadow, then every outline, then the letters, so no run's shadow falls on another's letters.
   if (s != glm::ivec2(0))
-    Paint(out.rgba, out.width, out.height, layout, style, px, style.outline, base + s, style.shadowColor);
-  if (style.outline > 0)
-    Paint(out.rgba, out.width, out.height, layout, style, px, style.outline, base, style.outlineColor);
-  Paint(out.rgba, out.width, out.height, layout, style, px, 0, base, style.color);
+    for (const Inked& k : inked) {
+      if (SDL_Surface* shape = k.outlined ? k.outlined : k.plain)
+        Over(out.rgba, out.width, out.height, shape, base.x + s.x + k.at.x - (k.outlined ? o : 0),
+             base.y + s.y + k.at.y - (k.outlined ? o : 0), style.shadowColor);
+    }
+  for (const Inked& k : inked)
+    if (k.outlined)
+      Over(out.rgba, out.width, out.height, k.outlined, base.x + k.at.x - o, base.y + k.at.y - o, style.outlineColor);
+  for (const Inked& k : inked)
+    if (k.plain) Over(out.rgba, out.width, out.height, k.plain, base.x + k.at.x, base.y + k.at.y, style.color);
+  for (const Inked& k : inked) {
+    SDL_FreeSurface(k.plain);
+    SDL_FreeSurface(k.outlined);
+  }
   return out;
 }
 
