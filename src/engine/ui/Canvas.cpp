@@ -1,10 +1,8 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/Engine.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 
 namespace velmo {
 
@@ -21,11 +19,6 @@ int Canvas::DrawOrder() const {
 Canvas* Canvas::Of(const Node& node) { return node.GetInParents<Canvas>(); }
 
 void Canvas::OnCreated() { RectTransform::On(GetNode()); }
-
-void Canvas::OnEnable() {
-  if (!Engine::Exists()) return;
-  if (auto* ui = Engine::Get().Find<UiSystem>()) ui->Place(*this);
-}
 
 void Canvas::Describe(Fields& f) {
   f("layer", layer)("match", match)("sortingOrder", sortingOrder)("pixelsPerUnit", pixelsPerUnit);

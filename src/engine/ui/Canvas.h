@@ -37,7 +37,6 @@ class Canvas : public Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
 };
 
 }  // namespace velmo

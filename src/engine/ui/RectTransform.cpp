@@ -1,7 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 
 namespace velmo {
 
@@ -12,6 +15,9 @@ RectTransform* RectTransform::Parent() const {
 
 glm::vec2 RectTransform::Size() const {
   const RectTransform* parent = Parent();
+  if (!parent)
+    if (const auto* canvas = GetNode().Get<Canvas>(); canvas && canvas->ScreenSpace() && Engine::Exists())
+      if (const auto* ui = Engine::Get().Find<UiSystem>()) return ui->CanvasSize(*canvas);
   const glm::vec2 span = parent ? parent->Size() * (anchorMax - anchorMin) : glm::vec2(0);
   return span + sizeDelta;
 }
@@ -50,7 +56,12 @@ void RectTransform::Stretch(float inset) {
 }
 
 void RectTransform::Apply() {
-  if (!Parent()) return;
+  if (!Parent()) {
+    // A screen canvas stands where the screen camera looks, at its size.
+    if (auto* canvas = GetNode().Get<Canvas>(); canvas && canvas->ScreenSpace() && Engine::Exists())
+      if (auto* ui = Engine::Get().Find<UiSystem>()) ui->Place(*canvas);
+    return;
+  }
   GetNode().SetPosition(LocalPosition());
 }
 

@@ -166,5 +166,46 @@ TEST_F(EventsTest, ButtonsDipWhileHeldAndDragsGoToWhoeverBeganThem) {
   EXPECT_FALSE(button.Held());
 }
 
+TEST_F(EventsTest, EnterAndExitFollowTheFingerWhileItIsDown) {
+  Canvas& canvas = MakeCanvas(CanvasLayer::Middle);
+  for (const char* name : {"a", "b"}) {
+    Node& box = MakeBox(canvas.GetNode(), name, {std::string_view(name) == "a" ? -300.f : 300.f, 0});
+    auto& events = box.Add<PointerEvents>();
+    events.onEnter.Add(events, [this, name](const PointerEvent&) { log.push_back(std::string(name) + ":enter"); });
+    events.onExit.Add(events, [this, name](const PointerEvent&) { log.push_back(std::string(name) + ":exit"); });
+  }
+  input.Press(Px(canvas, {-300, 0}));
+  Frames(1);
+  input.Move(Px(canvas, {0, 0}));  // between the two
+  Frames(1);
+  input.Move(Px(canvas, {300, 0}));
+  Frames(1);
+  input.Release();  // a finger that lifts has left
+  Frames(1);
+  EXPECT_EQ(log, (Strings{"a:enter", "a:exit", "b:enter", "b:exit"}));
+}
+
+TEST_F(EventsTest, WorldCanvasesTakeWhatNoScreenAbovePicksUp) {
+  // The game camera, as the renderer would report it: 100 screen pixels to the unit about the screen's middle.
+  ui.screenToWorld = [this](glm::vec2 px) {
+    return glm::vec3((px.x - ui.screen.size.x / 2) / 100, (ui.screen.size.y / 2 - px.y) / 100, 0);
+  };
+  Node& sign = world().Create("sign");
+  sign.Add<Canvas>().layer = CanvasLayer::World;
+  sign.SetScale(0.01f);  // one sheet unit to the canvas unit
+  sign.SetPosition(glm::vec3(2, 0, 0));
+  Listen(MakeBox(sign, "in the world", {0, 0}, {100, 100}));
+  const glm::vec2 over{540 + 200, 960};
+
+  Tap(over);
+  EXPECT_EQ(log, (Strings{"in the world:press", "in the world:release", "in the world:click"}));
+
+  log.clear();
+  Canvas& hud = MakeCanvas(CanvasLayer::BaseByWidth);
+  Listen(MakeBox(hud.GetNode(), "hud", {0, 0}, {1440, 400}));
+  Tap(over);
+  EXPECT_EQ(log, (Strings{"hud:press", "hud:release", "hud:click"}));
+}
+
 }  // namespace
 }  // namespace velmo

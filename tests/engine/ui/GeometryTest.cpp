@@ -39,7 +39,6 @@ class GeometryTest : public test::UiTest {
   GeometryTest() {
     Node& root = world().Create("world canvas");
     root.Add<Canvas>().layer = CanvasLayer::World;
-    root.SetScale(1);  // it was placed as a screen canvas while it was one
     canvas = &root;
     auto sheet = std::make_shared<Sprite>();
     sheet->texture = Texture::FromPixels(64, 64, nullptr);

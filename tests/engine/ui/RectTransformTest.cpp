@@ -76,9 +76,13 @@ TEST_F(RectTest, ScreenCanvasesKeepTheirWidthOrHeightInEveryWindowShape) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " layer " << static_cast<int>(c.layer));
     ui.screen.size = c.screen;
-    Canvas& canvas = MakeCanvas(c.layer);
-    EXPECT_NEAR(ui.CanvasSize(canvas).x, c.canvasSize.x, 1e-2);
-    EXPECT_NEAR(ui.CanvasSize(canvas).y, c.canvasSize.y, 1e-2);
+    // Made in code, as a screen would be, and asked at once, before any frame has placed it.
+    Canvas& canvas = world().Create("canvas").Add<Canvas>();
+    canvas.layer = c.layer;
+    auto& full = canvas.GetNode().AddChild("full").Add<RectTransform>();
+    full.Stretch();
+    EXPECT_NEAR(full.Size().x, c.canvasSize.x, 1e-2);
+    EXPECT_NEAR(full.Size().y, c.canvasSize.y, 1e-2);
 
     // A widget in the top-right corner lies at the screen's top-right corner, through the world and back.
     Node& corner = canvas.GetNode().AddChild("corner");

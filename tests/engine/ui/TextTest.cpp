@@ -148,6 +148,13 @@ TEST_F(TextWidgetTest, ATextByIdFollowsTheLanguageAndStaysInsideItsRectangle) {
   }
   EXPECT_EQ(text.Shown(), "太棒了！你获得了一颗金星");
 
+  // The picture is kept while nothing it was made from changes, and made again when something does.
+  const auto* picture = text.GetTexture().get();
+  Frames(2);
+  EXPECT_EQ(text.GetTexture().get(), picture);
+  text.outline = 4;
+  EXPECT_NE(text.GetTexture().get(), picture);
+
   // A narrower rectangle sets it again, smaller.
   const float before = text.FittedSize();
   node.Get<RectTransform>()->sizeDelta = {260, 160};
