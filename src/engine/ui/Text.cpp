@@ -81,11 +81,14 @@ void Text::Prepare() {
   made_ = std::move(now);
   built_ = true;
   image_ = TextRaster::Render(made_.text, made_.style, made_.box);
-  if (image_.belowMinimum && !made_.text.empty())
+  const bool empty = made_.text.empty();
+  if (!empty && !image_.fits)
+    log::Warn("text \"{}\" cannot fit its {}x{} box at any size: not drawn", made_.text, box.x, box.y);
+  else if (!empty && image_.belowMinimum)
     log::Warn("text \"{}\" fits its {}x{} box only below its smallest size", made_.text, box.x, box.y);
-  texture_ = image_.width > 0 && image_.height > 0
-                 ? Texture::FromPixels(image_.width, image_.height, image_.rgba.data())
-                 : nullptr;
+  // Text that would spill out is not drawn at all.
+  const bool drawn = !empty && image_.fits && image_.width > 0 && image_.height > 0;
+  texture_ = drawn ? Texture::FromPixels(image_.width, image_.height, image_.rgba.data()) : nullptr;
   image_.rgba = {};  // on the GPU now
 }
 

@@ -41,7 +41,8 @@ class GeometryTest : public test::UiTest {
     root.Add<Canvas>().layer = CanvasLayer::World;
     canvas = &root;
     auto sheet = std::make_shared<Sprite>();
-    sheet->texture = Texture::FromPixels(64, 64, nullptr);
+    const std::vector<std::uint8_t> pixels(64 * 64 * 4, 255);
+    sheet->texture = Texture::FromPixels(64, 64, pixels.data());
     sheet->uv = {0.5f, 0, 1, 0.5f};  // the top-right quarter of its page
     sheet->size = {1, 1};            // 100 canvas units
     sheet->slice = {0.2f, 0.2f, 0.2f, 0.2f};
@@ -76,6 +77,15 @@ TEST_F(GeometryTest, RadialFillCoversItsShareOfTheRectangle) {
     image.fillAmount = amount;
     EXPECT_NEAR(Drawn(image).Area(), 200 * 200 * share, 2);
   }
+}
+
+TEST_F(GeometryTest, KeepingTheAspectCentresTheSpriteAndNativeSizeIsItsSheetSize) {
+  Image& image = MakeImage({400, 100});
+  image.preserveAspect = true;
+  EXPECT_EQ(image.DrawRect(), (Rect{{-50, -50}, {50, 50}}));
+  EXPECT_NEAR(Drawn(image).Area(), 100 * 100, 1e-2);
+  image.SetNativeSize();
+  EXPECT_EQ(image.Rect().Size(), glm::vec2(100, 100));
 }
 
 TEST_F(GeometryTest, LinearFillCutsTheSpriteWithTheRectangle) {

@@ -155,10 +155,13 @@ TEST_F(TextWidgetTest, ATextByIdFollowsTheLanguageAndStaysInsideItsRectangle) {
   text.outline = 4;
   EXPECT_NE(text.GetTexture().get(), picture);
 
-  // A narrower rectangle sets it again, smaller.
+  // A narrower rectangle sets it again, smaller; one too small for any size shows nothing rather than spill.
   const float before = text.FittedSize();
   node.Get<RectTransform>()->sizeDelta = {260, 160};
   EXPECT_LT(text.FittedSize(), before);
+  EXPECT_TRUE(text.GetTexture());
+  node.Get<RectTransform>()->sizeDelta = {4, 2};
+  EXPECT_FALSE(text.GetTexture());
 }
 
 TEST(LanguageTableTest, ReadsTheBakedTableAndRefusesOtherShapes) {
