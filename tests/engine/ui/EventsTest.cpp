@@ -166,6 +166,29 @@ TEST_F(EventsTest, ButtonsDipWhileHeldAndDragsGoToWhoeverBeganThem) {
   EXPECT_FALSE(button.Held());
 }
 
+TEST_F(EventsTest, ClicksPlayTheirSoundAndADisabledButtonStillShieldsWhatIsBeneath) {
+  std::vector<std::string> sounds;
+  ui.playSound = [&](std::string_view sound) { sounds.emplace_back(sound); };
+  Canvas& canvas = MakeCanvas(CanvasLayer::Middle);
+  Node& panel = MakeBox(canvas.GetNode(), "panel", {0, 0}, {800, 800});
+  Listen(panel);
+  Node& node = MakeBox(panel, "button", {0, 0});
+  Button& button = node.Add<Button>();
+  button.sound = "pop";
+  button.onClick.Add(button, [&] { log.push_back("clicked"); });
+
+  Tap(Px(canvas, {0, 0}));
+  EXPECT_EQ(log, (Strings{"clicked"}));
+  EXPECT_EQ(sounds, (Strings{"pop"}));
+
+  log.clear();
+  button.interactable = false;
+  Tap(Px(canvas, {0, 0}));
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(node.Scale().x, 1.f);  // and it did not dip
+}
+
 TEST_F(EventsTest, EnterAndExitFollowTheFingerWhileItIsDown) {
   Canvas& canvas = MakeCanvas(CanvasLayer::Middle);
   for (const char* name : {"a", "b"}) {
