@@ -355,9 +355,9 @@ Texture& Renderer::Scratch(glm::ivec2 size) {
   return *gpu_->scratch;
 }
 
-Image Renderer::ReadBack(const Texture& target) {
+Bitmap Renderer::ReadBack(const Texture& target) {
   const glm::ivec2 size = target.Size();
-  Image image(size.x, size.y);
+  Bitmap image(size.x, size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
@@ -381,13 +381,13 @@ void Renderer::CaptureInto(const Camera& camera, Texture& target) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Image Renderer::Capture(const Camera& camera, glm::ivec2 size) {
+Bitmap Renderer::Capture(const Camera& camera, glm::ivec2 size) {
   Texture& scratch = Scratch(size);
   CaptureInto(camera, scratch);
   return ReadBack(scratch);
 }
 
-Image Renderer::CaptureFrame(glm::ivec2 size) {
+Bitmap Renderer::CaptureFrame(glm::ivec2 size) {
   if (size.x <= 0 || size.y <= 0) size = glm::ivec2(display_.ScreenViewport().z, display_.ScreenViewport().w);
   Scene scene;
   Collect(scene);

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Life.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace velmo {
 
@@ -41,12 +41,12 @@ class Renderer : public Object {
 
   // What `camera` sees now, `size` pixels, read back at once with straight alpha: on a transparent clear a
   // half-transparent sprite comes back with half alpha, not darkened.
-  Image Capture(const Camera& camera, glm::ivec2 size);
+  Bitmap Capture(const Camera& camera, glm::ivec2 size);
   // The same on the GPU only, into a render target, whose storage is reused: nothing read back, nothing made.
   void CaptureInto(const Camera& camera, Texture& target);
   // The whole frame as the screen shows it (cameras with targets drawn first), at `size` pixels; by default the
   // size the virtual screen has in the window.
-  Image CaptureFrame(glm::ivec2 size = {0, 0});
+  Bitmap CaptureFrame(glm::ivec2 size = {0, 0});
   bool SaveFramePng(const std::string& path, glm::ivec2 size = {0, 0}, std::string* error = nullptr);
 
   // Of the last frame drawn, and of captures since.
@@ -61,7 +61,7 @@ class Renderer : public Object {
   void DrawTargetCameras(const Scene& scene);
   void Pass(const Camera& camera, const Scene& scene, const Target& target);
   void Submit(const Target& target, const Camera& camera, const glm::mat4& viewProjection);
-  Image ReadBack(const Texture& target);
+  Bitmap ReadBack(const Texture& target);
   Texture& Scratch(glm::ivec2 size);
 
   Engine& engine_;

@@ -38,13 +38,13 @@ std::shared_ptr<Texture> Texture::FromPixels(glm::ivec2 size, std::span<const st
   return t;
 }
 
-std::shared_ptr<Texture> Texture::FromImage(const Image& image, Options options) {
+std::shared_ptr<Texture> Texture::FromImage(const Bitmap& image, Options options) {
   options.premultiplied = image.premultiplied;
   return FromPixels({image.width, image.height}, image.pixels, options);
 }
 
 std::shared_ptr<Texture> Texture::FromEncoded(std::span<const std::uint8_t> bytes, std::string* error) {
-  auto image = Image::Decode(bytes, error);
+  auto image = Bitmap::Decode(bytes, error);
   return image ? FromImage(*image) : nullptr;
 }
 

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace velmo {
 
@@ -25,7 +25,7 @@ class Texture {
   using Options = TextureOptions;
 
   static std::shared_ptr<Texture> FromPixels(glm::ivec2 size, std::span<const std::uint8_t> rgba, Options options = {});
-  static std::shared_ptr<Texture> FromImage(const Image& image, Options options = {});
+  static std::shared_ptr<Texture> FromImage(const Bitmap& image, Options options = {});
   // Encoded bytes (PNG and the rest of SDL_image's formats). Null, with `error` set, if they do not decode.
   static std::shared_ptr<Texture> FromEncoded(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
   // Something to draw into: a camera's target or a capture. Resizing keeps the texture when the size is the same.

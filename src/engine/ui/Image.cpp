@@ -104,7 +104,7 @@ void Image::Describe(Fields& f) {
 }
 
 void Picture::SetPixels(int width, int height, const std::uint8_t* rgba) {
-  texture_ = Texture::FromPixels(width, height, rgba);
+  texture_ = Texture::FromPixels({width, height}, {rgba, static_cast<std::size_t>(width) * height * 4});
 }
 
 void Picture::Draw(DrawList& list) const {

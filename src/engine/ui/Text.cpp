@@ -88,7 +88,7 @@ void Text::Prepare() {
     log::Warn("text \"{}\" fits its {}x{} box only below its smallest size", made_.text, box.x, box.y);
   // Text that would spill out is not drawn at all.
   const bool drawn = !empty && image_.fits && image_.width > 0 && image_.height > 0;
-  texture_ = drawn ? Texture::FromPixels(image_.width, image_.height, image_.rgba.data()) : nullptr;
+  texture_ = drawn ? Texture::FromPixels({image_.width, image_.height}, image_.rgba) : nullptr;
   image_.rgba = {};  // on the GPU now
 }
 

@@ -19,8 +19,8 @@ TEST_F(CameraCaptureTest, CamerasSeeTheirLayersAndDrawFromTheLowestDepth) {
   Put(Solid(kGreen), {0, 0.5f}).GetNode().SetLayer(5);  // nobody sees it
   // A frame of 90x160 pixels (the screen's shape) shows 1.125 units across: sample the middle row.
   auto frame = [&] { return renderer().CaptureFrame({90, 160}); };
-  auto px = [](const Image& image, float x) { return glm::ivec4(image.At(static_cast<int>(45 + 80 * x), 80)); };
-  Image image = frame();
+  auto px = [](const Bitmap& image, float x) { return glm::ivec4(image.At(static_cast<int>(45 + 80 * x), 80)); };
+  Bitmap image = frame();
   EXPECT_TRUE(Near(px(image, -0.5f), {255, 0, 0, 255}));
   EXPECT_TRUE(Near(px(image, 0.5f), {0, 0, 255, 255}));
   EXPECT_TRUE(Near(glm::ivec4(image.At(45, 40)), {0, 0, 0, 255}));
@@ -43,7 +43,7 @@ TEST_F(CameraCaptureTest, TransparentClearCapturesStraightAlpha) {
   SpriteRenderer& half = Put(Solid({255, 128, 0, 255}), {-0.5f, 0});
   half.color = {1, 1, 1, 0.5f};
   Put(Solid({0, 0, 255, 128}), {0.5f, 0});  // half alpha in the picture itself
-  const Image image = Shot(camera);
+  const Bitmap image = Shot(camera);
   EXPECT_TRUE(Near(At(image, -0.5f, 0), {255, 128, 0, 128}, 3));
   EXPECT_TRUE(Near(At(image, 0.5f, 0), {0, 0, 255, 128}, 3));
   EXPECT_EQ(At(image, 0, 0.8f).w, 0);
@@ -64,7 +64,7 @@ TEST_F(CameraCaptureTest, GpuCaptureReusesItsTextureAndGoesBackOntoASprite) {
   Camera& viewer = MakeCamera(1);
   viewer.SetLayers({0});
   Put(Texture::AsSprite(target, {1, 1}), {0, 0});
-  const Image image = Shot(viewer);
+  const Bitmap image = Shot(viewer);
   EXPECT_TRUE(Near(At(image, 0, 0.3f), {255, 0, 0, 255}));  // right way up
   EXPECT_TRUE(Near(At(image, 0, -0.3f), {0, 0, 0, 255}));
 }
@@ -79,7 +79,7 @@ TEST_F(CameraCaptureTest, ACameraWithATargetDrawsIntoItBeforeTheScreen) {
   Camera& screen = MakeCamera(1);
   screen.SetLayers({0});
   Put(Texture::AsSprite(target, {2, 2}), {0, 0});
-  const Image image = renderer().CaptureFrame({90, 160});
+  const Bitmap image = renderer().CaptureFrame({90, 160});
   EXPECT_TRUE(Near(glm::ivec4(image.At(45, 80)), {0, 0, 255, 255}));
 }
 
@@ -99,7 +99,7 @@ TEST_F(CameraCaptureTest, ScreenPointsAndWorldPointsMapBothWays) {
 
 // A soft disc: straight-alpha colour with an antialiased edge and a highlight toward the upper left.
 SpritePtr Disc(glm::vec3 colour, float size) {
-  Image image(64, 64);
+  Bitmap image(64, 64);
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {
       const glm::vec2 p((x + 0.5f) / 32 - 1, 1 - (y + 0.5f) / 32);
@@ -147,7 +147,7 @@ TEST_F(CameraCaptureTest, FrameSavesAsAPng) {
   const std::string path = ::testing::TempDir() + "velmo_frame.png";
   std::string error;
   ASSERT_TRUE(renderer().SaveFramePng(path, {540, 960}, &error)) << error;
-  const auto loaded = Image::Load(path, &error);
+  const auto loaded = Bitmap::Load(path, &error);
   ASSERT_TRUE(loaded) << error;
   EXPECT_EQ(loaded->width, 540);
   EXPECT_EQ(loaded->height, 960);

@@ -64,7 +64,7 @@ TEST_F(DisplayTextureTest, WindowPointsMapToTheVirtualScreen) {
 }
 
 TEST_F(DisplayTextureTest, UploadSendsOnlyTheDirtyRectangle) {
-  Image paint(8, 8, {255, 255, 255, 255});
+  Bitmap paint(8, 8, {255, 255, 255, 255});
   auto texture = Texture::FromImage(paint);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) paint.Set(x, y, {0, 0, 255, 255});
@@ -75,17 +75,17 @@ TEST_F(DisplayTextureTest, UploadSendsOnlyTheDirtyRectangle) {
   sprite->pivot = {1, 1};
   Camera& camera = MakeCamera();
   Put(sprite, {0, 0});
-  const Image image = Shot(camera);
+  const Bitmap image = Shot(camera);
   EXPECT_TRUE(Near(At(image, -0.5f, 0), {0, 0, 255, 255}));
   EXPECT_TRUE(Near(At(image, 0.5f, 0), {255, 255, 255, 255}));
 }
 
 TEST_F(DisplayTextureTest, EncodedPicturesDecodeOrSayWhyNot) {
-  Image original(3, 2, {10, 200, 30, 255});
+  Bitmap original(3, 2, {10, 200, 30, 255});
   original.Set(2, 1, {255, 0, 0, 64});
   const std::string path = ::testing::TempDir() + "velmo_small.png";
   ASSERT_TRUE(original.SavePng(path));
-  auto loaded = Image::Load(path);
+  auto loaded = Bitmap::Load(path);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->pixels, original.pixels);
   std::string error;

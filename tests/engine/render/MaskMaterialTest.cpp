@@ -10,7 +10,7 @@ class MaskMaterialTest : public RenderTest {
  protected:
   // A 2 x 2 unit picture whose left half is opaque white and right half clear.
   static SpritePtr LeftHalf() {
-    Image image(8, 8);
+    Bitmap image(8, 8);
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 4; ++x) image.Set(x, y, kWhite);
     auto sprite = std::make_shared<Sprite>();
@@ -47,7 +47,7 @@ TEST_F(MaskMaterialTest, SpriteMaskClipsInsideOrOutsideWithinItsOrderRange) {
     SCOPED_TRACE(testing::Message() << "masking " << static_cast<int>(c.masking) << " order " << c.order);
     slot.masking = c.masking;
     slot.order = c.order;
-    const Image image = Shot(camera);
+    const Bitmap image = Shot(camera);
     EXPECT_TRUE(Near(At(image, -0.5f, 0), c.left ? red : black));
     EXPECT_TRUE(Near(At(image, 0.5f, 0), c.right ? red : black));
   }
@@ -56,7 +56,7 @@ TEST_F(MaskMaterialTest, SpriteMaskClipsInsideOrOutsideWithinItsOrderRange) {
   slot.order = 5;
   maskNode.SetPosition(glm::vec2(1, 0));
   Put(Solid(kBlue, {0.2f, 0.2f}), {-0.8f, 0.8f}, 6);
-  const Image image = Shot(camera);
+  const Bitmap image = Shot(camera);
   EXPECT_TRUE(Near(At(image, 0.5f, 0), red));
   EXPECT_TRUE(Near(At(image, -0.5f, 0), black));
   EXPECT_TRUE(Near(At(image, -0.8f, 0.8f), {0, 0, 255, 255}));
@@ -66,7 +66,7 @@ TEST_F(MaskMaterialTest, MaterialValuesChangeWhatIsDrawn) {
   Camera& camera = MakeCamera();
   SpriteRenderer& sprite = Put(Solid({255, 0, 0, 255}, {2, 2}), {0, 0});
   auto mask = Texture::FromImage([] {
-    Image image(8, 8);
+    Bitmap image(8, 8);
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 4; ++x) image.Set(x, y, {255, 255, 255, 255});
     return image;
@@ -92,7 +92,7 @@ TEST_F(MaskMaterialTest, MaterialValuesChangeWhatIsDrawn) {
     ASSERT_TRUE(sprite.material);
     if (sprite.material->Has("_Mask")) sprite.material->SetTexture("_Mask", mask);
     sprite.material->SetFloat(c.value, c.amount);
-    const Image image = Shot(camera);
+    const Bitmap image = Shot(camera);
     EXPECT_TRUE(Near(At(image, -0.5f, 0), c.left));
     EXPECT_TRUE(Near(At(image, 0.5f, 0), c.right));
   }

@@ -68,7 +68,7 @@ TEST_F(ParticlesLinesTest, LinesCoverTheirWidthAndDottedLinesLeaveGaps) {
   for (bool rounded : {false, true}) {
     SCOPED_TRACE(rounded ? "rounded" : "mitred");
     line.rounded = rounded;
-    const Image image = Shot(camera);
+    const Bitmap image = Shot(camera);
     EXPECT_TRUE(Near(At(image, 0, 0.5f), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(At(image, 0, 0.65f), {0, 0, 0, 255}));
     EXPECT_TRUE(Near(At(image, 0.8f, 0), {0, 255, 0, 255}));       // down the second leg
@@ -77,7 +77,7 @@ TEST_F(ParticlesLinesTest, LinesCoverTheirWidthAndDottedLinesLeaveGaps) {
   line.dotted = true;
   line.rounded = false;
   line.points = {{-1, 0, 0}, {1, 0, 0}};
-  const Image image = Shot(camera);
+  const Bitmap image = Shot(camera);
   int lit = 0, dark = 0;
   for (int x = 0; x < kShot; ++x) (image.At(x, 25).y > 128 ? lit : dark)++;
   EXPECT_GT(lit, 10);

@@ -54,10 +54,10 @@ class RenderTest : public EngineTest {
     return camera;
   }
 
-  Image Shot(const Camera& camera) { return renderer().Capture(camera, {kShot, kShot}); }
+  Bitmap Shot(const Camera& camera) { return renderer().Capture(camera, {kShot, kShot}); }
 
   // The pixel at world point (x, y) in a Shot.
-  static glm::ivec4 At(const Image& image, float x, float y) {
+  static glm::ivec4 At(const Bitmap& image, float x, float y) {
     return glm::ivec4(image.At(static_cast<int>(50 + 50 * x), static_cast<int>(50 - 50 * y)));
   }
 

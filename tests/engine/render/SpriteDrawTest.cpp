@@ -25,7 +25,7 @@ TEST_F(SpriteDrawTest, PlacesTheSpriteByItsPivotAndFlipsAboutIt) {
     SpriteRenderer& sprite = Put(Solid(kRed, {0.5f, 0.5f}, c.pivot), {0, 0});
     sprite.flipX = c.flipX;
     sprite.flipY = c.flipY;
-    const Image image = Shot(camera);
+    const Bitmap image = Shot(camera);
     EXPECT_TRUE(Near(At(image, c.inside.x, c.inside.y), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(At(image, c.outside.x, c.outside.y), {0, 0, 0, 255}));
     sprite.GetNode().SetActive(false);
@@ -38,7 +38,7 @@ TEST_F(SpriteDrawTest, FollowsTheNodeAndItsParentsAndTheCamera) {
   parent.SetPosition(glm::vec2(0.5f, 0));
   parent.SetScale(2);
   Put(Solid(kRed, {0.1f, 0.1f}), {0, 0.25f}, 0, &parent);  // at (0.5, 0.5), 0.2 wide
-  Image image = Shot(camera);
+  Bitmap image = Shot(camera);
   EXPECT_TRUE(Near(At(image, 0.5f, 0.5f), {255, 0, 0, 255}));
   EXPECT_TRUE(Near(At(image, 0.5f, 0.65f), {0, 0, 0, 255}));
   EXPECT_TRUE(Near(At(image, 0.5f, 0.58f), {255, 0, 0, 255}));  // doubled by the parent
@@ -52,7 +52,7 @@ TEST_F(SpriteDrawTest, OrderDecidesThenTreeOrder) {
   SpriteRenderer& red = Put(Solid(kRed), {0, 0}, 1);
   Put(Solid(kGreen), {0, 0}, 0);                           // later in the tree, lower order: under
   SpriteRenderer& blue = Put(Solid(kBlue), {0.1f, 0}, 1);  // same order, later: over red
-  Image image = Shot(camera);
+  Bitmap image = Shot(camera);
   EXPECT_TRUE(Near(At(image, -0.2f, 0), {255, 0, 0, 255}));
   EXPECT_TRUE(Near(At(image, 0.05f, 0), {0, 0, 255, 255}));
   red.order = 2;
@@ -107,7 +107,7 @@ TEST_F(SpriteDrawTest, ScaleZeroOnXOrYHidesButZAloneDoesNot) {
     line.worldSpace = true;
     line.points = {{-1, 0.5f, 0}, {1, 0.5f, 0}};
     line.width = 0.2f;
-    const Image image = Shot(camera);
+    const Bitmap image = Shot(camera);
     const glm::ivec4 black(0, 0, 0, 255);
     EXPECT_TRUE(Near(At(image, 0, 0), c.drawn ? glm::ivec4(255, 0, 0, 255) : black));
     EXPECT_TRUE(Near(At(image, 0, 0.5f), c.drawn ? glm::ivec4(255, 255, 255, 255) : black));

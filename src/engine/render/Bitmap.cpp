@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,7 +11,7 @@ void Fail(std::string* error, std::string what) {
   if (error) *error = std::move(what);
 }
 
-std::optional<Image> FromSurface(SDL_Surface* loaded, std::string* error) {
+std::optional<Bitmap> FromSurface(SDL_Surface* loaded, std::string* error) {
   if (!loaded) {
     Fail(error, std::string("cannot decode picture: ") + IMG_GetError());
     return std::nullopt;
@@ -22,7 +22,7 @@ std::optional<Image> FromSurface(SDL_Surface* loaded, std::string* error) {
     Fail(error, std::string("cannot convert picture: ") + SDL_GetError());
     return std::nullopt;
   }
-  Image image(rgba->w, rgba->h);
+  Bitmap image(rgba->w, rgba->h);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
     std::memcpy(&image.pixels[static_cast<std::size_t>(y) * rgba->w * 4],
@@ -34,22 +34,22 @@ std::optional<Image> FromSurface(SDL_Surface* loaded, std::string* error) {
 }
 }  // namespace
 
-Image::Image(int w, int h, glm::u8vec4 fill) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 4) {
+Bitmap::Bitmap(int w, int h, glm::u8vec4 fill) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 4) {
   for (std::size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], &fill, 4);
 }
 
-std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, error);
 }
 
-std::optional<Image> Image::Load(const std::string& path, std::string* error) {
+std::optional<Bitmap> Bitmap::Load(const std::string& path, std::string* error) {
   return FromSurface(IMG_Load(path.c_str()), error);
 }
 
-bool Image::SavePng(const std::string& path, std::string* error) const {
-  Image straight;
-  const Image* source = this;
+bool Bitmap::SavePng(const std::string& path, std::string* error) const {
+  Bitmap straight;
+  const Bitmap* source = this;
   if (premultiplied) {
     straight = *this;
     straight.Unpremultiply();
@@ -67,18 +67,18 @@ bool Image::SavePng(const std::string& path, std::string* error) const {
   return ok;
 }
 
-glm::u8vec4 Image::At(int x, int y) const {
+glm::u8vec4 Bitmap::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return glm::u8vec4(0);
   const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
   return {p[0], p[1], p[2], p[3]};
 }
 
-void Image::Set(int x, int y, glm::u8vec4 rgba) {
+void Bitmap::Set(int x, int y, glm::u8vec4 rgba) {
   if (x < 0 || y < 0 || x >= width || y >= height) return;
   std::memcpy(&pixels[(static_cast<std::size_t>(y) * width + x) * 4], &rgba, 4);
 }
 
-void Image::Premultiply() {
+void Bitmap::Premultiply() {
   if (premultiplied) return;
   for (std::size_t i = 0; i < pixels.size(); i += 4) {
     const unsigned a = pixels[i + 3];
@@ -87,7 +87,7 @@ void Image::Premultiply() {
   premultiplied = true;
 }
 
-void Image::Unpremultiply() {
+void Bitmap::Unpremultiply() {
   if (!premultiplied) return;
   for (std::size_t i = 0; i < pixels.size(); i += 4) {
     const unsigned a = pixels[i + 3];

@@ -16,18 +16,18 @@ struct PixelRect {
 };
 
 // Pixels on the CPU: RGBA, 8 bits a channel, top row first. Straight alpha unless `premultiplied`.
-struct Image {
+struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
   bool premultiplied = false;
 
-  Image() = default;
-  Image(int w, int h, glm::u8vec4 fill = glm::u8vec4(0));
+  Bitmap() = default;
+  Bitmap(int w, int h, glm::u8vec4 fill = glm::u8vec4(0));
 
   // PNG, JPEG, GIF (first frame) and the other formats SDL_image reads. Safe off the main thread.
-  static std::optional<Image> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
-  static std::optional<Image> Load(const std::string& path, std::string* error = nullptr);
+  static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+  static std::optional<Bitmap> Load(const std::string& path, std::string* error = nullptr);
   // Writes straight-alpha PNG (un-premultiplying a copy if needed).
   bool SavePng(const std::string& path, std::string* error = nullptr) const;
 

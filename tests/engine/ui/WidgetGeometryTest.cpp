@@ -34,15 +34,15 @@ class Recorder : public DrawList {
 };
 
 // Widgets on a world canvas at unit scale, so that world units are canvas units.
-class GeometryTest : public test::UiTest {
+class WidgetGeometryTest : public test::UiTest {
  protected:
-  GeometryTest() {
+  WidgetGeometryTest() {
     Node& root = world().Create("world canvas");
     root.Add<Canvas>().layer = CanvasLayer::World;
     canvas = &root;
     auto sheet = std::make_shared<Sprite>();
     const std::vector<std::uint8_t> pixels(64 * 64 * 4, 255);
-    sheet->texture = Texture::FromPixels(64, 64, pixels.data());
+    sheet->texture = Texture::FromPixels({64, 64}, pixels);
     sheet->uv = {0.5f, 0, 1, 0.5f};  // the top-right quarter of its page
     sheet->size = {1, 1};            // 100 canvas units
     sheet->slice = {0.2f, 0.2f, 0.2f, 0.2f};
@@ -65,7 +65,7 @@ class GeometryTest : public test::UiTest {
   SpritePtr sprite;
 };
 
-TEST_F(GeometryTest, RadialFillCoversItsShareOfTheRectangle) {
+TEST_F(WidgetGeometryTest, RadialFillCoversItsShareOfTheRectangle) {
   Image& image = MakeImage({200, 200});
   image.type = Image::Type::Filled;
   image.fill = Image::Fill::Radial;
@@ -79,7 +79,7 @@ TEST_F(GeometryTest, RadialFillCoversItsShareOfTheRectangle) {
   }
 }
 
-TEST_F(GeometryTest, KeepingTheAspectCentresTheSpriteAndNativeSizeIsItsSheetSize) {
+TEST_F(WidgetGeometryTest, KeepingTheAspectCentresTheSpriteAndNativeSizeIsItsSheetSize) {
   Image& image = MakeImage({400, 100});
   image.preserveAspect = true;
   EXPECT_EQ(image.DrawRect(), (Rect{{-50, -50}, {50, 50}}));
@@ -88,7 +88,7 @@ TEST_F(GeometryTest, KeepingTheAspectCentresTheSpriteAndNativeSizeIsItsSheetSize
   EXPECT_EQ(image.Rect().Size(), glm::vec2(100, 100));
 }
 
-TEST_F(GeometryTest, LinearFillCutsTheSpriteWithTheRectangle) {
+TEST_F(WidgetGeometryTest, LinearFillCutsTheSpriteWithTheRectangle) {
   Image& image = MakeImage({400, 100});
   image.type = Image::Type::Filled;
   image.fillAmount = 0.25f;
@@ -103,7 +103,7 @@ TEST_F(GeometryTest, LinearFillCutsTheSpriteWithTheRectangle) {
   EXPECT_FLOAT_EQ(maxU, 0.625f);
 }
 
-TEST_F(GeometryTest, SlicedBordersKeepTheirSizeAndShrinkTogetherWhenCramped) {
+TEST_F(WidgetGeometryTest, SlicedBordersKeepTheirSizeAndShrinkTogetherWhenCramped) {
   Image& image = MakeImage({300, 120});
   image.type = Image::Type::Sliced;
   Recorder r = Drawn(image);
@@ -119,7 +119,7 @@ TEST_F(GeometryTest, SlicedBordersKeepTheirSizeAndShrinkTogetherWhenCramped) {
   EXPECT_NEAR(r.Area(), 30 * 30, 1e-2);  // no cell turned inside out
 }
 
-TEST_F(GeometryTest, ClipsCutGeometryAndGroupsFadeIt) {
+TEST_F(WidgetGeometryTest, ClipsCutGeometryAndGroupsFadeIt) {
   Node& view = canvas->AddChild("view");
   view.Add<RectTransform>().sizeDelta = {100, 100};
   view.Add<RectClip>();
@@ -143,7 +143,7 @@ TEST_F(GeometryTest, ClipsCutGeometryAndGroupsFadeIt) {
   EXPECT_TRUE(Drawn(image).tris.empty());
 }
 
-TEST_F(GeometryTest, RowsColumnsAndGridsPlaceAndFitTheirChildren) {
+TEST_F(WidgetGeometryTest, RowsColumnsAndGridsPlaceAndFitTheirChildren) {
   Node& row = canvas->AddChild("row");
   row.Add<RectTransform>().sizeDelta = {1000, 300};
   auto& layout = row.Add<RowLayout>();
