@@ -12,7 +12,9 @@ namespace {
 using Json = nlohmann::json;
 
 glm::vec2 Vec2(const Json& j) { return {j.at(0).get<float>(), j.at(1).get<float>()}; }
-glm::vec4 Vec4(const Json& j) { return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()}; }
+glm::vec4 Vec4(const Json& j) {
+  return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()};
+}
 std::vector<glm::vec2> Points(const Json& j) {
   std::vector<glm::vec2> out;
   for (const auto& p : j) out.push_back(Vec2(p));
@@ -40,7 +42,8 @@ SheetData SheetData::Parse(std::string_view text, const std::string& file) {
       SheetSprite r;
       r.id = id;
       r.page = s.at("page").get<int>();
-      if (r.page < 0 || r.page >= static_cast<int>(out.pages.size())) throw DocError(file + ": " + at + " is on no page");
+      if (r.page < 0 || r.page >= static_cast<int>(out.pages.size()))
+        throw DocError(file + ": " + at + " is on no page");
       const auto rect = s.at("rect");
       r.rect = {rect.at(0).get<int>(), rect.at(1).get<int>(), rect.at(2).get<int>(), rect.at(3).get<int>()};
       r.density = s.value("density", out.density);
