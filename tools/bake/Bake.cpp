@@ -111,6 +111,19 @@ class Baker {
         default: jobs_.push_back({rel, kind});
       }
     }
+    // Two sources baked into one file would lose one of them.
+    std::map<std::string, std::string> outputs;
+    std::erase_if(jobs_, [&](const Job& job) {
+      if (job.kind == FileKind::Sounds) return false;
+      const auto [it, fresh] = outputs.emplace(BakedPath(job.rel), job.rel);
+      if (!fresh)
+        Error(ContentTree::Display(job.rel) + ": bakes into " + it->first + ", as " + ContentTree::Display(it->second) +
+              " does");
+      return !fresh;
+    });
+    for (const char* merged : {"texts.json", "addresses.json"})
+      if (const auto it = outputs.find(merged); it != outputs.end())
+        Error(ContentTree::Display(it->second) + ": bakes into " + merged + ", which holds the merged table");
     Guard([&] { MergeTexts(lib_, texts); });
     stamps_.resize(jobs_.size());
 

@@ -468,7 +468,7 @@ BakedSprite BakeSprite(const SheetSource& sheet, const SheetSprite& s, const std
   }
   const int w = x1 - x0, h = y1 - y0;
   if (static_cast<long>(w) * h > 64L * 1024 * 1024)
-    throw DocError(where + ": '" + s.id + "' is " + std::to_string(w) + "x" + std::to_string(h) +
+    throw DocError(where + ": '" + s.id + "' would be drawn over " + std::to_string(w) + "x" + std::to_string(h) +
                    " pixels; no sprite may exceed " + std::to_string(kMaxSide) + " a side");
   const RsvgRectangle viewport{double(-x0), double(-y0), sheet.viewBox.z * d, sheet.viewBox.w * d};
   Image img = Render(handle, layer.c_str(), viewport, w, h, where);

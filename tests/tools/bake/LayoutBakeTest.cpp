@@ -137,5 +137,12 @@ TEST_F(LayoutBakeTest, AddressesMapToBakedFiles) {
             "content/more.addresses.yaml:1: address 'UI/HomeNewUI' is given twice; also at content/ui/home.yaml:1\n");
 }
 
+TEST_F(LayoutBakeTest, TwoSourcesBakedIntoOneFileFail) {
+  Write("salon/room.yaml", "name: Room\n");
+  Write("salon/room.json", "{}\n");
+  EXPECT_FALSE(Bake());
+  EXPECT_EQ(errors, "content/salon/room.yaml: bakes into salon/room.json, as content/salon/room.json does\n");
+}
+
 }  // namespace
 }  // namespace velmo::test

@@ -239,5 +239,25 @@ TEST_F(SheetBakeTest, HouseStyleSheetBakesEveryGroup) {
   for (const auto& p : sheet.pages) EXPECT_LE(std::max(p.size.x, p.size.y), 4096);
 }
 
+TEST_F(SheetBakeTest, StatsWarnOfAFolderOverTheLevelBudget) {
+  auto sheet = [&](const std::string& rel, int w, int h) {
+    std::filesystem::create_directories((out / rel).parent_path());
+    std::ofstream(out / rel) << R"({"density":1,"pages":[{"file":"x.png","size":[)" << w << "," << h
+                             << R"(]}],"sprites":{},"markers":{}})";
+  };
+  sheet("care/level01/dog.sheet.json", 4000, 4000);
+  sheet("care/level01/tools/kit.sheet.json", 2000, 1000);
+  sheet("care/level02/cat.sheet.json", 1000, 1000);
+  std::ostringstream text;
+  EXPECT_TRUE(bake::PrintStats(out.string(), text));
+  EXPECT_NE(text.str().find("18000000\tcare/level01/\n"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("19000000\tin all\n"), std::string::npos) << text.str();
+  sheet("care/level01/room.sheet.json", 2000, 1001);
+  text.str("");
+  EXPECT_FALSE(bake::PrintStats(out.string(), text));
+  EXPECT_NE(text.str().find("warning: care/level01/ holds 20002000 pixels"), std::string::npos) << text.str();
+  EXPECT_EQ(text.str().find("warning: care/level02/"), std::string::npos) << text.str();
+}
+
 }  // namespace
 }  // namespace velmo::test
