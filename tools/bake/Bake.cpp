@@ -23,6 +23,7 @@ constexpr const char* kStampVersion = "velmo-bake 1";
 
 struct Stamp {
   std::vector<std::string> deps;                               // content paths, the file itself first
+  std::string selfState;                                       // the file's own, taken before it was read
   std::vector<std::string> outputs;                            // relative to the output folder
   std::vector<std::pair<std::string, std::string>> addresses;  // address, where it was given
 };
@@ -54,7 +55,8 @@ void WriteFileAtomically(const fs::path& path, const std::string& text) {
 void WriteStamp(const ContentTree& tree, const std::string& outDir, const std::string& rel, const Stamp& s) {
   std::ostringstream o;
   o << kStampVersion << "\n";
-  for (const auto& d : s.deps) o << "dep\t" << d << "\t" << FileState(tree.Abs(d)) << "\n";
+  for (const auto& d : s.deps)
+    o << "dep\t" << d << "\t" << (d == rel && !s.selfState.empty() ? s.selfState : FileState(tree.Abs(d))) << "\n";
   for (const auto& out : s.outputs) o << "out\t" << out << "\n";
   for (const auto& [a, where] : s.addresses) o << "address\t" << a << "\t" << where << "\n";
   WriteFileAtomically(StampPath(outDir, rel), o.str());
@@ -179,11 +181,13 @@ class Baker {
     fs::remove(StampPath(out_, job.rel), ec);  // a failed bake must not leave an old stamp that looks fresh
     Stamp s;
     s.deps.push_back(job.rel);
+    s.selfState = FileState(tree_.Abs(job.rel));  // an edit made while baking bakes again next time
     const fs::path outPath = fs::path(out_) / BakedPath(job.rel);
     switch (job.kind) {
       case FileKind::Sheet: {
         const SheetSource sheet = ReadSheet(tree_, job.rel);
         for (const auto& inc : sheet.includes) s.deps.push_back(inc);
+        for (const auto& miss : sheet.includeMisses) s.deps.push_back(miss);
         s.outputs = WriteSheet(sheet, BakeSheet(sheet), out_);
         break;
       }

@@ -59,7 +59,8 @@ std::vector<std::string> ContentTree::Files() const {
   return out;
 }
 
-std::optional<std::string> ContentTree::Find(const std::string& fromRel, const std::string& name) const {
+std::optional<std::string> ContentTree::Find(const std::string& fromRel, const std::string& name,
+                                             std::vector<std::string>* misses) const {
   if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return std::nullopt;
   std::stringstream parts(name);
   for (std::string seg; std::getline(parts, seg, '/');)
@@ -74,6 +75,7 @@ std::optional<std::string> ContentTree::Find(const std::string& fromRel, const s
       const auto [rootEnd, _] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), real.begin(), real.end());
       if (!ec && rootEnd == canonicalRoot_.end()) return candidate.generic_string();
     }
+    if (misses) misses->push_back(candidate.generic_string());
     if (dir.empty()) return std::nullopt;
     dir = dir.parent_path();
   }

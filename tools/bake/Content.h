@@ -25,7 +25,9 @@ class ContentTree {
 
   // Finds `name` (which may hold folders, as in "screens/kit.svg") beside `fromRel`, then in each folder above, up
   // to the root. Names that are absolute or step upwards are never found, nor files that lie outside the root.
-  std::optional<std::string> Find(const std::string& fromRel, const std::string& name) const;
+  // `misses` collects the places looked at first, where a file that appears later would be found instead.
+  std::optional<std::string> Find(const std::string& fromRel, const std::string& name,
+                                  std::vector<std::string>* misses = nullptr) const;
 
  private:
   std::filesystem::path root_;

@@ -294,9 +294,11 @@ Doc LayoutBaker::ExpandNode(const Doc& d, std::vector<std::string>& stack) {
 }
 
 std::string LayoutBaker::FindFile(const Doc& at, const std::string& fromRel, const std::string& file) {
+  std::vector<std::string> misses;
   for (const char* ext : {".svg", ".yaml", ".json"}) {
-    if (const auto found = lib_.Tree().Find(fromRel, file + ext)) {
+    if (const auto found = lib_.Tree().Find(fromRel, file + ext, &misses)) {
       deps_.insert(*found);
+      deps_.insert(misses.begin(), misses.end());
       return *found;
     }
   }

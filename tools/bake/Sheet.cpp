@@ -264,7 +264,7 @@ SheetSource ReadSheet(const ContentTree& tree, const std::string& rel) {
     std::istringstream names(*inc);
     std::string added;
     for (std::string name; names >> name;) {
-      const auto found = tree.Find(rel, name);
+      const auto found = tree.Find(rel, name, &out.includeMisses);
       if (!found)
         throw DocError(display + ":" + std::to_string(root->line) + ": data-include: '" + name + "' is not found");
       if (std::find(out.includes.begin(), out.includes.end(), *found) != out.includes.end()) continue;

@@ -44,9 +44,10 @@ struct SheetMarker {
 // A sheet as authored: its sprites and markers, not yet drawn.
 struct SheetSource {
   std::string rel;
-  std::string text;                   // the sheet's markup with its includes' defs and styles added
-  std::vector<std::string> includes;  // content paths of included files
-  glm::vec4 viewBox{0};               // x y w h
+  std::string text;                        // the sheet's markup with its includes' defs and styles added
+  std::vector<std::string> includes;       // content paths of included files
+  std::vector<std::string> includeMisses;  // places looked at before them
+  glm::vec4 viewBox{0};                    // x y w h
   float density = 1;
   std::vector<SheetSprite> sprites;
   std::vector<SheetMarker> markers;

@@ -19,7 +19,7 @@ class IncrementalBakeTest : public BakeTest {
     Write("salon/dog.rigs.yaml", "dog: {parts: {body: dog#body}}\n");
     Write("other.yaml", "name: Other\n");
   }
-  std::vector<std::string> Baked() {
+  std::vector<std::string> Rebaked() {
     EXPECT_TRUE(Bake()) << errors;
     auto b = report.baked;
     std::sort(b.begin(), b.end());
@@ -28,21 +28,34 @@ class IncrementalBakeTest : public BakeTest {
 };
 
 TEST_F(IncrementalBakeTest, RebakesOnlyWhatChangedAndWhatUsesIt) {
-  EXPECT_EQ(Baked().size(), 7u);  // five files, the language table and the addresses
-  EXPECT_EQ(Baked(), std::vector<std::string>{});
+  EXPECT_EQ(Rebaked().size(), 7u);  // five files, the language table and the addresses
+  EXPECT_EQ(Rebaked(), std::vector<std::string>{});
 
   Touch("salon/dog.svg");
-  EXPECT_EQ(Baked(), (std::vector<std::string>{"content/salon/dog.rigs.yaml", "content/salon/dog.svg",
-                                               "content/salon/room.yaml"}));
+  EXPECT_EQ(Rebaked(), (std::vector<std::string>{"content/salon/dog.rigs.yaml", "content/salon/dog.svg",
+                                                 "content/salon/room.yaml"}));
   Touch("kit.parts.yaml");
-  EXPECT_EQ(Baked(), std::vector<std::string>{"content/salon/room.yaml"});
+  EXPECT_EQ(Rebaked(), std::vector<std::string>{"content/salon/room.yaml"});
   Touch("paints.defs.svg");
-  EXPECT_EQ(Baked(), std::vector<std::string>{"content/kit.svg"});
+  EXPECT_EQ(Rebaked(), std::vector<std::string>{"content/kit.svg"});
 
   // A lost output is baked again.
   std::filesystem::remove(out / "other.json");
-  EXPECT_EQ(Baked(), std::vector<std::string>{"content/other.yaml"});
-  EXPECT_EQ(Baked(), std::vector<std::string>{});
+  EXPECT_EQ(Rebaked(), std::vector<std::string>{"content/other.yaml"});
+  EXPECT_EQ(Rebaked(), std::vector<std::string>{});
+}
+
+TEST_F(IncrementalBakeTest, ANearerFileOfTheSameNameTakesOverItsReferences) {
+  Write("salon/room.yaml", "children: [{sprite: kit#star}, {use: kit.parts#button}]\n");
+  EXPECT_TRUE(Bake()) << errors;
+  EXPECT_EQ(Read("salon/room.json").find("salon/kit#star"), std::string::npos);
+  Write("salon/kit.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n"
+        "<g id=\"star\"><rect width=\"5\" height=\"5\"/></g></svg>\n");
+  EXPECT_EQ(Rebaked(), (std::vector<std::string>{"content/salon/kit.svg", "content/salon/room.yaml"}));
+  // The template's own reference still counts from the template's folder.
+  EXPECT_EQ(Baked("salon/room.json"),
+            R"({"children":[{"sprite":"salon/kit#star"},{"name":"Button","sprite":"kit#star"}]})");
 }
 
 TEST_F(IncrementalBakeTest, AFailedFileStaysFailedUntilItIsMended) {
