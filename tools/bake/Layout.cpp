@@ -1,5 +1,6 @@
 #include "Layout.h"
 
+#include <charconv>
 #include <regex>
 
 #include "Sheet.h"
@@ -56,7 +57,20 @@ const std::regex& RangeItem() {
   return r;
 }
 
-std::vector<int> Range(int from, int to) {
+// A range long enough to exhaust memory is a slip of the keyboard, not content.
+constexpr long kMaxRange = 100000;
+
+int RangeEnd(const Doc& at, const std::string& text) {
+  int v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size()) at.Fail("'" + text + "' is not a whole number");
+  return v;
+}
+
+std::vector<int> Range(const Doc& at, int from, int to) {
+  if (std::abs(long(to) - long(from)) >= kMaxRange)
+    at.Fail("the range " + std::to_string(from) + ".." + std::to_string(to) + " is longer than " +
+            std::to_string(kMaxRange));
   std::vector<int> out;
   for (int i = from;; i += from <= to ? 1 : -1) {
     out.push_back(i);
@@ -123,7 +137,7 @@ std::vector<LayoutBaker::Vars> LayoutBaker::EachBindings(const Doc& each) {
     std::smatch m;
     static const std::regex range(R"(^\s*(-?\d+)\s*\.\.\s*(-?\d+)\s*$)");
     if (!std::regex_match(each.Text(), m, range)) each.Fail("each wants a range like 1..5 or a list");
-    for (int i : Range(std::stoi(m[1]), std::stoi(m[2])))
+    for (int i : Range(each, RangeEnd(each, m[1]), RangeEnd(each, m[2])))
       out.push_back({{"i", Doc::Scalar(std::to_string(i), each.File(), each.Line())}});
     return out;
   }
@@ -281,7 +295,7 @@ Doc LayoutBaker::ExpandNode(const Doc& d, std::vector<std::string>& stack) {
         }
         std::smatch m;
         if (item.IsScalar() && std::regex_match(item.Text(), m, RangeItem())) {
-          for (int i : Range(std::stoi(m[2]), std::stoi(m[3])))
+          for (int i : Range(item, RangeEnd(item, m[2]), RangeEnd(item, m[3])))
             list.Push(Doc::Scalar(m[1].str() + std::to_string(i) + m[4].str(), item.File(), item.Line()));
           continue;
         }

@@ -374,6 +374,10 @@ std::string Css(const std::vector<std::string>& show, const std::vector<std::str
 Image Render(const Handle& handle, const char* layer, const RsvgRectangle& viewport, int w, int h,
              const std::string& where) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    throw DocError(where + ": no room to draw " + std::to_string(w) + "x" + std::to_string(h) + " pixels");
+  }
   cairo_t* cr = cairo_create(surface);
   GError* err = nullptr;
   const bool ok = layer ? rsvg_handle_render_layer(handle.h, cr, layer, &viewport, &err)

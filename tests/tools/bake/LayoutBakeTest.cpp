@@ -100,6 +100,8 @@ TEST_F(LayoutBakeTest, BrokenReferencesFailWithFileAndLine) {
       {"children: [{use: kit.parts#button, with: {colour: red}}]", "'kit.parts#button' has no parameter 'colour'"},
       {"use: kit.parts#knob", "'kit.parts#knob': no 'knob' in content/kit.parts.yaml"},
       {"use: loop.parts#a", "'loop.parts#a' uses itself"},
+      {"sprites: [kit#brush(1..2000000000)]", "the range 1..2000000000 is longer than 100000"},
+      {"children: [{each: 1..99999999999}]", "'99999999999' is not a whole number"},
   };
   for (const Case& c : cases) {
     Write("salon/room.yaml", std::string("name: Room\n") + c.line + "\n");
