@@ -248,9 +248,11 @@ Doc LayoutBaker::Use(const Doc& d, std::vector<std::string>& stack) {
   }
   for (const auto& [k, v] : vars)
     if (v.IsNull()) use.Fail("'" + target + "' needs '" + k + "' in with");
+  // A whole layout's address names that layout, not the one that starts from it.
+  const bool wholeLayout = key.find('#') == std::string::npos;
   Doc body = Doc::Map(tmpl.File(), tmpl.Line());
   for (const auto& [k, v] : tmpl.Entries())
-    if (k != "params") body.Set(k, v);
+    if (k != "params" && !(wholeLayout && k == "address")) body.Set(k, v);
   stack.push_back(key);
   Doc base = ExpandNode(Substitute(body, vars), stack);
   stack.pop_back();

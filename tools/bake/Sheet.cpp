@@ -312,7 +312,7 @@ SheetSource ReadSheet(const ContentTree& tree, const std::string& rel) {
     ++index;
     if (child->name != "g") continue;
     const std::string path = ":root > :nth-child(" + std::to_string(index) + ")";
-    if (child->Attr("id", "") == "markers")
+    if (child->Attr("id", "") == "markers" || child->Has("data-markers"))
       r.Markers(*child, {}, ctx.origin, path);
     else if (child->Has("data-parts"))
       r.Folder(*child, ctx, path);

@@ -47,7 +47,7 @@ TEST_F(LayoutBakeTest, EachRepeatsListEntriesMapEntriesAndRanges) {
 }
 
 TEST_F(LayoutBakeTest, UseStartsFromATemplateFilledWithItsParameters) {
-  Write("salon/base.yaml", "name: Base\norder: 3\nchildren: [{name: Floor}]\n");
+  Write("salon/base.yaml", "address: Base\nname: Base\norder: 3\nchildren: [{name: Floor}]\n");
   EXPECT_EQ(Room("children:\n"
                  "  - use: kit.parts#button\n"
                  "    with: {label: ID_2}\n"
