@@ -11,6 +11,22 @@ namespace {
 
 class SheetBakeTest : public BakeTest {
  protected:
+  // Every sprite lies inside its page, none on another, and no page is over the limit.
+  static void ExpectPacked(const SheetData& sheet) {
+    for (const auto& p : sheet.pages) EXPECT_LE(std::max(p.size.x, p.size.y), 4096);
+    for (const auto& a : sheet.sprites) {
+      const glm::ivec2 page = sheet.pages[a.page].size;
+      EXPECT_TRUE(a.rect.x >= 0 && a.rect.y >= 0 && a.rect.x + a.rect.z <= page.x && a.rect.y + a.rect.w <= page.y)
+          << a.id;
+      for (const auto& b : sheet.sprites) {
+        if (&a == &b || a.page != b.page) continue;
+        const bool apart = a.rect.x + a.rect.z <= b.rect.x || b.rect.x + b.rect.z <= a.rect.x ||
+                           a.rect.y + a.rect.w <= b.rect.y || b.rect.y + b.rect.w <= a.rect.y;
+        EXPECT_TRUE(apart) << a.id << " and " << b.id;
+      }
+    }
+  }
+
   // The colour of one pixel of a sprite, counted from its rect's top-left corner.
   glm::ivec4 Pixel(const SheetData& sheet, const std::string& id, int x, int y) {
     const SheetSprite* s = sheet.FindSprite(id);
@@ -67,14 +83,20 @@ TEST_F(SheetBakeTest, SpritesAreCroppedTightAndRememberWhereTheyWereDrawn) {
     EXPECT_NEAR(s.sprite.uv.y, s.rect.y / page.y, 1e-6);
   }
   EXPECT_EQ(sheet.FindSprite("card")->sprite.slice, glm::vec4(0.1f));
-  // Sprites never overlap on a page.
-  for (const auto& a : sheet.sprites)
-    for (const auto& b : sheet.sprites) {
-      if (&a == &b || a.page != b.page) continue;
-      const bool apart = a.rect.x + a.rect.z <= b.rect.x || b.rect.x + b.rect.z <= a.rect.x ||
-                         a.rect.y + a.rect.w <= b.rect.y || b.rect.y + b.rect.w <= a.rect.y;
-      EXPECT_TRUE(apart) << a.id << " and " << b.id;
-    }
+  ExpectPacked(sheet);
+}
+
+TEST_F(SheetBakeTest, SpritesThatFillAPageGoOnTheNext) {
+  // No two of these fit side by side or one above the other within 4096 pixels.
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 2100 2100\">\n";
+  for (int i = 0; i < 3; ++i)
+    svg += "<g id=\"s" + std::to_string(i) +
+           "\" data-frame=\"0 0 2100 2100\"><rect width=\"2100\" height=\"2100\" fill=\"#F5B83D\"/></g>\n";
+  Write("big.svg", svg + "<g id=\"small\"><rect width=\"100\" height=\"100\"/></g>\n</svg>\n");
+  ASSERT_TRUE(Bake()) << errors;
+  const SheetData sheet = SheetData::Load((out / "big.sheet.json").string());
+  EXPECT_EQ(sheet.pages.size(), 3u);  // the small one beside a big one
+  ExpectPacked(sheet);
 }
 
 TEST_F(SheetBakeTest, MarkersAreWorldUnitsFromTheirOrigin) {
@@ -236,7 +258,7 @@ TEST_F(SheetBakeTest, HouseStyleSheetBakesEveryGroup) {
     EXPECT_GT(s->rect.z, 4) << id;
     EXPECT_GT(s->rect.w, 4) << id;
   }
-  for (const auto& p : sheet.pages) EXPECT_LE(std::max(p.size.x, p.size.y), 4096);
+  ExpectPacked(sheet);
 }
 
 TEST_F(SheetBakeTest, StatsWarnOfAFolderOverTheLevelBudget) {
