@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -89,6 +90,15 @@ std::optional<Stamp> ReadFreshStamp(const ContentTree& tree, const std::string& 
   return s;
 }
 
+// The outputs a stamp lists, fresh or not.
+std::vector<std::string> StampOutputs(const fs::path& stamp) {
+  std::vector<std::string> out;
+  std::ifstream in(stamp);
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with("out\t")) out.push_back(line.substr(4));
+  return out;
+}
+
 struct Job {
   std::string rel;
   FileKind kind;
@@ -140,6 +150,7 @@ class Baker {
     work();
     for (auto& t : pool) t.join();
 
+    Guard([&] { Prune(files); });
     Guard([&] { WriteTexts(); });
     Guard([&] { WriteAddresses(addressFiles); });
     return std::move(report_);
@@ -177,6 +188,7 @@ class Baker {
 
   std::optional<Stamp> Bake(const Job& job) {
     if (auto fresh = ReadFreshStamp(tree_, out_, job.rel)) return fresh;
+    const std::vector<std::string> before = StampOutputs(StampPath(out_, job.rel));
     std::error_code ec;
     fs::remove(StampPath(out_, job.rel), ec);  // a failed bake must not leave an old stamp that looks fresh
     Stamp s;
@@ -223,9 +235,29 @@ class Baker {
       }
       default: return std::nullopt;
     }
+    for (const auto& old : before)  // a sheet that needs fewer pages than it did
+      if (std::find(s.outputs.begin(), s.outputs.end(), old) == s.outputs.end()) fs::remove(fs::path(out_) / old, ec);
     WriteStamp(tree_, out_, job.rel, s);
     Baked(ContentTree::Display(job.rel));
     return s;
+  }
+
+  // What was baked from files that are gone goes too, so the output holds only what content/ holds.
+  void Prune(const std::vector<std::string>& files) {
+    const fs::path stamps = fs::path(out_) / ".stamps";
+    std::error_code ec;
+    if (!fs::is_directory(stamps, ec)) return;
+    const std::set<std::string> present(files.begin(), files.end());
+    std::vector<fs::path> gone;
+    for (const auto& e : fs::recursive_directory_iterator(stamps)) {
+      const std::string rel = fs::relative(e.path(), stamps).generic_string();
+      if (e.is_regular_file() && rel.ends_with(".stamp") && !present.count(rel.substr(0, rel.size() - 6)))
+        gone.push_back(e.path());
+    }
+    for (const auto& stamp : gone) {
+      for (const auto& file : StampOutputs(stamp)) fs::remove(fs::path(out_) / file, ec);
+      fs::remove(stamp, ec);
+    }
   }
 
   // Writes a merged output only when it changes, so an unchanged bake touches nothing.

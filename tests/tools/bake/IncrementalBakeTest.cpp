@@ -45,6 +45,19 @@ TEST_F(IncrementalBakeTest, RebakesOnlyWhatChangedAndWhatUsesIt) {
   EXPECT_EQ(Rebaked(), std::vector<std::string>{});
 }
 
+TEST_F(IncrementalBakeTest, WhatWasBakedFromARemovedFileGoesWithIt) {
+  EXPECT_TRUE(Bake()) << errors;
+  ASSERT_TRUE(std::filesystem::exists(out / "salon/dog.page0.png"));
+  std::filesystem::remove(src / "salon/dog.svg");
+  std::filesystem::remove(src / "salon/dog.rigs.yaml");
+  Write("salon/room.yaml", "name: Room\n");
+  EXPECT_TRUE(Bake()) << errors;
+  EXPECT_FALSE(std::filesystem::exists(out / "salon/dog.page0.png"));
+  EXPECT_FALSE(std::filesystem::exists(out / "salon/dog.sheet.json"));
+  EXPECT_FALSE(std::filesystem::exists(out / "salon/dog.rigs.json"));
+  EXPECT_TRUE(std::filesystem::exists(out / "salon/room.json"));
+}
+
 TEST_F(IncrementalBakeTest, ANearerFileOfTheSameNameTakesOverItsReferences) {
   Write("salon/room.yaml", "children: [{sprite: kit#star}, {use: kit.parts#button}]\n");
   EXPECT_TRUE(Bake()) << errors;

@@ -97,6 +97,15 @@ TEST_F(SheetBakeTest, SpritesThatFillAPageGoOnTheNext) {
   const SheetData sheet = SheetData::Load((out / "big.sheet.json").string());
   EXPECT_EQ(sheet.pages.size(), 3u);  // the small one beside a big one
   ExpectPacked(sheet);
+  // Baked again with fewer, it leaves no page of the old bake behind.
+  Write("big.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 9 9\"><g id=\"s\"><rect width=\"9\" "
+        "height=\"9\"/></g></svg>\n");
+  Touch("big.svg");
+  ASSERT_TRUE(Bake()) << errors;
+  EXPECT_TRUE(std::filesystem::exists(out / "big.page0.png"));
+  EXPECT_FALSE(std::filesystem::exists(out / "big.page1.png"));
+  EXPECT_FALSE(std::filesystem::exists(out / "big.page2.png"));
 }
 
 TEST_F(SheetBakeTest, MarkersAreWorldUnitsFromTheirOrigin) {
