@@ -1,0 +1,112 @@
+#include "Content.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/Doc.h"
+
+namespace velmo::bake {
+namespace fs = std::filesystem;
+
+namespace {
+bool EndsWith(const std::string& s, std::string_view end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+std::string BaseName(const std::string& rel) {
+  const auto slash = rel.rfind('/');
+  return slash == std::string::npos ? rel : rel.substr(slash + 1);
+}
+}  // namespace
+
+FileKind KindOf(const std::string& rel) {
+  const std::string base = BaseName(rel);
+  if (EndsWith(base, ".defs.svg")) return FileKind::Defs;
+  if (EndsWith(base, ".svg")) return FileKind::Sheet;
+  if (EndsWith(base, ".json")) return FileKind::Config;
+  if (!EndsWith(base, ".yaml")) return FileKind::Other;
+  if (EndsWith(base, "sounds.yaml") || base.starts_with("music")) return FileKind::Sounds;
+  if (EndsWith(base, "rigs.yaml")) return FileKind::Rigs;
+  if (EndsWith(base, "texts.yaml")) return FileKind::Texts;
+  if (EndsWith(base, "parts.yaml")) return FileKind::Parts;
+  if (EndsWith(base, "addresses.yaml")) return FileKind::Addresses;
+  return FileKind::Layout;
+}
+
+ContentTree::ContentTree(fs::path root) : root_(std::move(root)) {
+  std::error_code ec;
+  canonicalRoot_ = fs::weakly_canonical(root_, ec);
+  if (ec) canonicalRoot_ = root_;
+}
+
+std::string ContentTree::Read(const std::string& rel) const {
+  std::ifstream in(Abs(rel), std::ios::binary);
+  if (!in) throw DocError(Display(rel) + ": cannot be read");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> ContentTree::Files() const {
+  std::vector<std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(root_)) {
+    if (!e.is_regular_file()) continue;
+    const std::string rel = fs::relative(e.path(), root_).generic_string();
+    if (BaseName(rel).starts_with(".")) continue;
+    out.push_back(rel);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::optional<std::string> ContentTree::Find(const std::string& fromRel, const std::string& name,
+                                             std::vector<std::string>* misses) const {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return std::nullopt;
+  std::stringstream parts(name);
+  for (std::string seg; std::getline(parts, seg, '/');)
+    if (seg.empty() || seg == "." || seg == "..") return std::nullopt;
+  fs::path dir = fs::path(fromRel).parent_path();
+  while (true) {
+    const fs::path candidate = dir / name;
+    std::error_code ec;
+    if (fs::is_regular_file(root_ / candidate, ec)) {
+      // A link may lead out of the content folder; such a file is not content.
+      const fs::path real = fs::weakly_canonical(root_ / candidate, ec);
+      const auto [rootEnd, _] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), real.begin(), real.end());
+      if (!ec && rootEnd == canonicalRoot_.end()) return candidate.generic_string();
+    }
+    if (misses) misses->push_back(candidate.generic_string());
+    if (dir.empty()) return std::nullopt;
+    dir = dir.parent_path();
+  }
+}
+
+std::optional<Reference> ParseReference(const std::string& text) {
+  const auto hash = text.find('#');
+  if (hash == std::string::npos || hash == 0 || hash + 1 >= text.size()) return std::nullopt;
+  if (text.find('#', hash + 1) != std::string::npos) return std::nullopt;
+  Reference r;
+  r.file = text.substr(0, hash);
+  for (char c : r.file)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '/'))
+      return std::nullopt;
+  std::string rest = text.substr(hash + 1);
+  if (const auto eq = rest.find('='); eq != std::string::npos) {
+    r.rename = rest.substr(eq + 1);
+    rest.resize(eq);
+    if (r.rename.empty()) return std::nullopt;
+  }
+  for (char c : rest)
+    if (std::isspace(static_cast<unsigned char>(c))) return std::nullopt;
+  if (rest.empty()) return std::nullopt;
+  r.name = rest;
+  return r;
+}
+
+std::string Stem(const std::string& rel) {
+  for (std::string_view ext : {".svg", ".yaml", ".json"})
+    if (EndsWith(rel, ext)) return rel.substr(0, rel.size() - ext.size());
+  return rel;
+}
+
+}  // namespace velmo::bake
