@@ -7,14 +7,19 @@
 #include <thread>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
 #include "engine/net/Http.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/LanguageTable.h"
+#include "engine/ui/UiSystem.h"
 
 namespace velmo::app {
 namespace {
@@ -38,17 +43,22 @@ Game::Game(Options options) : options_(std::move(options)) {
   if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
   if (options_.contentDir.empty()) options_.contentDir = DefaultContentDir();
   engine_ = std::make_unique<Engine>(MakeEngineOptions(options_, stepped_));
-  engine_->Provide<Input>();
+  Input::Get();
 }
 
-Game::~Game() { engine_.reset(); }
+Game::~Game() {
+  sdlInput_.reset();
+  engine_.reset();
+}
 
 bool Game::Start() {
   Engine& e = *engine_;
   // The save comes first: a second copy of the game on the same data is refused before anything shows.
   if (!e.Provide<Preferences>(e, options_.dataDir).Ok()) return false;
-  e.Provide<Assets>(e, AssetsOptions{.contentRoot = options_.contentDir});
+  auto& assets = e.Provide<Assets>(e, AssetsOptions{.contentRoot = options_.contentDir});
+  e.Provide<ContentLibrary>(e, assets, options_.contentDir);
   e.Provide<Http>(e);
+  e.Provide<Audio>(e);
 
   DisplayOptions display;
   display.size = {options_.width, options_.height};
@@ -62,37 +72,46 @@ bool Game::Start() {
   }
   // Drawing is timed on its own, apart from play.
   e.OnPhase(Phase::Draw, Owner::Run(), [this] { drawStart_ = std::chrono::steady_clock::now(); });
+  Display& shown = *opened;
   e.Provide<Renderer>(e, std::move(opened));
+  sdlInput_ = std::make_unique<SdlInput>(
+      Input::Get(), [&shown](glm::vec2 window) { return shown.WindowToScreen(window); }, glm::vec2(display.size));
   e.OnPhase(Phase::Draw, Owner::Run(), [this] {
     lastDrawMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart_).count();
   });
   e.drawing = options_.draw;
-  return true;
+
+  auto& ui = e.Provide<UiSystem>(e, e.Service<Input>());
+  auto& texts = e.Provide<Texts>();
+  texts.SetLanguage(options_.lang == "zh" ? Language::Chinese : Language::English);
+  MakeScreenCamera(ui);
+  return StartFirstScene();
+}
+
+void Game::MakeScreenCamera(UiSystem& ui) {
+  // Screens live apart from the world, on their own layer, seen by a camera drawn after every world camera.
+  ui.screen.center = {1000, 0, 0};
+  Node& node = engine_->world.Create("ScreenCamera");
+  engine_->world.KeepAcrossScenes(node);
+  node.SetPosition(ui.screen.center);
+  auto& camera = node.Add<Camera>();
+  camera.size = ui.screen.size.y * ui.screen.worldPerPixel / 2;
+  camera.SetLayers({ui.screen.layer});
+  camera.clear = Camera::Clear::Nothing;
+  camera.depth = 100;
+}
+
+bool Game::StartFirstScene() {
+  Node* scene = engine_->Service<ContentLibrary>().InstantiateNow("engine/demo/demo", nullptr);
+  if (!scene) log::Error("The first scene could not be built");
+  return scene != nullptr;
 }
 
 void Game::PollEvents() {
-  auto& input = engine_->Service<Input>();
-  const auto* renderer = engine_->Find<Renderer>();
-  const auto toScreen = [&](int x, int y) {
-    return renderer ? renderer->GetDisplay().WindowToScreen({x, y}) : glm::vec2(x, y);
-  };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT: running_ = false; break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) input.Press(toScreen(e.button.x, e.button.y));
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.state & SDL_BUTTON_LMASK) input.Move(toScreen(e.motion.x, e.motion.y));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) input.Release();
-        break;
-      case SDL_TEXTINPUT: input.Type(e.text.text); break;
-      case SDL_TEXTEDITING: input.Compose(e.edit.text); break;
-      default: break;
-    }
+    if (e.type == SDL_QUIT) running_ = false;
+    if (sdlInput_) sdlInput_->Handle(e);
   }
 }
 

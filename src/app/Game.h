@@ -7,6 +7,11 @@
 #include "app/Options.h"
 #include "engine/Engine.h"
 
+namespace velmo {
+class UiSystem;
+class SdlInput;
+}  // namespace velmo
+
 namespace velmo::app {
 
 // One run of the game: the engine with every subsystem, the window, and the first scene. The player's program
@@ -42,9 +47,13 @@ class Game {
   const Options& GetOptions() const { return options_; }
 
  private:
+  void MakeScreenCamera(UiSystem& ui);
+  bool StartFirstScene();
+
   Options options_;
   SteppedClock* stepped_ = nullptr;
   std::unique_ptr<Engine> engine_;
+  std::unique_ptr<SdlInput> sdlInput_;
   bool running_ = true;
   std::chrono::steady_clock::time_point drawStart_;
   double lastDrawMs_ = -1;

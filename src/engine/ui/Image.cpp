@@ -100,7 +100,8 @@ void Image::Draw(DrawList& list) const {
 
 void Image::Describe(Fields& f) {
   Graphic::Describe(f);
-  f("type", type)("fill", fill)("fillAmount", fillAmount)("fillFromEnd", fillFromEnd)("preserveAspect", preserveAspect);
+  f("sprite", sprite_)("type", type)("fill", fill)("fillAmount", fillAmount)("fillFromEnd", fillFromEnd);
+  f("preserveAspect", preserveAspect);
 }
 
 void Picture::SetPixels(int width, int height, const std::uint8_t* rgba) {

@@ -1,8 +1,22 @@
-// The engine's own walkthrough: the first scene answers a finger.
+// The first scene answers a finger: pressing the button makes the puppy wag.
 #include "../Walkthrough.h"
+#include "app/EngineDemo.h"
+#include "engine/core/Log.h"
 
 VELMO_WALKTHROUGH(engine) {
-  if (!play.Step("start")) co_return;
-  co_await velmo::Seconds(0.5);
-  co_await play.finger.Tap({540, 960});
+  using namespace velmo;
+  if (!play.Step("look")) co_return;
+  co_await Seconds(1);
+  const auto at = play.probe.ScreenPointOf("PlayButton");
+  if (!at) {
+    log::Error("the button is not on screen");
+    co_return;
+  }
+  if (!play.Step("press")) co_return;
+  co_await play.finger.Tap(*at);
+  co_await Seconds(0.5);
+  auto* demo = play.game.GetEngine().world.Find("Demo")->Get<app::EngineDemo>();
+  auto* rig = play.game.GetEngine().world.Find("Demo/Puppy")->Get<Rig>();
+  if (!demo || demo->presses != 1 || rig->Playing(1) != "wag") log::Error("the puppy did not answer the button");
+  co_await Seconds(2.5);
 }

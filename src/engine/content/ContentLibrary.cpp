@@ -1,0 +1,220 @@
+#include "engine/content/ContentLibrary.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/SheetData.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/layout/FieldTypes.h"
+#include "engine/layout/Layout.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
+#include "engine/rig/RigData.h"
+
+namespace velmo {
+namespace {
+
+// A sheet on its way: parsed and its pages decoded on a worker, put on the GPU on the main thread.
+struct DecodedSheet : LoadedSheet {
+  std::vector<Bitmap> pages;
+};
+
+const bool kFieldTypes = [] {
+  FieldTypes::AddAsset<Sound>("sound");
+  FieldTypes::AddAsset<RigData>("rig data");
+  return true;
+}();
+
+struct Reference {
+  std::string_view file;
+  std::string_view name;    // what stands after '#', up to a rename
+  std::string_view rename;  // after '=': the name code sees instead
+};
+
+std::optional<Reference> Split(std::string_view ref) {
+  const auto hash = ref.find('#');
+  if (hash == std::string_view::npos || hash == 0 || hash + 1 == ref.size()) return std::nullopt;
+  Reference r{ref.substr(0, hash), ref.substr(hash + 1), {}};
+  if (const auto eq = r.name.find('='); eq != std::string_view::npos) {
+    r.rename = r.name.substr(eq + 1);
+    r.name = r.name.substr(0, eq);
+  }
+  return r;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void CollectReferences(const Doc& d, std::vector<std::string>& out) {
+  if (d.IsScalar() && d.Text().find('#') != std::string::npos) out.push_back(d.Text());
+  for (const auto& item : d.Items()) CollectReferences(item, out);
+  for (const auto& [k, v] : d.Entries()) CollectReferences(v, out);
+}
+
+}  // namespace
+
+ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::path root)
+    : engine_(engine), assets_(assets), root_(std::move(root)) {
+  assets_.RegisterKind<Doc>([](const AssetSource& source) {
+    return std::make_shared<Doc>(Doc::ParseJson(source.Bytes(), source.parts.front().path));
+  });
+  assets_.RegisterKind<LoadedSheet>(
+      [root = root_](const AssetSource& source) -> std::shared_ptr<LoadedSheet> {
+        const std::string& file = source.parts.front().path;
+        auto sheet = std::make_shared<DecodedSheet>();
+        auto data = std::make_shared<SheetData>(SheetData::Parse(source.Bytes(), file));
+        const auto dir = std::filesystem::path(file).parent_path();
+        for (const auto& page : data->pages) {
+          const std::string bytes = ReadFile(root / dir / page.file);
+          std::string error;
+          auto bitmap = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &error);
+          if (!bitmap) throw std::runtime_error(file + ": page " + page.file + ": " + error);
+          sheet->pages.push_back(std::move(*bitmap));
+        }
+        sheet->data = std::move(data);
+        return sheet;
+      },
+      [](LoadedSheet& loaded) {
+        auto& sheet = static_cast<DecodedSheet&>(loaded);
+        std::vector<std::shared_ptr<Texture>> textures;
+        for (const auto& page : sheet.pages) textures.push_back(Texture::FromImage(page));
+        sheet.pages.clear();
+        for (const auto& s : sheet.data->sprites) {
+          auto sprite = std::make_shared<Sprite>(s.sprite);
+          if (s.page >= 0 && s.page < static_cast<int>(textures.size())) sprite->texture = textures[s.page];
+          sheet.sprites[s.id] = std::move(sprite);
+        }
+        return true;
+      });
+}
+
+std::shared_ptr<const LoadedSheet> ContentLibrary::Sheet(std::string_view file) const {
+  return assets_.Get<LoadedSheet>(std::string(file) + ".sheet.json");
+}
+
+SpritePtr ContentLibrary::FindSprite(std::string_view ref) const {
+  const auto r = Split(ref);
+  if (!r) return nullptr;
+  const auto sheet = Sheet(r->file);
+  if (!sheet) return nullptr;
+  const auto it = sheet->sprites.find(r->name);
+  if (it == sheet->sprites.end()) return nullptr;
+  if (r->rename.empty()) return it->second;
+  auto renamed = std::make_shared<Sprite>(*it->second);
+  renamed->name = std::string(r->rename);
+  return renamed;
+}
+
+std::optional<Marker> ContentLibrary::FindMarker(std::string_view ref) const {
+  const auto r = Split(ref);
+  if (!r) return std::nullopt;
+  const auto sheet = Sheet(r->file);
+  if (!sheet) return std::nullopt;
+  if (const SheetMarker* m = velmo::FindMarker(*sheet->data, r->name)) {
+    Marker marker;
+    marker.at = m->at;
+    switch (m->kind) {
+      case SheetMarker::Kind::Point: marker.shape = Marker::Shape::Point; break;
+      case SheetMarker::Kind::Box:
+        marker.shape = Marker::Shape::Box;
+        marker.size = m->size;
+        break;
+      case SheetMarker::Kind::Outline:
+        marker.shape = Marker::Shape::Polygon;
+        marker.outline = m->points;
+        if (!m->points.empty()) marker.at = m->points.front();
+        break;
+    }
+    return marker;
+  }
+  // A sprite's pivot serves as a point too.
+  if (const auto sprite = FindSprite(ref)) return Marker{Marker::Shape::Point, sprite->drawnAt, {}, {}};
+  return std::nullopt;
+}
+
+std::shared_ptr<const void> ContentLibrary::FindAsset(std::type_index type, std::string_view ref) const {
+  const auto r = Split(ref);
+  if (!r) return nullptr;
+  if (type == typeid(Sound)) {
+    auto* audio = engine_.Find<Audio>();
+    const auto path = root_ / std::filesystem::path(r->file).parent_path() / (std::string(r->name) + ".wav");
+    return audio && std::filesystem::exists(path) ? audio->Load(path.string()) : nullptr;
+  }
+  if (type == typeid(RigData)) {
+    if (const auto it = rigs_.find(ref); it != rigs_.end()) return it->second;
+    const auto doc = assets_.Get<Doc>(std::string(r->file) + ".json");
+    if (!doc || !doc->Has(r->name)) return nullptr;
+    const RigResolvers resolvers{[this](const Doc& d) { return FindSprite(d.Text()); },
+                                 [this](const Doc& d) -> std::optional<glm::vec2> {
+                                   const auto m = FindMarker(d.Text());
+                                   return m ? std::optional(m->at) : std::nullopt;
+                                 }};
+    std::shared_ptr<const void> rig = RigData::FromDoc(std::string(r->name), (*doc)[r->name], resolvers);
+    rigs_.emplace(std::string(ref), rig);
+    return rig;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> ContentLibrary::SheetsNamedIn(const Doc& doc) const {
+  std::vector<std::string> refs;
+  CollectReferences(doc, refs);
+  std::vector<std::string> sheets;
+  for (std::size_t i = 0; i < refs.size(); ++i) {
+    const auto r = Split(refs[i]);
+    if (!r) continue;
+    const std::string file(r->file);
+    if (file.ends_with(".rigs")) {
+      // A rig names sheets of its own.
+      if (const auto rig = assets_.Get<Doc>(file + ".json")) CollectReferences(*rig, refs);
+      continue;
+    }
+    const std::string sheet = file + ".sheet.json";
+    if (std::find(sheets.begin(), sheets.end(), sheet) == sheets.end() && std::filesystem::exists(root_ / sheet))
+      sheets.push_back(sheet);
+  }
+  return sheets;
+}
+
+Node* ContentLibrary::Build(const Doc& doc, Node* parent) {
+  try {
+    return &Layout::Instantiate(doc, engine_.world, parent, *this);
+  } catch (const DocError& e) {
+    log::Error("{}", e.what());
+    return nullptr;
+  }
+}
+
+void ContentLibrary::Instantiate(Owner owner, std::string address, Node* parent, std::function<void(Node*)> done) {
+  Ref<Node> under(parent);
+  const bool rooted = parent != nullptr;
+  assets_.Load<Doc>(owner, address, [this, owner, under, rooted, done](std::shared_ptr<const Doc> doc) {
+    if (!doc) return done(nullptr);
+    assets_.Preload<LoadedSheet>(owner, SheetsNamedIn(*doc), [this, doc, under, rooted, done](bool) {
+      if (rooted && !under) return done(nullptr);  // its parent went while it loaded
+      done(Build(*doc, under.Get()));
+    });
+  });
+}
+
+Done<Node*> ContentLibrary::Instantiate(std::string address, Node* parent) {
+  return Done<Node*>([this, address = std::move(address), parent](auto done) {
+    Instantiate(Owner::Run(), address, parent, std::move(done));
+  });
+}
+
+Node* ContentLibrary::InstantiateNow(std::string_view address, Node* parent) {
+  const auto doc = assets_.Get<Doc>(address);
+  if (!doc) return nullptr;
+  return Build(*doc, parent);
+}
+
+}  // namespace velmo

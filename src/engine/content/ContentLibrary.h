@@ -1,0 +1,59 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Doc.h"
+#include "engine/core/Routine.h"
+#include "engine/layout/ContentResolver.h"
+
+namespace velmo {
+
+class Engine;
+class Assets;
+class Node;
+struct SheetData;
+
+// A baked sheet with its pages on the GPU: every sprite by the id references use.
+struct LoadedSheet {
+  std::shared_ptr<const SheetData> data;
+  std::map<std::string, SpritePtr, std::less<>> sprites;
+};
+
+// Everything baked, found by canonical reference: "dir/sheet#sprite" and its markers, "dir/name.rigs#rig", and
+// "dir/sounds#snip" (baked beside its recipes as dir/snip.wav). Layouts loaded through it have what they name
+// loaded first, off the main thread, so building them never waits.
+class ContentLibrary : public Object, public ContentResolver {
+ public:
+  ContentLibrary(Engine& engine, Assets& assets, std::filesystem::path root);
+
+  SpritePtr FindSprite(std::string_view ref) const override;
+  std::optional<Marker> FindMarker(std::string_view ref) const override;
+  // Rig data (RigData) and sounds (Sound).
+  std::shared_ptr<const void> FindAsset(std::type_index type, std::string_view ref) const override;
+
+  // Loads a layout by address (or content path), and the sheets it names, then builds it under `parent` (null:
+  // a root of the scene). `done` gets the root in a later frame, or null after an error naming file and line.
+  void Instantiate(Owner owner, std::string address, Node* parent, std::function<void(Node*)> done);
+  [[nodiscard]] Done<Node*> Instantiate(std::string address, Node* parent);
+  // The same, at once, for tools and tests that cannot wait. Null after a logged error.
+  Node* InstantiateNow(std::string_view address, Node* parent);
+
+  const std::filesystem::path& Root() const { return root_; }
+
+ private:
+  std::shared_ptr<const LoadedSheet> Sheet(std::string_view file) const;
+  std::vector<std::string> SheetsNamedIn(const Doc& doc) const;
+  Node* Build(const Doc& doc, Node* parent);
+
+  Engine& engine_;
+  Assets& assets_;
+  std::filesystem::path root_;
+  mutable std::map<std::string, std::shared_ptr<const void>, std::less<>> rigs_;
+};
+
+}  // namespace velmo
