@@ -448,8 +448,14 @@ BakedSprite BakeSprite(const SheetSource& sheet, const SheetSprite& s, const std
   const double d = s.density;
   const glm::vec2 vbo(sheet.viewBox.x, sheet.viewBox.y);
   // Pixel (0, 0) of the grid is the view box corner, so every sprite of a density shares one pixel grid.
+  const auto tooLarge = [&](double x, double y, double w, double h) {
+    constexpr double kReach = 1 << 24;  // pixels from the corner, well inside what an int holds
+    return std::abs(x) > kReach || std::abs(y) > kReach || w > 4 * kMaxSide || h > 4 * kMaxSide;
+  };
   int x0, y0, x1, y1;
   if (s.frame) {
+    if (tooLarge((s.frame->x - vbo.x) * d, (s.frame->y - vbo.y) * d, s.frame->z * d, s.frame->w * d))
+      throw DocError(where + ": '" + s.id + "' is larger than " + std::to_string(kMaxSide) + " pixels a side");
     x0 = static_cast<int>(std::lround((s.frame->x - vbo.x) * d));
     y0 = static_cast<int>(std::lround((s.frame->y - vbo.y) * d));
     x1 = static_cast<int>(std::lround((s.frame->x + s.frame->z - vbo.x) * d));
@@ -465,6 +471,8 @@ BakedSprite BakeSprite(const SheetSource& sheet, const SheetSprite& s, const std
       throw DocError(where + ": " + m);
     }
     if (ink.width <= 0 || ink.height <= 0) throw DocError(where + ": '" + s.id + "' draws nothing");
+    if (tooLarge(ink.x * d, ink.y * d, ink.width * d, ink.height * d))
+      throw DocError(where + ": '" + s.id + "' is larger than " + std::to_string(kMaxSide) + " pixels a side");
     x0 = static_cast<int>(std::floor(ink.x * d)) - 2;
     y0 = static_cast<int>(std::floor(ink.y * d)) - 2;
     x1 = static_cast<int>(std::ceil((ink.x + ink.width) * d)) + 2;
