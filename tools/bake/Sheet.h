@@ -82,7 +82,7 @@ struct BakedSheet {
   std::vector<Image> pages;
 };
 
-// Draws and crops every sprite (in parallel when `threads` > 1) and packs them into atlas pages.
+// Draws and crops every sprite and packs them into atlas pages.
 BakedSheet BakeSheet(const SheetSource& sheet);
 // The packed sheet as "<stem>.sheet.json" and "<stem>.page<N>.png" below `outDir`; returns the files written.
 std::vector<std::string> WriteSheet(const SheetSource& sheet, const BakedSheet& baked, const std::string& outDir);

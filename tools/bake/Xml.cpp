@@ -1,5 +1,6 @@
 #include "Xml.h"
 
+#include <charconv>
 #include <stdexcept>
 
 namespace velmo::bake {
@@ -106,10 +107,13 @@ class Parser {
       else if (ent == "apos")
         out += '\'';
       else if (!ent.empty() && ent[0] == '#') {
-        const unsigned long cp = ent.size() > 1 && (ent[1] == 'x' || ent[1] == 'X')
-                                     ? std::stoul(std::string(ent.substr(2)), nullptr, 16)
-                                     : std::stoul(std::string(ent.substr(1)));
-        if (cp < 0x80)
+        const bool hex = ent.size() > 1 && (ent[1] == 'x' || ent[1] == 'X');
+        const auto digits = ent.substr(hex ? 2 : 1);
+        unsigned long cp = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
+        if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty() || cp > 0x10FFFF)
+          out.append(v.substr(i, semi - i + 1));  // not a character: left for the renderer to judge
+        else if (cp < 0x80)
           out += static_cast<char>(cp);
         else if (cp < 0x800) {
           out += static_cast<char>(0xC0 | (cp >> 6));

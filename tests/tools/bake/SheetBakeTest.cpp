@@ -229,6 +229,8 @@ TEST_F(SheetBakeTest, SheetErrorsNameFileAndLine) {
   const Case cases[] = {
       {"<g id=\"big\" data-density=\"10\"><rect width=\"500\" height=\"10\"/></g>",
        "content/s.svg:2: 'big' is 5002x102 pixels; no sprite may exceed 4096 a side (lower its data-density)"},
+      {"<g id=\"far\" data-density=\"1e9\"><rect width=\"1\" height=\"1\"/></g>",
+       "content/s.svg:2: 'far' is larger than 4096 pixels a side"},
       {"<g id=\"blank\"><rect width=\"0\" height=\"10\"/></g>", "content/s.svg:2: 'blank' draws nothing"},
       {"<g id=\"a\" data-variants=\"plum\"><rect width=\"10\" height=\"10\"/></g>",
        "content/s.svg:2: variant 'plum' has no <style data-variant=\"plum\">"},
