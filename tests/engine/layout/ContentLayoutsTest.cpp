@@ -8,12 +8,6 @@
 namespace velmo {
 namespace {
 
-TEST(ContentLayouts, EveryLayoutLoads) {
-  const layout_test::StandInContent content;
-  const auto errors = Layout::CheckFolder(VELMO_SOURCE_DIR "/content", content);
-  for (const auto& e : errors) ADD_FAILURE() << e;
-}
-
 TEST(ContentLayouts, ABrokenLayoutIsFoundByFileAndLine) {
   const layout_test::StandInContent content;
   const auto errors = Layout::CheckFolder(VELMO_SOURCE_DIR "/tests/engine/layout/fixtures/layouts", content);

@@ -1,0 +1,47 @@
+// Every layout of the game builds from the baked content with the real loaders: each sprite, marker, rig, sound
+// and field it names exists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/EngineFixture.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Log.h"
+#include "engine/layout/Layout.h"
+
+namespace velmo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BakedContentTest : public test::EngineTest {
+ protected:
+  BakedContentTest() {
+    auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
+    engine().Provide<Audio>(engine());
+    library = &engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
+  }
+  ContentLibrary* library;
+};
+
+TEST_F(BakedContentTest, EveryLayoutBuilds) {
+  const fs::path source = fs::path(VELMO_SOURCE_DIR) / "content";
+  int layouts = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(source)) {
+    if (!entry.is_regular_file() || !Layout::IsLayoutFile(entry.path())) continue;
+    const fs::path rel = fs::relative(entry.path(), source).replace_extension();
+    const int before = log::ErrorCount();
+    Node* root = library->InstantiateNow((rel.generic_string() + ".json"), nullptr);
+    EXPECT_NE(root, nullptr) << rel;
+    EXPECT_EQ(log::ErrorCount(), before) << rel;
+    if (root) root->Destroy();
+    ++layouts;
+  }
+  Frames(1);
+  EXPECT_GT(layouts, 0);
+}
+
+}  // namespace
+}  // namespace velmo
