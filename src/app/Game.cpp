@@ -85,7 +85,7 @@ bool Game::Start() {
   auto& texts = e.Provide<Texts>();
   texts.SetLanguage(options_.lang == "zh" ? Language::Chinese : Language::English);
   MakeScreenCamera(ui);
-  return StartFirstScene();
+  return !options_.firstScene || StartFirstScene();
 }
 
 void Game::MakeScreenCamera(UiSystem& ui) {

@@ -22,6 +22,7 @@ struct Options {
   bool stepped = false;           // fixed steps of 1/fps, for repeatable runs
   bool headless = false;          // no visible window
   bool draw = true;               // draw every frame (off: draw only what is asked for)
+  bool firstScene = true;         // start the game (off: an empty world, for drawing one thing)
 };
 
 // Adds the shared options to a command line parser.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "Draw.h"
 #include "Monkey.h"
 #include "Script.h"
 #include "Session.h"
@@ -41,10 +42,28 @@ int main(int argc, char** argv) {
   std::string file;
   auto* script = cli.add_subcommand("script", "plays commands from FILE (- for standard input)");
   script->add_option("FILE", file)->required();
+  playtest::DrawRequest drawing;
+  auto* drawCommand = cli.add_subcommand("draw", "draws a layout, or a strip of frames of a rig's clip, to a PNG");
+  drawCommand
+      ->add_option("WHAT", drawing.what, "a layout address, or a rig reference such as engine/demo/puppy.rigs#puppy")
+      ->required();
+  drawCommand->add_option("OUT", drawing.out, "the PNG to write")->required();
+  drawCommand->add_option_function<std::string>(
+      "--camera",
+      [&](const std::string& s) {
+        glm::vec3 v;
+        if (std::sscanf(s.c_str(), "%f,%f,%f", &v.x, &v.y, &v.z) != 3 || v.z <= 0)
+          throw CLI::ValidationError("--camera", "expected X,Y,SIZE");
+        drawing.camera = v;
+      },
+      "where to look: X,Y,SIZE (half the view's height)");
+  drawCommand->add_option("--clip", drawing.clip, "the clip to show");
+  drawCommand->add_option("--frames", drawing.frames, "frames across the clip")->check(CLI::Range(1, 64));
   CLI11_PARSE(cli, argc, argv);
   options.draw = draw;
   (void)shots;
 
+  if (*drawCommand) return playtest::Draw(options, drawing);
   if (*list) {
     for (const auto& w : playtest::Walkthroughs()) std::cout << w.name << "\n";
     return 0;
