@@ -2,15 +2,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "GameProbe.h"
+#include "Shots.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
 namespace velmo::playtest {
 
 int RunSession(app::Options options, double timeout, const std::function<Routine(Play&)>& script,
-               const std::string& untilStep) {
+               const std::string& untilStep, const std::string& shotsDir) {
   using Clock = std::chrono::steady_clock;
   const auto begin = Clock::now();
   const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
@@ -35,6 +37,8 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
       finished = true;
     };
     engine.routines.Start(Owner::Run(), whole());
+    std::optional<Shots> shots;
+    if (!shotsDir.empty()) shots.emplace(game, shotsDir);
     while (!finished && engine.time.now < timeout) {
       const auto t0 = Clock::now();
       game.Frame();
@@ -42,7 +46,9 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
       const double draw = game.LastDrawMs();
       report.FrameTimes(draw >= 0 ? total - draw : total, draw);
       report.textureMb = std::max(report.textureMb, game.TextureMegabytes());
+      if (shots) shots->Frame(play.step);
     }
+    if (shots) shots->Finish();
     if (!finished) log::Error("the run did not reach its end within {} game seconds", timeout);
     report.ok = finished;
     report.gameSeconds = engine.time.now;

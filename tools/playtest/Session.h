@@ -14,6 +14,6 @@ struct Play;
 // seconds pass. Prints the report as the last line and returns the exit status: 0 only if the script reached
 // its end and no error was logged.
 int RunSession(app::Options options, double timeout, const std::function<Routine(Play&)>& script,
-               const std::string& untilStep = {});
+               const std::string& untilStep = {}, const std::string& shots = {});
 
 }  // namespace velmo::playtest

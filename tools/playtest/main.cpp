@@ -61,7 +61,6 @@ int main(int argc, char** argv) {
   drawCommand->add_option("--frames", drawing.frames, "frames across the clip")->check(CLI::Range(1, 64));
   CLI11_PARSE(cli, argc, argv);
   options.draw = draw;
-  (void)shots;
 
   if (*drawCommand) return playtest::Draw(options, drawing);
   if (*list) {
@@ -74,7 +73,7 @@ int main(int argc, char** argv) {
       std::cerr << "no walkthrough called '" << name << "'; `playtest list` names them\n";
       return 2;
     }
-    if (*play) return playtest::RunSession(options, timeout, walk->run);
+    if (*play) return playtest::RunSession(options, timeout, walk->run, {}, shots);
     return playtest::RunSession(options, timeout + seconds,
                                 [&](playtest::Play& p) -> Routine { co_await playtest::Monkey(p, *walk, seconds); });
   }
@@ -92,5 +91,6 @@ int main(int argc, char** argv) {
     std::cerr << file << ":" << error << "\n";
     return 2;
   }
-  return playtest::RunSession(options, timeout, [&](playtest::Play& p) { return playtest::RunScript(p, commands); });
+  return playtest::RunSession(
+      options, timeout, [&](playtest::Play& p) { return playtest::RunScript(p, commands); }, {}, shots);
 }
