@@ -77,6 +77,8 @@ bool Game::Start() {
   sdlInput_ = std::make_unique<SdlInput>(
       Input::Get(), [&shown](glm::vec2 window) { return shown.WindowToScreen(window); }, glm::vec2(display.size));
   e.OnPhase(Phase::Draw, Owner::Run(), [this] {
+    // Timed runs wait for the frame to be finished, not only handed to the driver.
+    if (options_.stepped) engine_->Service<Renderer>().Finish();
     lastDrawMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart_).count();
   });
   e.drawing = options_.draw;

@@ -406,4 +406,6 @@ bool Renderer::SaveFramePng(const std::string& path, glm::ivec2 size, std::strin
   return CaptureFrame(size).SavePng(path, error);
 }
 
+void Renderer::Finish() { glFinish(); }
+
 }  // namespace velmo

@@ -38,6 +38,8 @@ class Renderer : public Object {
 
   // Every camera into its target, then the screen cameras onto the display (not yet shown).
   void DrawFrame();
+  // Waits until everything drawn so far is on the screen, for timing a frame whole.
+  void Finish();
 
   // What `camera` sees now, `size` pixels, read back at once with straight alpha: on a transparent clear a
   // half-transparent sprite comes back with half alpha, not darkened.
