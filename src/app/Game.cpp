@@ -58,7 +58,6 @@ bool Game::Start() {
   auto& assets = e.Provide<Assets>(e, AssetsOptions{.contentRoot = options_.contentDir});
   e.Provide<ContentLibrary>(e, assets, options_.contentDir);
   e.Provide<Http>(e);
-  e.Provide<Audio>(e);
 
   DisplayOptions display;
   display.size = {options_.width, options_.height};
@@ -82,6 +81,7 @@ bool Game::Start() {
     lastDrawMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart_).count();
   });
   e.drawing = options_.draw;
+  e.Provide<Audio>(e);
 
   auto& ui = e.Provide<UiSystem>(e, e.Service<Input>());
   auto& texts = e.Provide<Texts>();
