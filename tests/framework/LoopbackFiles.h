@@ -28,6 +28,7 @@ class LoopbackFiles {
   std::atomic<int> hits{0};
 
   LoopbackFiles() {
+    server_.set_keep_alive_max_count(1);  // close after each answer, so that stopping waits for nobody
     server_.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
       ++hits;
       Reply reply{404, "not here"};
