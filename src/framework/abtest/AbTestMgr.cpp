@@ -46,20 +46,23 @@ std::optional<TestGroupInfo> AbRandomTool::RandomGroup(const std::vector<TestGro
   double sum = 0;
   for (const auto& g : allTestGroup) sum += g.Ratio;
   if (static_cast<float>(sum) == 1.0f) {
-    const int a = Util::Random(0, 1000000);
-    int start = 0;
-    for (const auto& g : allTestGroup) {
-      const int width = static_cast<int>(g.Ratio * 1000000.0f);
-      if (start <= a && a < start + width) return g;
-      start += width;
-    }
-    return allTestGroup.back();  // truncation can leave the last few values uncovered
+    return GroupAt(allTestGroup, Util::Random(0, 1000000));
   }
   log::Error("AbRandomTool: 所有测试组比例的和不为1。自动寻找比例最高的组");
   log::Error("allTestGroup:{}", GroupsJson(allTestGroup));
   const auto largest = std::max_element(allTestGroup.begin(), allTestGroup.end(),
                                         [](const auto& a, const auto& b) { return a.Ratio < b.Ratio; });
   return *largest;  // max_element gives the first of equal largest ones
+}
+
+const TestGroupInfo& AbRandomTool::GroupAt(const std::vector<TestGroupInfo>& allTestGroup, int draw) {
+  int start = 0;
+  for (const auto& g : allTestGroup) {
+    const int width = static_cast<int>(g.Ratio * 1000000.0f);
+    if (start <= draw && draw < start + width) return g;
+    start += width;
+  }
+  return allTestGroup.back();  // truncation can leave the last few values uncovered
 }
 
 void AbTestMgr::OnInit(const ConfigModel& configModel) {

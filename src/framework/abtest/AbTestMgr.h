@@ -15,6 +15,9 @@ class AbRandomTool {
   // A group drawn by its share when the shares sum to 1; otherwise (logged) the first group with the largest
   // share. Nothing, logged, for an empty list.
   static std::optional<TestGroupInfo> RandomGroup(const std::vector<TestGroupInfo>& allTestGroup);
+  // The group whose stretch of [0, 1000000) holds `draw`, each group a stretch of its share in list order;
+  // the last group for a draw past them all. `allTestGroup` must not be empty.
+  static const TestGroupInfo& GroupAt(const std::vector<TestGroupInfo>& allTestGroup, int draw);
 };
 
 // The install's group in the configuration's A/B test: drawn once, kept under "ABTestType_" + the test's name.
