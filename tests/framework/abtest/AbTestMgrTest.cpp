@@ -23,9 +23,8 @@ TEST(AbRandomToolTest, EachDrawFallsInItsGroupsStretch) {
     int draw;
     int id;
   } cases[] = {
-      {&halves, 0, 1},       {&halves, 499999, 1}, {&halves, 500000, 2},
-      {&halves, 999999, 2},  {&uneven, 508, 1},    {&uneven, 509, 2},
-      {&uneven, 999998, 2},  {&uneven, 999999, 2},
+      {&halves, 0, 1},   {&halves, 499999, 1}, {&halves, 500000, 2}, {&halves, 999999, 2},
+      {&uneven, 508, 1}, {&uneven, 509, 2},    {&uneven, 999998, 2}, {&uneven, 999999, 2},
   };
   for (const auto& c : cases) EXPECT_EQ(AbRandomTool::GroupAt(*c.groups, c.draw).TestId, c.id) << c.draw;
 }

@@ -22,8 +22,12 @@ using Reply = test::LoopbackFiles::Reply;
 
 // One text per file and source, each telling where it came from.
 std::string MainConfig(int careLevel) { return fmt::format(R"({{"CareGameOrder": [{}]}})", careLevel); }
-std::string Language(std::string_view source) { return fmt::format("Key\tChineseSimplified\tEnglish\nID_1\t-\t{}\n", source); }
-std::string Catalogue(std::string_view source) { return fmt::format(R"([{{"mdata":"[]"}},{{"mdata":"[]"}},{{"mdata":"{}"}}])", source); }
+std::string Language(std::string_view source) {
+  return fmt::format("Key\tChineseSimplified\tEnglish\nID_1\t-\t{}\n", source);
+}
+std::string Catalogue(std::string_view source) {
+  return fmt::format(R"([{{"mdata":"[]"}},{{"mdata":"[]"}},{{"mdata":"{}"}}])", source);
+}
 
 std::string Text(std::string_view file, std::string_view source, int careLevel) {
   if (file == "VelmoMainConfig.json") return MainConfig(careLevel);
@@ -59,7 +63,9 @@ class ConfigMgrTest : public test::EngineTest {
     s.servers.assets = base;
     AppConst::UseSettings(s);
   }
-  static std::string Path(std::string_view file) { return fmt::format("/Orvel/VelmoSalon/Production/Android/V1.2/{}", file); }
+  static std::string Path(std::string_view file) {
+    return fmt::format("/Orvel/VelmoSalon/Production/Android/V1.2/{}", file);
+  }
   void ServeAll(std::string_view source, int careLevel) {
     for (const char* file : ConfigMgr::kFiles) server.Serve(Path(file), {200, Text(file, source, careLevel)});
   }
@@ -151,8 +157,10 @@ TEST_F(ConfigMgrTest, RejectedTextsAreNeitherUsedNorCached) {
     for (int i = 0; i < 10 && loading.Running(); ++i) Frames(1);
     ASSERT_EQ(fresh.finishedNum, 6);
     EXPECT_EQ(test::ReadFile(Cached(c.file)), Text(c.file, "cached", 7));
-    if (std::string_view(c.file) == "VelmoMainConfig.json") EXPECT_EQ(fresh.ConfigModel.CareGameOrder, std::vector<int>{7});
-    if (std::string_view(c.file) == "MultiLanguage.txt") EXPECT_EQ(LocalizeMgr::Ins().GetLocalizedValue("ID_1"), "cached");
+    if (std::string_view(c.file) == "VelmoMainConfig.json")
+      EXPECT_EQ(fresh.ConfigModel.CareGameOrder, std::vector<int>{7});
+    if (std::string_view(c.file) == "MultiLanguage.txt")
+      EXPECT_EQ(LocalizeMgr::Ins().GetLocalizedValue("ID_1"), "cached");
     if (std::string_view(c.file) == "ZhXData_3.json") EXPECT_EQ(fresh.ZhXDataText[2], Catalogue("cached"));
   }
 }

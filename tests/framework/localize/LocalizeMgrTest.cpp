@@ -71,8 +71,8 @@ TEST(LocalizeMgrTest, FontsAndLanguageNames) {
   const struct {
     const char* device;
     bool chineseFont;
-  } fonts[] = {{"ChineseSimplified", true}, {"Chinese", true}, {"ChineseTraditional", false}, {"English", false},
-               {"Thai", false}, {"French", false}};
+  } fonts[] = {{"ChineseSimplified", true}, {"Chinese", true}, {"ChineseTraditional", false},
+               {"English", false},          {"Thai", false},   {"French", false}};
   for (const auto& f : fonts) {
     LocalizeMgr mgr(f.device);
     EXPECT_EQ(mgr.CurFont() == mgr.chineseFont, f.chineseFont) << f.device;
@@ -82,10 +82,17 @@ TEST(LocalizeMgrTest, FontsAndLanguageNames) {
   EXPECT_NE(LocalizeMgr("Chinese").CurFont().find("wqy-microhei"), std::string::npos);
 
   const std::pair<const char*, const char*> locales[] = {
-      {"en_US", "English"},           {"en", "English"},         {"zh_CN", "ChineseSimplified"},
-      {"zh", "ChineseSimplified"},    {"zh-TW", "ChineseTraditional"}, {"zh_Hant_HK", "ChineseTraditional"},
-      {"id_ID", "Indonesian"},        {"th", "Thai"},            {"English", "English"},
-      {"ChineseSimplified", "ChineseSimplified"}, {"xx", "Unknown"},
+      {"en_US", "English"},
+      {"en", "English"},
+      {"zh_CN", "ChineseSimplified"},
+      {"zh", "ChineseSimplified"},
+      {"zh-TW", "ChineseTraditional"},
+      {"zh_Hant_HK", "ChineseTraditional"},
+      {"id_ID", "Indonesian"},
+      {"th", "Thai"},
+      {"English", "English"},
+      {"ChineseSimplified", "ChineseSimplified"},
+      {"xx", "Unknown"},
   };
   for (const auto& [locale, name] : locales) EXPECT_EQ(LocalizeMgr::LanguageFromLocale(locale), name) << locale;
 }

@@ -95,12 +95,14 @@ TEST(WebMgrRequestTest, ABuiltRequestCarriesItsBodyTypeAndTimeOut) {
   EXPECT_EQ(post.method, HttpRequest::Method::Post);
   EXPECT_EQ(post.body, R"({"k":1})");
   EXPECT_EQ(post.timeout, 10);
-  EXPECT_NE(std::find(post.headers.begin(), post.headers.end(), std::pair<std::string, std::string>{"Content-Type", "application/json"}),
+  EXPECT_NE(std::find(post.headers.begin(), post.headers.end(),
+                      std::pair<std::string, std::string>{"Content-Type", "application/json"}),
             post.headers.end());
   const HttpRequest get = WebMgr::CreateWebRequest("https://x.example/a", "", "", "GET");
   EXPECT_EQ(get.method, HttpRequest::Method::Get);
   EXPECT_TRUE(get.body.empty());
-  EXPECT_TRUE(std::none_of(get.headers.begin(), get.headers.end(), [](const auto& h) { return h.first == "Content-Type"; }));
+  EXPECT_TRUE(
+      std::none_of(get.headers.begin(), get.headers.end(), [](const auto& h) { return h.first == "Content-Type"; }));
 }
 
 }  // namespace
