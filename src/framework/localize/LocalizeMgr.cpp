@@ -119,6 +119,10 @@ bool LocalizeMgr::OnInit(std::string_view txt) {
       return false;
     }
   }
+  if (table.empty()) {
+    log::Error("language table: it holds no texts");  // an empty answer is no table
+    return false;
+  }
   localizedText_ = std::move(table);
   std::string_view language = column < header.size() ? header[column] : std::string_view();
   while (language.ends_with('\r')) language.remove_suffix(1);

@@ -23,7 +23,7 @@ class LocalizeMgr : public Singleton<LocalizeMgr> {
 
   // Reads a language table and takes the texts of the device's language from it: the first column whose
   // header starts with that language's name, else column 2. False, with the reason logged and the table in
-  // use kept, for a table with a duplicate key or an entry without that column.
+  // use kept, for a table with a duplicate key, an entry without that column, or no entries at all.
   bool OnInit(std::string_view txt);
   // The key's text; `missingTextString` when the table lacks it.
   std::string GetLocalizedValue(std::string_view key) const;

@@ -143,6 +143,7 @@ TEST_F(ConfigMgrTest, RejectedTextsAreNeitherUsedNorCached) {
       {"VelmoMainConfig.json", R"({"CareGameOrder": "2, 10"})"},
       {"MultiLanguage.txt", "Key\tChineseSimplified\tEnglish\nID_1\ta\tb\nID_1\tc\td\n"},
       {"MultiLanguage.txt", "Key\tChineseSimplified\tEnglish\nID_1\tonly Chinese\n"},
+      {"MultiLanguage.txt", ""},
       {"ZhXData_3.json", "[{\"mdata\":"},
   };
   for (const auto& c : cases) {
