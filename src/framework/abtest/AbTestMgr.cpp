@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 #include "framework/timers/TimerMgr.h"
 #include "framework/util/UtilLog.h"
 #include "framework/util/UtilValues.h"
@@ -25,7 +25,7 @@ std::string GroupsJson(const std::vector<TestGroupInfo>& groups) {
 // A first assignment: draw, store, and report the group five seconds later.
 void Assign(const ConfigModel& model, const std::string& key) {
   AbTestMgr::CurTestGroup = AbRandomTool::RandomGroup(model.allTestGroup).value_or(TestGroupInfo{-1, 0});
-  PlayerPrefsHelper::Store().SetInt(key, AbTestMgr::CurTestGroup.TestId);
+  TypedPrefs::Store().SetInt(key, AbTestMgr::CurTestGroup.TestId);
   const std::string name = model.abTestName;
   const int id = AbTestMgr::CurTestGroup.TestId;
   TimerMgr::StartTimer(
@@ -68,7 +68,7 @@ const TestGroupInfo& AbRandomTool::GroupAt(const std::vector<TestGroupInfo>& all
 void AbTestMgr::OnInit(const ConfigModel& configModel) {
   if (configModel.allTestGroup.empty()) return;
   const std::string key = "ABTestType_" + configModel.abTestName;
-  const int stored = PlayerPrefsHelper::Store().GetInt(key, -1);
+  const int stored = TypedPrefs::Store().GetInt(key, -1);
   if (stored == -1) {
     Assign(configModel, key);
     return;

@@ -7,7 +7,7 @@
 #include "engine/LogCapture.h"
 #include "engine/TempFolder.h"
 #include "engine/storage/Preferences.h"
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 
 namespace velmo {
 namespace {
@@ -58,17 +58,17 @@ TEST_F(UserDataTest, FlagsAreStoredAsOneAndZeroAndOnlyOneReadsTrue) {
 }
 
 TEST_F(UserDataTest, IntegerArraysAreStoredAsBase64AndCorruptOnesReadEmpty) {
-  PlayerPrefsHelper::SetIntArray("Cards", {1, 258});
+  TypedPrefs::SetIntArray("Cards", {1, 258});
   EXPECT_EQ(prefs.GetString("Cards"), "AQEAAAACAQAA");  // 01 | 01 00 00 00 | 02 01 00 00
-  EXPECT_EQ(PlayerPrefsHelper::GetIntArray("Cards"), (std::vector<int>{1, 258}));
-  EXPECT_EQ(PlayerPrefsHelper::GetIntArray("Absent", 7, 3), (std::vector<int>{7, 7, 7}));
+  EXPECT_EQ(TypedPrefs::GetIntArray("Cards"), (std::vector<int>{1, 258}));
+  EXPECT_EQ(TypedPrefs::GetIntArray("Absent", 7, 3), (std::vector<int>{7, 7, 7}));
 
   test::LogCapture capture;
   prefs.SetString("Short", prefs_format::Base64Encode({1, 2, 0}));
-  EXPECT_TRUE(PlayerPrefsHelper::GetIntArray("Short", 7, 3).empty());
+  EXPECT_TRUE(TypedPrefs::GetIntArray("Short", 7, 3).empty());
   EXPECT_TRUE(capture.HasError({"Corrupt preference file for Short"}));
   prefs.SetString("Floats", prefs_format::Base64Encode({2, 0, 0, 128, 63}));
-  EXPECT_TRUE(PlayerPrefsHelper::GetIntArray("Floats").empty());
+  EXPECT_TRUE(TypedPrefs::GetIntArray("Floats").empty());
   EXPECT_TRUE(capture.HasError({"Floats", "integers"}));
 }
 
