@@ -46,8 +46,7 @@ class ConfigMgrTest : public test::EngineTest {
     engine().Provide<Preferences>(engine(), data.path());
     engine().Provide<Http>(engine());
     for (const char* file : ConfigMgr::kFiles) shipped.Write(file, Text(file, "shipped", 3));
-    mgr.shippedFolder = shipped.path();
-    mgr.onUnreadableShipped = [this](const std::string& message) { fatal.push_back(message); };
+    Prepare(mgr);
     UseServer(server.Base());
     AppConst::versionSource = [] { return std::string("1.2"); };
   }
@@ -56,6 +55,10 @@ class ConfigMgrTest : public test::EngineTest {
     AppConst::versionSource = nullptr;
   }
 
+  void Prepare(ConfigMgr& m) {
+    m.shippedFolder = shipped.path();
+    m.onUnreadableShipped = [this](const std::string& message) { fatal.push_back(message); };
+  }
   void UseServer(const std::string& base) {
     Settings s;
     s.dataFolder = data.path().string();
@@ -110,7 +113,7 @@ TEST_F(ConfigMgrTest, AFailingServerGivesWayToTheCacheWithinTheTimeOut) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ConfigMgr fresh;
-    fresh.shippedFolder = shipped.path();
+    Prepare(fresh);
     Cache("cached", 7);
     for (const char* file : ConfigMgr::kFiles) server.Serve(Path(file), c.reply);
     const auto began = std::chrono::steady_clock::now();
@@ -149,7 +152,7 @@ TEST_F(ConfigMgrTest, RejectedTextsAreNeitherUsedNorCached) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + ": " + c.text);
     ConfigMgr fresh;
-    fresh.shippedFolder = shipped.path();
+    Prepare(fresh);
     ServeAll("served", 1);
     server.Serve(Path(c.file), {200, c.text});
     std::filesystem::remove_all(data.path() / "Download");
