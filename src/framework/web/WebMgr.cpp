@@ -38,7 +38,7 @@ Routine ReadLocalPicture(std::string url, std::function<void(std::shared_ptr<con
   std::stringstream all;
   all << in.rdbuf();
   if (auto picture = WebMgr::DecodePicture(all.str(), url)) {
-    cb(std::move(picture));
+    if (cb) cb(std::move(picture));
   } else {
     log::Warn("{} is not a picture", url);
   }
