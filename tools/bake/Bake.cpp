@@ -230,7 +230,8 @@ class Baker {
         break;
       }
       case FileKind::Config: {
-        (void)Doc::ParseJson(tree_.Read(job.rel), ContentTree::Display(job.rel));
+        // JSON is checked here; the language table's text form is checked by the tests that load it.
+        if (job.rel.ends_with(".json")) (void)Doc::ParseJson(tree_.Read(job.rel), ContentTree::Display(job.rel));
         WriteFileAtomically(outPath, tree_.Read(job.rel));
         s.outputs.push_back(job.rel);
         break;

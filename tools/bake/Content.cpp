@@ -23,7 +23,8 @@ FileKind KindOf(const std::string& rel) {
   const std::string base = BaseName(rel);
   if (EndsWith(base, ".defs.svg")) return FileKind::Defs;
   if (EndsWith(base, ".svg")) return FileKind::Sheet;
-  if (EndsWith(base, ".json")) return FileKind::Config;
+  // Configuration, JSON and the language table in its own text form, is shipped as it is.
+  if (EndsWith(base, ".json") || EndsWith(base, ".txt")) return FileKind::Config;
   if (!EndsWith(base, ".yaml")) return FileKind::Other;
   if (EndsWith(base, "sounds.yaml") || base.starts_with("music")) return FileKind::Sounds;
   if (EndsWith(base, "rigs.yaml")) return FileKind::Rigs;

@@ -93,7 +93,7 @@ std::shared_ptr<const Library::Entry> Library::Get(const std::string& rel) {
     for (const auto& s : sheet.sprites) entry->names.insert(s.id);
     for (const auto& m : sheet.markers) entry->names.insert(m.id);
   } else if (kind == FileKind::Config) {
-    entry->doc = Doc::ParseJson(tree_.Read(rel), ContentTree::Display(rel));
+    if (rel.ends_with(".json")) entry->doc = Doc::ParseJson(tree_.Read(rel), ContentTree::Display(rel));
   } else {
     entry->doc = Doc::ParseYaml(tree_.Read(rel), ContentTree::Display(rel));
   }

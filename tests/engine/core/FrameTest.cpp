@@ -25,10 +25,10 @@ using FrameTest = test::EngineTest;
 TEST_F(FrameTest, PhasesRunInTheirOrder) {
   Node& node = world().Create("n");
   node.Add<Stepper>(log);
-  const std::pair<Phase, const char*> phases[] = {
-      {Phase::Input, "input"},    {Phase::ScreenEvents, "screen"}, {Phase::Loads, "loads"},
-      {Phase::Platform, "platform"}, {Phase::Tweens, "tweens"},    {Phase::Rigs, "rigs"},
-      {Phase::Save, "save"},      {Phase::Draw, "draw"}};
+  const std::pair<Phase, const char*> phases[] = {{Phase::Input, "input"},   {Phase::ScreenEvents, "screen"},
+                                                  {Phase::Loads, "loads"},   {Phase::Platform, "platform"},
+                                                  {Phase::Tweens, "tweens"}, {Phase::Rigs, "rigs"},
+                                                  {Phase::Save, "save"},     {Phase::Draw, "draw"}};
   for (const auto& [phase, name] : phases)
     engine().OnPhase(phase, Owner::Run(), [this, name = std::string(name)] { log.push_back(name); });
   engine().time.fixedStep = 1.0 / 60;
