@@ -153,6 +153,21 @@ void Rig::SetSlotAlpha(std::string_view slot, float alpha) {
   Apply();
 }
 
+void Rig::SetSlotPicture(std::string_view slot, int picture) {
+  const int i = PartOrLog(slot, "slot");
+  if (i < 0) return;
+  parts_[i].picture = picture;
+  Apply();
+}
+
+void Rig::SetSlotsToSetupPose() {
+  for (auto& p : parts_) {
+    p.alpha.reset();
+    p.picture.reset();
+  }
+  Apply();
+}
+
 Node* Rig::Bone(std::string_view part) const {
   const int i = data_ ? data_->FindPart(part) : -1;
   return i >= 0 ? parts_[i].bone.Get() : nullptr;
@@ -190,7 +205,8 @@ void Rig::Apply() {
     if (!p.slot) continue;
     SpriteRenderer& slot = *p.slot;
     slot.order = order + slotIndex++;
-    const int picture = get(Channel::Show) ? static_cast<int>(std::lround(get(Channel::Show)->x)) : part.picture;
+    const int picture =
+        get(Channel::Show) ? static_cast<int>(std::lround(get(Channel::Show)->x)) : p.picture.value_or(part.picture);
     SpritePtr sprite;
     if (picture == 0 && p.skin)
       sprite = p.skin;
@@ -199,7 +215,7 @@ void Rig::Apply() {
     if (slot.GetSprite() != sprite) slot.SetSprite(std::move(sprite));
     const float alpha = get(Channel::Alpha) ? get(Channel::Alpha)->x : p.alpha.value_or(part.alpha);
     const glm::vec4 color = get(Channel::Color) ? *get(Channel::Color) : part.color;
-    slot.color = {glm::vec3(color), color.w * alpha};
+    slot.color = {glm::vec3(color), color.w * alpha * this->alpha};
   }
 }
 

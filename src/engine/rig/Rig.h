@@ -35,6 +35,8 @@ class Rig : public Component {
   bool loop = false;
   int order = 0;
   float speed = 1;
+  // The whole rig's alpha, multiplied into every slot's (fades of the whole rig write it).
+  float alpha = 1;
 
   // Builds the bones and slots (again, if it had some) below its node.
   void SetData(std::shared_ptr<const RigData> data);
@@ -71,6 +73,11 @@ class Rig : public Component {
   void SetCapturedSkin(std::string_view slot, SpritePtr sprite);
   // Slot alpha set by code, kept while clips that do not key alpha play.
   void SetSlotAlpha(std::string_view slot, float alpha);
+  // The picture a slot shows, set by code (-1: none, 0: its own or its skin), kept while clips that do not key
+  // `show` play.
+  void SetSlotPicture(std::string_view slot, int picture);
+  // Forgets the alphas and pictures set by code: every slot stands as its setup pose has it. Skins stay.
+  void SetSlotsToSetupPose();
 
   Node* Bone(std::string_view part) const;
   SpriteRenderer* Slot(std::string_view part) const;
@@ -92,6 +99,7 @@ class Rig : public Component {
     Ref<SpriteRenderer> slot;
     SpritePtr skin;  // replaces the part's own picture
     std::optional<float> alpha;
+    std::optional<int> picture;
     std::array<std::optional<glm::vec4>, kChannelCount> keyed;
   };
   int PartOrLog(std::string_view part, const char* what) const;

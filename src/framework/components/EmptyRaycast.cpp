@@ -1,0 +1,7 @@
+#include "framework/components/EmptyRaycast.h"
+
+namespace velmo {
+
+VELMO_REGISTER(EmptyRaycast);
+
+}  // namespace velmo
