@@ -9,15 +9,6 @@
 namespace velmo {
 namespace {
 
-constexpr std::pair<std::string_view, Ease> kEases[] = {
-    {"linear", Ease::Linear},         {"step", Ease::Step},
-    {"inSine", Ease::InSine},         {"outSine", Ease::OutSine},
-    {"inOutSine", Ease::InOutSine},   {"inQuad", Ease::InQuad},
-    {"outQuad", Ease::OutQuad},       {"inOutQuad", Ease::InOutQuad},
-    {"inCubic", Ease::InCubic},       {"outCubic", Ease::OutCubic},
-    {"inOutCubic", Ease::InOutCubic}, {"inBack", Ease::InBack},
-    {"outBack", Ease::OutBack},       {"inOutBack", Ease::InOutBack}};
-
 constexpr std::pair<std::string_view, Channel> kChannels[] = {
     {"move", Channel::Move},   {"x", Channel::X},         {"y", Channel::Y},         {"turn", Channel::Turn},
     {"scale", Channel::Scale}, {"alpha", Channel::Alpha}, {"color", Channel::Color}, {"show", Channel::Show}};
@@ -83,9 +74,9 @@ ClipPiece ReadPiece(const Doc& d, Channel c, int target, ClipTargets& targets) {
       ClipPiece::Key k{ReadTime(key.substr(0, space), value), Ease::InOutSine, {}};
       if (space != std::string::npos) {
         const std::string name = key.substr(space + 1);
-        const auto* e = std::find_if(std::begin(kEases), std::end(kEases), [&](auto& x) { return x.first == name; });
-        if (e == std::end(kEases)) value.Fail("unknown ease '" + name + "'");
-        k.ease = e->second;
+        const auto ease = EaseByName(name);
+        if (!ease) value.Fail("unknown ease '" + name + "'");
+        k.ease = *ease;
       }
       k.value = ReadValue(value, c, target, targets);
       p.keys.push_back(k);
@@ -99,31 +90,6 @@ ClipPiece ReadPiece(const Doc& d, Channel c, int target, ClipTargets& targets) {
 }
 
 }  // namespace
-
-float Apply(Ease ease, float t) {
-  constexpr float pi = std::numbers::pi_v<float>;
-  constexpr float c1 = 1.70158f, c2 = c1 * 1.525f, c3 = c1 + 1;
-  t = std::clamp(t, 0.0f, 1.0f);
-  switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::Step: return t < 1 ? 0.0f : 1.0f;
-    case Ease::InSine: return 1 - std::cos(t * pi / 2);
-    case Ease::OutSine: return std::sin(t * pi / 2);
-    case Ease::InOutSine: return -(std::cos(pi * t) - 1) / 2;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
-    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-    case Ease::InBack: return c3 * t * t * t - c1 * t * t;
-    case Ease::OutBack: return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
-    case Ease::InOutBack:
-      return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((c2 + 1) * 2 * t - c2)) / 2
-                      : (std::pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
-  }
-  return t;
-}
 
 std::optional<glm::vec4> ClipTrack::Sample(float t) const {
   glm::vec4 total = Identity(channel);
@@ -153,7 +119,7 @@ std::optional<glm::vec4> ClipTrack::Sample(float t) const {
         } else {
           const auto& a = *(next - 1);
           const float span = next->time - a.time;
-          const float f = channel == Channel::Show ? 0.0f : Apply(next->ease, span > 0 ? (t - a.time) / span : 1.0f);
+          const float f = channel == Channel::Show ? 0.0f : Evaluate(next->ease, span > 0 ? (t - a.time) / span : 1.0f);
           v = a.value + (next->value - a.value) * f;
         }
         break;

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/tween/Ease.h"
+
 namespace velmo {
 
 class Doc;
@@ -14,25 +16,6 @@ class Doc;
 // show replace it.
 enum class Channel { Move, X, Y, Turn, Scale, Alpha, Color, Show, Count };
 constexpr int kChannelCount = static_cast<int>(Channel::Count);
-
-enum class Ease {
-  Linear,
-  Step,
-  InSine,
-  OutSine,
-  InOutSine,
-  InQuad,
-  OutQuad,
-  InOutQuad,
-  InCubic,
-  OutCubic,
-  InOutCubic,
-  InBack,
-  OutBack,
-  InOutBack
-};
-// 0..1 to 0..1 (Back overshoots a little).
-float Apply(Ease ease, float t);
 
 // One piece of a track: a value, keys, or a wave about the identity (0, or 1 for scale, alpha and colour).
 // Values of every channel live in a vec4; a single number uses x.
