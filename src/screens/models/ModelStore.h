@@ -13,6 +13,8 @@ namespace velmo::models {
 
 Preferences& Store();
 const ConfigModel& Config();
+// The configuration the models read, to be filled in at start-up.
+ConfigModel& ConfigForNow();
 
 bool GetBool(std::string_view key, bool fallback);
 void SetBool(std::string_view key, bool value);
