@@ -33,8 +33,7 @@ class Level8DataModel {
   static void SetToolUnlock(std::string_view name, ToolUnlockState num);
 
   // The numbers of the carpet cards, "1" to "11", made once a run.
-  static inline std::vector<std::string> diTanSerialNumber{"1", "2", "3", "4", "5", "6",
-                                                           "7", "8", "9", "10", "11"};
+  static inline std::vector<std::string> diTanSerialNumber{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
 };
 
 }  // namespace velmo::Logic::Level8

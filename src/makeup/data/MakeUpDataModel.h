@@ -6,8 +6,8 @@
 namespace velmo::MakeUp::Data {
 
 // The thirteen makeup steps of every visit, in order. Their names are part of every per-step save key.
-inline const std::vector<std::string> kAllStep{"SaiHong", "YanYing", "YanXian", "JiaJieMao", "HuaMei",
-                                               "KouHong", "MeiTong", "TouFa",   "YiFu",      "TouShi",
+inline const std::vector<std::string> kAllStep{"SaiHong", "YanYing",   "YanXian", "JiaJieMao", "HuaMei",
+                                               "KouHong", "MeiTong",   "TouFa",   "YiFu",      "TouShi",
                                                "ErHuan",  "XiangLian", "YanJing"};
 
 // What the makeup game remembers of each customer, and the running visit. `role` is a customer's name

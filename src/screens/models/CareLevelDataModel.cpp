@@ -10,10 +10,9 @@ namespace velmo::Logic::Global::UI::_HomePageUI {
 namespace {
 
 const std::vector<LevelParam> kLevels{
-    {1, "ID_1", "ID_2", 2},       {2, "ID_3", "ID_4", 5},       {3, "ID_13", "ID_14", 6},
-    {4, "ID_28", "ID_29", 7},     {5, "ID_30", "ID_31", 10},    {6, "ID_32", "ID_33", 14},
-    {7, "ID_43", "ID_44", 11},    {8, "ID_52", "ID_53", 15},    {9, "ID_54", "ID_55", 17},
-    {10, "ID_265", "ID_266", 18}, {11, "ID_279", "ID_280", 16},
+    {1, "ID_1", "ID_2", 2},    {2, "ID_3", "ID_4", 5},       {3, "ID_13", "ID_14", 6},     {4, "ID_28", "ID_29", 7},
+    {5, "ID_30", "ID_31", 10}, {6, "ID_32", "ID_33", 14},    {7, "ID_43", "ID_44", 11},    {8, "ID_52", "ID_53", 15},
+    {9, "ID_54", "ID_55", 17}, {10, "ID_265", "ID_266", 18}, {11, "ID_279", "ID_280", 16},
 };
 
 std::string UnlockKey(int levelIndex) { return "LevelUnlockState_" + std::to_string(levelIndex); }

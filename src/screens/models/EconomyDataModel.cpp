@@ -27,7 +27,8 @@ void EconomyDataModel::OnInit() {
                  config.miniGameTicketsResumeRate);
     } else if (elapsed > 0) {  // a clock set back takes nothing away
       const std::int64_t earned = elapsed / config.miniGameTicketsResumeRate;
-      const std::int64_t total = std::min<std::int64_t>(MiniGameTicketsCount() + earned, config.miniGameTicketsCountMax);
+      const std::int64_t total =
+          std::min<std::int64_t>(MiniGameTicketsCount() + earned, config.miniGameTicketsCountMax);
       MiniGameTicketsCount(static_cast<int>(total));
     }
   }

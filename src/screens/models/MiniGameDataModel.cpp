@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "care/level08/Level8DataModel.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventMgr.h"
 #include "makeup/data/MakeUpDataModel.h"
-#include "care/level08/Level8DataModel.h"
 #include "screens/models/ModelHooks.h"
 #include "screens/models/ModelStore.h"
 
@@ -83,7 +83,8 @@ int MiniGameDataModel::CurLevelIndex() {
 
 int MiniGameDataModel::GetGameID(std::string_view moduleKey) {
   const auto& games = AllGames();
-  const auto it = std::find_if(games.begin(), games.end(), [&](const GameParam& g) { return g.moduleKey == moduleKey; });
+  const auto it =
+      std::find_if(games.begin(), games.end(), [&](const GameParam& g) { return g.moduleKey == moduleKey; });
   if (it == games.end()) {
     log::Error("BaseModule.MiniGameId错误: {}", moduleKey);
     return 0;
@@ -119,7 +120,8 @@ int MiniGameDataModel::CurGameTotalLevelCount() {
 LevelState MiniGameDataModel::GetLevelState(int levelIndex) {
   const std::string scene = Scene("GetLevelState");
   if (scene.empty()) return LevelState::Locked;
-  const auto state = static_cast<LevelState>(static_cast<std::int16_t>(models::Store().GetInt(LevelStateKey(scene, levelIndex))));
+  const auto state =
+      static_cast<LevelState>(static_cast<std::int16_t>(models::Store().GetInt(LevelStateKey(scene, levelIndex))));
   if (state != LevelState::Locked) return state;
   if (levelIndex != 0) return LevelState::Locked;
   SetLevelState(0, LevelState::UnLocked);

@@ -38,12 +38,12 @@ TEST_F(EconomyDataModelTest, TimeAwayIsCreditedByWholeIntervalsUpToTheMaximum) {
     int after;
   };
   const Case cases[] = {
-      {2, 600, 5},        // 600 / 180 = 3
-      {0, 600, 3},        // the rest of the division is dropped
-      {1, 179, 1},        // less than one interval
-      {0, 100000, 5},     // capped at the maximum
-      {2, -3600, 2},      // a clock set back takes nothing away
-      {9, 1000, 9},       // above the maximum after an ad grant: no refill, nothing taken
+      {2, 600, 5},     // 600 / 180 = 3
+      {0, 600, 3},     // the rest of the division is dropped
+      {1, 179, 1},     // less than one interval
+      {0, 100000, 5},  // capped at the maximum
+      {2, -3600, 2},   // a clock set back takes nothing away
+      {9, 1000, 9},    // above the maximum after an ad grant: no refill, nothing taken
   };
   for (const auto& c : cases) {
     ComeBack(c.tickets, c.away);

@@ -72,7 +72,8 @@ class ModelsTest : public ::testing::Test {
   int& Count(E member) {
     counts_.push_back(std::make_unique<int>(0));
     int* counter = counts_.back().get();
-    EventMgr::RegHandler(ToId(member), EventHandler::Bind(counter, "count", [counter](const ArgTuple*) { ++*counter; }));
+    EventMgr::RegHandler(ToId(member),
+                         EventHandler::Bind(counter, "count", [counter](const ArgTuple*) { ++*counter; }));
     return *counter;
   }
 

@@ -26,9 +26,7 @@ class SevenDaysTest : public test::ModelsTest {
   // The panel opening, as it records the day.
   static void PanelOpens() { SevenDaysModel::Instance().LastOpenSigninDate(SevenDaysModel::Today()); }
   // The store as start-up leaves it on the first launch.
-  void FirstLaunch() {
-    prefs().SetString("FirstLoginTime", prefs_format::FormatDateTime(models::Now()));
-  }
+  void FirstLaunch() { prefs().SetString("FirstLoginTime", prefs_format::FormatDateTime(models::Now())); }
   bool HubOpens() {
     CountOpens();
     SevenDaysCommand::Instance().OpenSevenDaysPanel();
@@ -46,7 +44,7 @@ TEST_F(SevenDaysTest, OnTheFirstDayOnlyLeavingTheDecorationAtTheConfiguredLevelO
   FirstLaunch();
   EXPECT_FALSE(HubOpens());
   EXPECT_FALSE(DecorationOpens(2));
-  EXPECT_TRUE(DecorationOpens(1));  // the built-in FirstLevelSevenDayOpen is 0
+  EXPECT_TRUE(DecorationOpens(1));      // the built-in FirstLevelSevenDayOpen is 0
   config().FirstLevelSevenDayOpen = 1;  // as shipped
   EXPECT_FALSE(DecorationOpens(1));
   EXPECT_TRUE(DecorationOpens(2));
@@ -74,10 +72,10 @@ TEST_F(SevenDaysTest, DaysAreCalendarDaysOfTheLocalClockAcrossMonthsAndYears) {
   const Case cases[] = {
       {"2023-12-31", 1704065400, 3600, false},  // 2023-12-31 23:30 UTC is 2024-01-01 00:30 an hour east
       {"2023-12-31", 1704065400, -3600, true},  // and still the 31st an hour west
-      {"2024-02-29", 1709251200, 0, false},   // 2024-03-01 00:00
-      {"2024-02-29", 1709251199, 0, true},    // 2024-02-29 23:59:59
-      {"2024-03-05", 1709251200, 0, true},    // a date after today: the clock was set back
-      {"0001-01-01", test::kJan31, 0, false},  // never opened
+      {"2024-02-29", 1709251200, 0, false},     // 2024-03-01 00:00
+      {"2024-02-29", 1709251199, 0, true},      // 2024-02-29 23:59:59
+      {"2024-03-05", 1709251200, 0, true},      // a date after today: the clock was set back
+      {"0001-01-01", test::kJan31, 0, false},   // never opened
   };
   for (const auto& c : cases) {
     Stop();
@@ -129,7 +127,7 @@ TEST_F(SevenDaysTest, TheCountUpAddsItsGainsKeepsOtherStarsAndPaysTheRestOnce) {
     up.Step(120.7f);
     EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), 1120);
     MiniGameDataModel::CurTotalStarCount(MiniGameDataModel::CurTotalStarCount() + 100);  // a reward meanwhile
-    up.Step(100);  // a counter never runs back
+    up.Step(100);                                                                        // a counter never runs back
     up.Step(300);
     EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), 1400);
     up.Finish();
@@ -141,7 +139,9 @@ TEST_F(SevenDaysTest, TheCountUpAddsItsGainsKeepsOtherStarsAndPaysTheRestOnce) {
     cut.Step(20);
   }  // the panel closed during the count
   EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), 1450);
-  { StarCountUp never(70); }  // closed before the count began
+  {
+    StarCountUp never(70);
+  }  // closed before the count began
   EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), 1520);
 }
 
