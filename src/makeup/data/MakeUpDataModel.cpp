@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/data/PlayerPrefsHelper.h"
 #include "screens/models/ModelStore.h"
 
 namespace velmo::MakeUp::Data {
@@ -26,11 +27,11 @@ void MakeUpDataModel::SaveCurMakeUpRoleLevelCount(int value) {
 }
 
 void MakeUpDataModel::SetRoleMakeup(std::string_view jueseName, std::string_view name, const std::vector<int>& list) {
-  models::SetIntArray(PickedKey(jueseName, name), list);
+  PlayerPrefsHelper::SetIntArray(PickedKey(jueseName, name), list);
 }
 
 std::vector<int> MakeUpDataModel::GetRoleMakeup(std::string_view jueseName, std::string_view name) {
-  return models::GetIntArray(PickedKey(jueseName, name));
+  return PlayerPrefsHelper::GetIntArray(PickedKey(jueseName, name));
 }
 
 void MakeUpDataModel::SetRoleCurMakeup(std::string_view jueseName, std::string_view name, int value) {
@@ -42,11 +43,11 @@ int MakeUpDataModel::GetRoleCurMakeup(std::string_view jueseName, std::string_vi
 }
 
 void MakeUpDataModel::SetClearRoleSchedule(std::string_view name, bool value) {
-  models::SetBool(RoleKey("ClearRoleSchedule_", name), value);
+  PlayerPrefsHelper::SetBool(RoleKey("ClearRoleSchedule_", name), value);
 }
 
 bool MakeUpDataModel::GetClearRoleSchedule(std::string_view name) {
-  return models::GetBool(RoleKey("ClearRoleSchedule_", name), false);
+  return PlayerPrefsHelper::GetBool(RoleKey("ClearRoleSchedule_", name), false);
 }
 
 void MakeUpDataModel::SetRoleTask(std::string_view name, int value) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "framework/data/PlayerPrefsHelper.h"
 #include "screens/models/ModelHooks.h"
 #include "screens/models/ModelStore.h"
 
@@ -34,13 +35,13 @@ void CareLevelDataModel::OnInit() {
 const std::vector<int>& CareLevelDataModel::LevelOrder() { return models::Config().CareGameOrder; }
 
 bool CareLevelDataModel::GetLevelUnlockState(int levelIndex) {
-  return levelIndex == 0 || models::GetBool(UnlockKey(levelIndex), false);
+  return levelIndex == 0 || PlayerPrefsHelper::GetBool(UnlockKey(levelIndex), false);
 }
 
 void CareLevelDataModel::SetLevelUnlock(int levelIndex) {
   if (GetLevelUnlockState(levelIndex)) return;
   TotalUnlockLevelNum(TotalUnlockLevelNum() + 1);
-  models::SetBool(UnlockKey(levelIndex), true);
+  PlayerPrefsHelper::SetBool(UnlockKey(levelIndex), true);
 }
 
 int CareLevelDataModel::TotalUnlockLevelNum() { return models::Store().GetInt("TotalUnlockLevelNum"); }

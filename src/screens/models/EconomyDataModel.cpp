@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/UserData.h"
 #include "framework/events/EventMgr.h"
 #include "framework/timers/TimerMgr.h"
 #include "screens/models/ModelStore.h"
@@ -12,16 +14,15 @@ namespace velmo::Logic::Global::EconomySystem {
 namespace {
 
 constexpr std::string_view kTicketsKey = "MiniGameTicketsCount";
-constexpr std::string_view kQuitTimeKey = "LastQuitGameTime";
 
 }  // namespace
 
 void EconomyDataModel::OnInit() {
   const TicketsData& config = TicketsConfig();
-  const DateTime quit = models::GetDate(kQuitTimeKey);
+  const DateTime quit = UserData::LoseFocusTime();
   if (MiniGameTicketsCount() < config.miniGameTicketsCountMax && quit != DateTime::MinValue()) {
     const int offset = Engine::Get().calendar.UtcOffsetSeconds();
-    const std::int64_t elapsed = models::Now().ToUnix(offset) - quit.ToUnix(offset);
+    const std::int64_t elapsed = LocalNow().ToUnix(offset) - quit.ToUnix(offset);
     if (config.miniGameTicketsResumeRate <= 0) {
       log::Error("TicketsData.miniGameTicketsResumeRate is {}: no tickets for the time away",
                  config.miniGameTicketsResumeRate);
@@ -80,6 +81,6 @@ void EconomyDataModel::RemaindAddMiniGameTicketsNum(int value) {
 
 const TicketsData& EconomyDataModel::TicketsConfig() { return models::Config().TicketsData; }
 
-void EconomyDataModel::SaveQuitTime() { models::SetDate(kQuitTimeKey, models::Now()); }
+void EconomyDataModel::SaveQuitTime() { UserData::LoseFocusTime(LocalNow()); }
 
 }  // namespace velmo::Logic::Global::EconomySystem

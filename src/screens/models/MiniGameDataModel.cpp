@@ -4,6 +4,7 @@
 
 #include "care/level08/Level8DataModel.h"
 #include "engine/core/Log.h"
+#include "framework/data/PlayerPrefsHelper.h"
 #include "framework/events/EventMgr.h"
 #include "makeup/data/MakeUpDataModel.h"
 #include "screens/models/ModelHooks.h"
@@ -151,7 +152,7 @@ bool MiniGameDataModel::CurLevelIsGetStar() { return false; }
 void MiniGameDataModel::CurLevelIsGetStar(bool value) {
   const std::string scene = Scene("CurLevelIsGetStar");
   if (scene.empty()) return;
-  models::SetBool(scene + "_CurLevelIsGetStar_" + std::to_string(CurLevelIndex()), value);
+  PlayerPrefsHelper::SetBool(scene + "_CurLevelIsGetStar_" + std::to_string(CurLevelIndex()), value);
 }
 
 int MiniGameDataModel::CurPlayCount() { return models::Store().GetInt("CurPlayCount"); }

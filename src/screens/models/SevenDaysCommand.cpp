@@ -1,5 +1,7 @@
 #include "screens/models/SevenDaysCommand.h"
 
+#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/UserData.h"
 #include "screens/models/ModelHooks.h"
 #include "screens/models/ModelStore.h"
 #include "screens/models/SevenDaysModel.h"
@@ -8,9 +10,7 @@ namespace velmo::AppendSystem::_7Days {
 namespace {
 
 // The very first launch was today.
-bool FirstLaunchToday() {
-  return models::DayNumber(models::GetDate("FirstLoginTime")) == models::DayNumber(models::Now());
-}
+bool FirstLaunchToday() { return models::DayNumber(UserData::FirstLoginTime()) == models::DayNumber(LocalNow()); }
 
 void OpenPanel() {
   if (ModelHooks::openSevenDaysPanel) ModelHooks::openSevenDaysPanel();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "framework/data/PlayerPrefsHelper.h"
 #include "screens/models/ModelStore.h"
 
 namespace velmo::AppendSystem::_7Days {
@@ -40,7 +41,7 @@ std::string SevenDaysModel::LastOpenSigninDate() const {
 
 void SevenDaysModel::LastOpenSigninDate(std::string_view value) { models::Store().SetString(kOpenedKey, value); }
 
-std::string SevenDaysModel::Today() { return DateText(models::Now()); }
+std::string SevenDaysModel::Today() { return DateText(LocalNow()); }
 
 bool SevenDaysModel::TodaySevenDaysOpened() const {
   const std::string stored = LastOpenSigninDate();
@@ -49,20 +50,22 @@ bool SevenDaysModel::TodaySevenDaysOpened() const {
     log::Error("TodaySevenDaysOpened: \"{}\" is not a date", stored);
     return false;
   }
-  return models::DayNumber(models::Now()) - models::DayNumber(*last) <= 0;
+  return models::DayNumber(LocalNow()) - models::DayNumber(*last) <= 0;
 }
 
-bool SevenDaysModel::GetDayBonus(int day) const { return models::GetBool(fmt::format("{}DayBonus", day), false); }
-void SevenDaysModel::SetDayBonus(int day) { models::SetBool(fmt::format("{}DayBonus", day), true); }
+bool SevenDaysModel::GetDayBonus(int day) const {
+  return PlayerPrefsHelper::GetBool(fmt::format("{}DayBonus", day), false);
+}
+void SevenDaysModel::SetDayBonus(int day) { PlayerPrefsHelper::SetBool(fmt::format("{}DayBonus", day), true); }
 int SevenDaysModel::RewardDay() const { return models::Store().GetInt("RewardDay", 1); }
 void SevenDaysModel::RewardDay(int value) { models::Store().SetInt("RewardDay", value); }
 
 void SevenDaysModel::SetToolUnlock(std::string_view name) {
-  models::SetBool(fmt::format("ToolUnLockState_SevenDays_{}", name), true);
+  PlayerPrefsHelper::SetBool(fmt::format("ToolUnLockState_SevenDays_{}", name), true);
 }
 
 bool SevenDaysModel::GetToolUnlock(std::string_view name) {
-  return models::GetBool(fmt::format("ToolUnLockState_SevenDays_{}", name), false);
+  return PlayerPrefsHelper::GetBool(fmt::format("ToolUnLockState_SevenDays_{}", name), false);
 }
 
 }  // namespace velmo::AppendSystem::_7Days

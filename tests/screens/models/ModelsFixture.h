@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/TempFolder.h"
 #include "engine/storage/Preferences.h"
+#include "framework/config/ConfigMgr.h"
 #include "framework/events/EventMgr.h"
 #include "framework/timers/TimerMgr.h"
 #include "screens/models/ModelHooks.h"
@@ -65,7 +66,7 @@ class ModelsTest : public ::testing::Test {
 
   Preferences& prefs() { return engine_->Service<Preferences>(); }
   FixedCalendar& calendar() { return *calendar_; }
-  static ConfigModel& config() { return models::ConfigForNow(); }
+  static ConfigModel& config() { return ConfigMgr::Ins().ConfigModel; }
 
   // Counts the notifications of `id` from now on.
   template <class E>

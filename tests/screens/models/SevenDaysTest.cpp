@@ -2,7 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/LogCapture.h"
-#include "framework/data/PrefsFormat.h"
+#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/UserData.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/models/ModelsFixture.h"
 #include "screens/models/SevenDaysCommand.h"
@@ -26,7 +27,7 @@ class SevenDaysTest : public test::ModelsTest {
   // The panel opening, as it records the day.
   static void PanelOpens() { SevenDaysModel::Instance().LastOpenSigninDate(SevenDaysModel::Today()); }
   // The store as start-up leaves it on the first launch.
-  void FirstLaunch() { prefs().SetString("FirstLoginTime", prefs_format::FormatDateTime(models::Now())); }
+  static void FirstLaunch() { UserData::FirstLoginTime(LocalNow()); }
   bool HubOpens() {
     CountOpens();
     SevenDaysCommand::Instance().OpenSevenDaysPanel();
