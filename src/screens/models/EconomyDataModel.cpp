@@ -33,7 +33,7 @@ void EconomyDataModel::OnInit() {
       MiniGameTicketsCount(static_cast<int>(total));
     }
   }
-  SaveQuitTime();
+  SaveQuitTime();  // credited: a start that ends without losing focus does not credit the same time again
   ResumeTicketsRemaindTime(config.miniGameTicketsResumeRate);
   TimerMgr::StartTimer(&EconomyDataModel::OnRefillTick, 1, -1, 1);
 }

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "care/level08/Level8DataModel.h"
 #include "engine/core/Log.h"
 #include "framework/data/PlayerPrefsHelper.h"
 #include "framework/events/EventMgr.h"
-#include "makeup/data/MakeUpDataModel.h"
 #include "screens/models/ModelHooks.h"
 #include "screens/models/ModelStore.h"
 
@@ -75,12 +73,7 @@ void MiniGameDataModel::CurTotalStarCount(int value) {
   if (ModelHooks::setUserProperty) ModelHooks::setUserProperty("user_star", std::to_string(CurTotalStarCount()));
 }
 
-int MiniGameDataModel::CurLevelIndex() {
-  const RunningModule running = ModelHooks::Running();
-  if (running.sceneName == "MakeUp") return MakeUp::Data::MakeUpDataModel::CurMakeUpRoleLevelCount;
-  if (running.sceneName == "Level8") return Level8::Level8DataModel::FinishCountMiniGame();
-  return running.levelIndex;
-}
+int MiniGameDataModel::CurLevelIndex() { return ModelHooks::Running().levelIndex; }
 
 int MiniGameDataModel::GetGameID(std::string_view moduleKey) {
   const auto& games = AllGames();

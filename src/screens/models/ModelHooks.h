@@ -11,7 +11,9 @@ struct RunningModule {
   bool isCare = false;      // a care level's module
   bool isMiniGame = false;  // a mini-game module (its scene name prefixes the level keys)
   int roleIndex = 0;        // a care module's level number, the number in its scene name
-  int levelIndex = 0;       // the running level game's own count of the level being played
+  // The level being played as the module counts it: a level game's holder from 0, the makeup game the
+  // customer's position in the list from 1, the carpet level the carpet to continue with.
+  int levelIndex = 0;
 };
 
 // What the models ask of parts that sit above them: the module manager answers which module runs, the

@@ -3,9 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "care/level08/Level8DataModel.h"
 #include "engine/LogCapture.h"
-#include "makeup/data/MakeUpDataModel.h"
 #include "screens/models/ModelsFixture.h"
 
 namespace velmo {
@@ -26,7 +24,7 @@ class MiniGameDataModelTest : public test::ModelsTest {
   // Runs the mini game `scene`, playing level `levelIndex` as its own holder counts it.
   void Running(std::string scene, int levelIndex = 0) {
     ModelHooks::runningModule = [scene, levelIndex] {
-      return RunningModule{.sceneName = scene, .isMiniGame = scene != "Level8", .levelIndex = levelIndex};
+      return RunningModule{.sceneName = scene, .isMiniGame = true, .levelIndex = levelIndex};
     };
   }
   std::vector<std::string> ListedGames() const {
@@ -143,21 +141,11 @@ TEST_F(MiniGameDataModelTest, WithoutARunningMiniGameTheLevelMembersLogAndStoreN
   EXPECT_TRUE(log.HasError({"no mini game is running"}));
 }
 
-TEST_F(MiniGameDataModelTest, TheLevelPlayedIsCountedByTheRunningModule) {
-  MakeUp::Data::MakeUpDataModel::CurMakeUpRoleLevelCount = 4;
-  Logic::Level8::Level8DataModel::FinishCountMiniGame(7);
-  Running("StorageStory", 12);
-  EXPECT_EQ(MiniGameDataModel::CurLevelIndex(), 12);
-  Running("MakeUp", 12);
-  EXPECT_EQ(MiniGameDataModel::CurLevelIndex(), 4);
-  Running("Level8", 12);
-  EXPECT_EQ(MiniGameDataModel::CurLevelIndex(), 7);
-
+TEST_F(MiniGameDataModelTest, TheStarFlagIsStoredForTheLevelPlayedButNeverReadBack) {
   Running("MaoZhan", 3);
   MiniGameDataModel::CurLevelIsGetStar(true);
   EXPECT_EQ(prefs().GetString("MaoZhan_CurLevelIsGetStar_3"), "1");
   EXPECT_FALSE(MiniGameDataModel::CurLevelIsGetStar());
-  MakeUp::Data::MakeUpDataModel::CurMakeUpRoleLevelCount = 0;
 }
 
 TEST_F(MiniGameDataModelTest, CountersKeepTheirKeysAndTheHintCountIsAnnounced) {

@@ -1,6 +1,4 @@
 // The seven-day sign-in: when the panel opens by itself, what a claim stores, and the star count-up.
-#include <gmock/gmock.h>
-
 #include "engine/LogCapture.h"
 #include "framework/data/PlayerPrefsHelper.h"
 #include "framework/data/UserData.h"
