@@ -34,8 +34,6 @@ class MiniGameDataModel {
   static int CurGameTotalLevelCount();
   // The length of the mini game's level list; 0, logged, for a key that is no mini game.
   static int GetModuleTotalLevelCount(std::string_view moduleKey);
-  // The mini game's number, 1 to 6; 0, logged, for a key that is no mini game.
-  static int GetGameID(std::string_view moduleKey);
 
   // Level 0 is open from the start, and stored as open when first read.
   static LevelState GetLevelState(int levelIndex);
@@ -64,6 +62,8 @@ class MiniGameDataModel {
   static void RemaindAddMiniGameStarNum(int value);
 
  private:
+  // The mini game's number, 1 to 6; 0, logged, for a key that is no mini game.
+  static int GetGameID(std::string_view moduleKey);
   // Every mini game, by number from 1.
   static const std::vector<GameParam>& AllGames();
   // The running mini game's scene; empty, logged, when none runs.
