@@ -26,8 +26,8 @@ class AbTestMgr {
 
   static inline TestGroupInfo CurTestGroup{-1, 0};
   // Reports an analytics user property (name, value), not as a set-once one. Set by the analytics facade.
-  static inline std::function<void(const std::string& name, int value)> setUserProperty = [](const std::string&, int) {
-  };
+  static inline std::function<void(const std::string& name, int value)> setUserProperty = [](const std::string&,
+                                                                                             int) {};
 };
 
 }  // namespace velmo

@@ -13,9 +13,7 @@ bool PlayerPrefsHelper::GetBool(std::string_view key, bool defaultValue) {
   return prefs_format::ToBool(store.GetInt(key));
 }
 
-void PlayerPrefsHelper::SetBool(std::string_view key, bool value) {
-  Store().SetInt(key, prefs_format::FromBool(value));
-}
+void PlayerPrefsHelper::SetBool(std::string_view key, bool value) { Store().SetInt(key, prefs_format::FromBool(value)); }
 
 DateTime PlayerPrefsHelper::GetDateTime(std::string_view key, DateTime defaultValue) {
   auto& store = Store();

@@ -41,7 +41,7 @@ class LocalizeMgr : public Singleton<LocalizeMgr> {
   static std::string LanguageFromLocale(std::string_view locale);
 
   std::string missingTextString;
-  std::string chineseFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";        // Chinese
+  std::string chineseFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";  // Chinese
   std::string otherFont = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";  // English and the rest
   std::string thaiFont = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
   // After a table has been read: its texts and language are now the ones in use.

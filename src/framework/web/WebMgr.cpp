@@ -108,8 +108,7 @@ void WebMgr::DownloadFile(const std::string& url, std::function<void(std::option
           if (finish) finish(answer.body);
           return;
         }
-        log::Error("download failed: {}",
-                   answer.error.empty() ? fmt::format("status {}", answer.status) : answer.error);
+        log::Error("download failed: {}", answer.error.empty() ? fmt::format("status {}", answer.status) : answer.error);
         if (finish) finish(std::nullopt);
       }));
 }
