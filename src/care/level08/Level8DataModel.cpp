@@ -1,6 +1,6 @@
 #include "care/level08/Level8DataModel.h"
 
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 #include "screens/models/ModelStore.h"
 
 namespace velmo::Logic::Level8 {
@@ -15,8 +15,8 @@ void Level8DataModel::CurDiTanUnlockLevelIndex(int value) {
   models::Store().SetInt("diTan_CurUnlockLevelIndex", value);
 }
 
-bool Level8DataModel::MeansOfEntryDiTan() { return PlayerPrefsHelper::GetBool("MeansOfEntryDiTan", false); }
-void Level8DataModel::MeansOfEntryDiTan(bool value) { PlayerPrefsHelper::SetBool("MeansOfEntryDiTan", value); }
+bool Level8DataModel::MeansOfEntryDiTan() { return TypedPrefs::GetBool("MeansOfEntryDiTan", false); }
+void Level8DataModel::MeansOfEntryDiTan(bool value) { TypedPrefs::SetBool("MeansOfEntryDiTan", value); }
 
 int Level8DataModel::GetDiTanStateSave(std::string_view name) {
   return models::Store().GetInt(std::string("DiTanStateSave_").append(name));

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 #include "screens/models/ModelStore.h"
 
 namespace velmo::MakeUp::Data {
@@ -27,11 +27,11 @@ void MakeUpDataModel::SaveCurMakeUpRoleLevelCount(int value) {
 }
 
 void MakeUpDataModel::SetRoleMakeup(std::string_view jueseName, std::string_view name, const std::vector<int>& list) {
-  PlayerPrefsHelper::SetIntArray(PickedKey(jueseName, name), list);
+  TypedPrefs::SetIntArray(PickedKey(jueseName, name), list);
 }
 
 std::vector<int> MakeUpDataModel::GetRoleMakeup(std::string_view jueseName, std::string_view name) {
-  return PlayerPrefsHelper::GetIntArray(PickedKey(jueseName, name));
+  return TypedPrefs::GetIntArray(PickedKey(jueseName, name));
 }
 
 void MakeUpDataModel::SetRoleCurMakeup(std::string_view jueseName, std::string_view name, int value) {
@@ -43,11 +43,11 @@ int MakeUpDataModel::GetRoleCurMakeup(std::string_view jueseName, std::string_vi
 }
 
 void MakeUpDataModel::SetClearRoleSchedule(std::string_view name, bool value) {
-  PlayerPrefsHelper::SetBool(RoleKey("ClearRoleSchedule_", name), value);
+  TypedPrefs::SetBool(RoleKey("ClearRoleSchedule_", name), value);
 }
 
 bool MakeUpDataModel::GetClearRoleSchedule(std::string_view name) {
-  return PlayerPrefsHelper::GetBool(RoleKey("ClearRoleSchedule_", name), false);
+  return TypedPrefs::GetBool(RoleKey("ClearRoleSchedule_", name), false);
 }
 
 void MakeUpDataModel::SetRoleTask(std::string_view name, int value) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 #include "screens/models/ModelHooks.h"
 #include "screens/models/ModelStore.h"
 
@@ -35,13 +35,13 @@ void CareLevelDataModel::OnInit() {
 const std::vector<int>& CareLevelDataModel::LevelOrder() { return models::Config().CareGameOrder; }
 
 bool CareLevelDataModel::GetLevelUnlockState(int levelIndex) {
-  return levelIndex == 0 || PlayerPrefsHelper::GetBool(UnlockKey(levelIndex), false);
+  return levelIndex == 0 || TypedPrefs::GetBool(UnlockKey(levelIndex), false);
 }
 
 void CareLevelDataModel::SetLevelUnlock(int levelIndex) {
   if (GetLevelUnlockState(levelIndex)) return;
   TotalUnlockLevelNum(TotalUnlockLevelNum() + 1);
-  PlayerPrefsHelper::SetBool(UnlockKey(levelIndex), true);
+  TypedPrefs::SetBool(UnlockKey(levelIndex), true);
 }
 
 int CareLevelDataModel::TotalUnlockLevelNum() { return models::Store().GetInt("TotalUnlockLevelNum"); }

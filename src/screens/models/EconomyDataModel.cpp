@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 #include "framework/data/UserData.h"
 #include "framework/events/EventMgr.h"
 #include "framework/timers/TimerMgr.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 #include "framework/events/EventMgr.h"
 #include "screens/models/ModelHooks.h"
 #include "screens/models/ModelStore.h"
@@ -145,7 +145,7 @@ bool MiniGameDataModel::CurLevelIsGetStar() { return false; }
 void MiniGameDataModel::CurLevelIsGetStar(bool value) {
   const std::string scene = Scene("CurLevelIsGetStar");
   if (scene.empty()) return;
-  PlayerPrefsHelper::SetBool(scene + "_CurLevelIsGetStar_" + std::to_string(CurLevelIndex()), value);
+  TypedPrefs::SetBool(scene + "_CurLevelIsGetStar_" + std::to_string(CurLevelIndex()), value);
 }
 
 int MiniGameDataModel::CurPlayCount() { return models::Store().GetInt("CurPlayCount"); }

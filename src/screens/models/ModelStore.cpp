@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "framework/config/ConfigMgr.h"
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 
 namespace velmo::models {
 
-Preferences& Store() { return PlayerPrefsHelper::Store(); }
+Preferences& Store() { return TypedPrefs::Store(); }
 
 const ConfigModel& Config() { return ConfigMgr::Ins().ConfigModel; }
 

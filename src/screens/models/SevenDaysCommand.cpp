@@ -1,6 +1,6 @@
 #include "screens/models/SevenDaysCommand.h"
 
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 #include "framework/data/UserData.h"
 #include "screens/models/ModelHooks.h"
 #include "screens/models/ModelStore.h"

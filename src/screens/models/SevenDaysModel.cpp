@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 #include "screens/models/ModelStore.h"
 
 namespace velmo::AppendSystem::_7Days {
@@ -53,19 +53,17 @@ bool SevenDaysModel::TodaySevenDaysOpened() const {
   return models::DayNumber(LocalNow()) - models::DayNumber(*last) <= 0;
 }
 
-bool SevenDaysModel::GetDayBonus(int day) const {
-  return PlayerPrefsHelper::GetBool(fmt::format("{}DayBonus", day), false);
-}
-void SevenDaysModel::SetDayBonus(int day) { PlayerPrefsHelper::SetBool(fmt::format("{}DayBonus", day), true); }
+bool SevenDaysModel::GetDayBonus(int day) const { return TypedPrefs::GetBool(fmt::format("{}DayBonus", day), false); }
+void SevenDaysModel::SetDayBonus(int day) { TypedPrefs::SetBool(fmt::format("{}DayBonus", day), true); }
 int SevenDaysModel::RewardDay() const { return models::Store().GetInt("RewardDay", 1); }
 void SevenDaysModel::RewardDay(int value) { models::Store().SetInt("RewardDay", value); }
 
 void SevenDaysModel::SetToolUnlock(std::string_view name) {
-  PlayerPrefsHelper::SetBool(fmt::format("ToolUnLockState_SevenDays_{}", name), true);
+  TypedPrefs::SetBool(fmt::format("ToolUnLockState_SevenDays_{}", name), true);
 }
 
 bool SevenDaysModel::GetToolUnlock(std::string_view name) {
-  return PlayerPrefsHelper::GetBool(fmt::format("ToolUnLockState_SevenDays_{}", name), false);
+  return TypedPrefs::GetBool(fmt::format("ToolUnLockState_SevenDays_{}", name), false);
 }
 
 }  // namespace velmo::AppendSystem::_7Days

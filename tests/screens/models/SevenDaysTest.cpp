@@ -1,6 +1,6 @@
 // The seven-day sign-in: when the panel opens by itself, what a claim stores, and the star count-up.
 #include "engine/LogCapture.h"
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 #include "framework/data/UserData.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/models/ModelsFixture.h"
