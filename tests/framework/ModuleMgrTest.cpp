@@ -45,9 +45,9 @@ class ModuleMgrTest : public test::FrameworkTest {
       for (const auto& [key, value] : pairs)
         if (key == "again") clicks.push_back(std::string(action) + ":again=" + std::to_string(value));
     };
-    EventMgr::RegHandler(ToId(ELoadUI::OnUpdateProgress), EventHandler::Bind(this, "progress", [this](const ArgTuple* a) {
-                           progress.push_back(a->Get<float>(0));
-                         }));
+    EventMgr::RegHandler(
+        ToId(ELoadUI::OnUpdateProgress),
+        EventHandler::Bind(this, "progress", [this](const ArgTuple* a) { progress.push_back(a->Get<float>(0)); }));
   }
 
   ModuleMgr& modules() { return ModuleMgr::Ins(); }
@@ -242,8 +242,8 @@ TEST(ModuleRoleIndex, IsTheNumberAfterLevelOrMinus999) {
     const char* scene;
     int index;
   };
-  for (const Case c : {Case{"Level8", 8}, Case{"Level10", 10}, Case{"MakeUp", -999}, Case{"", -999},
-                       Case{"ZhuangXiu", -999}}) {
+  for (const Case c :
+       {Case{"Level8", 8}, Case{"Level10", 10}, Case{"MakeUp", -999}, Case{"", -999}, Case{"ZhuangXiu", -999}}) {
     BaseModule module;
     module.moduleAttribute = ModuleAttribute(c.scene, ModuleType::Care);
     EXPECT_EQ(module.RoleIndex(), c.index) << c.scene;

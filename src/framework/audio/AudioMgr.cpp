@@ -123,7 +123,8 @@ void AudioMgr::ApplyMusicVolume() {
 
 void AudioMgr::PlaySound(std::string_view fullName, EAudioSuffix suffix, float volumeScale) {
   if (!Hooks().soundEffectOn()) return;
-  ResMgr::LoadAssetAsync<AudioClip>(Address(fullName, suffix), ResMgr::Callback<AudioClip>([this, volumeScale](auto clip) {
+  ResMgr::LoadAssetAsync<AudioClip>(Address(fullName, suffix),
+                                    ResMgr::Callback<AudioClip>([this, volumeScale](auto clip) {
                                       if (clip) PlaySound(std::move(clip), volumeScale, false);
                                     }));
 }

@@ -85,8 +85,8 @@ class ModuleMgr : public Singleton<ModuleMgr> {
 
 // In one source file at namespace scope: makes a module class known by name with its attribute. The class
 // declares `static constexpr const char* kModuleName`.
-#define VELMO_MODULE(TYPE, SCENE, KIND)                                                                     \
-  static const bool velmo_module_##TYPE = (::velmo::ModuleRegistry::Add(TYPE::kModuleName,                 \
-                                                                         ::velmo::ModuleAttribute(SCENE, KIND), \
-                                                                         [] { return std::unique_ptr<::velmo::BaseModule>(new TYPE()); }), \
-                                           true)
+#define VELMO_MODULE(TYPE, SCENE, KIND)                                                               \
+  static const bool velmo_module_##TYPE =                                                             \
+      (::velmo::ModuleRegistry::Add(TYPE::kModuleName, ::velmo::ModuleAttribute(SCENE, KIND),         \
+                                    [] { return std::unique_ptr<::velmo::BaseModule>(new TYPE()); }), \
+       true)

@@ -89,8 +89,7 @@ void ResMgr::LoadSceneAsync(std::string_view key, Progress processCb, std::funct
                             Owner owner) {
   const std::string address(key);
   LoadAssetAsync<Doc>(
-      key,
-      Callback<Doc>([address, owner, sceneMode, cb = std::move(cb), failCb = std::move(failCb)](auto doc) {
+      key, Callback<Doc>([address, owner, sceneMode, cb = std::move(cb), failCb = std::move(failCb)](auto doc) {
         if (doc) {
           if (sceneMode == LoadSceneMode::Single) Engine::Get().world.ClearScene();
           try {
@@ -137,30 +136,27 @@ void ResMgr::InstantiateAsync(std::string_view key, Node* parent, std::function<
 
 void ResMgr::LoadSprite(std::string_view atlasName, std::string_view key, std::function<void(SpritePtr)> cb,
                         Owner owner) {
-  LoadAssetAsync<SpriteAtlas>(
-      atlasName,
-      Callback<SpriteAtlas>([name = std::string(key), cb = std::move(cb)](auto atlas) {
-        if (atlas && cb) cb(atlas->GetSprite(name));
-      }),
-      nullptr, std::move(owner));
+  LoadAssetAsync<SpriteAtlas>(atlasName,
+                              Callback<SpriteAtlas>([name = std::string(key), cb = std::move(cb)](auto atlas) {
+                                if (atlas && cb) cb(atlas->GetSprite(name));
+                              }),
+                              nullptr, std::move(owner));
 }
 
 void ResMgr::LoadSpriteAtlasAsync(std::string_view key, std::function<void(std::vector<SpritePtr>)> cb, Owner owner) {
-  LoadAssetAsync<SpriteAtlas>(
-      key,
-      Callback<SpriteAtlas>([cb = std::move(cb)](auto atlas) {
-        if (!atlas || !cb) return;
-        std::vector<SpritePtr> copies;
-        copies.reserve(atlas->sprites.size());
-        for (const auto& sprite : atlas->sprites) {
-          if (!sprite) continue;
-          auto copy = std::make_shared<Sprite>(*sprite);
-          copy->name += "(Clone)";
-          copies.push_back(std::move(copy));
-        }
-        cb(std::move(copies));
-      }),
-      nullptr, std::move(owner));
+  LoadAssetAsync<SpriteAtlas>(key, Callback<SpriteAtlas>([cb = std::move(cb)](auto atlas) {
+                                if (!atlas || !cb) return;
+                                std::vector<SpritePtr> copies;
+                                copies.reserve(atlas->sprites.size());
+                                for (const auto& sprite : atlas->sprites) {
+                                  if (!sprite) continue;
+                                  auto copy = std::make_shared<Sprite>(*sprite);
+                                  copy->name += "(Clone)";
+                                  copies.push_back(std::move(copy));
+                                }
+                                cb(std::move(copies));
+                              }),
+                              nullptr, std::move(owner));
 }
 
 void ResMgr::Release(std::string_view key) { Assets().Release(key); }

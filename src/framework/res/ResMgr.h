@@ -105,13 +105,11 @@ class ResMgr {
     }
     auto count = std::make_shared<std::size_t>(0);
     for (const auto& key : keys)
-      LoadAssetAsync<T>(
-          key,
-          Callback<T>([assetDic, key, count, finishCallback](std::shared_ptr<const T> asset) {
-            (*assetDic)[key] = std::move(asset);
-            if (++*count == assetDic->size() && finishCallback) finishCallback();
-          }),
-          nullptr, owner);
+      LoadAssetAsync<T>(key, Callback<T>([assetDic, key, count, finishCallback](std::shared_ptr<const T> asset) {
+                          (*assetDic)[key] = std::move(asset);
+                          if (++*count == assetDic->size() && finishCallback) finishCallback();
+                        }),
+                        nullptr, owner);
   }
   // From the built-in resources, at once; null when absent.
   template <class T>

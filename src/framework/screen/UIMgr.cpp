@@ -117,8 +117,8 @@ bool UIMgr::OnOpen(std::string_view className, const ArgTuple& tuple, OpenedCall
   const std::string address = "UI/" + attribute->UIPath;
   ResMgr::LoadAssetAsync<Doc>(
       address,
-      [this, name, address, attribute = *attribute, tuple, openedCb = std::move(openedCb)](
-          std::shared_ptr<const Doc> doc) {
+      [this, name, address, attribute = *attribute, tuple,
+       openedCb = std::move(openedCb)](std::shared_ptr<const Doc> doc) {
         loadingUIList.erase(name);
         if (!doc) return;  // logged by the loader; the next open tries again
         auto& canvases = attribute.MatchMode == EScreenMatchMode::Height ? uiCanvasDic_Height : uiCanvasDic;

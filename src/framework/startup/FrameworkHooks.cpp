@@ -19,7 +19,7 @@ const ConfigModel& DefaultConfig() {
 
 void FrameworkHooks::Reset() {
   loadConfig = [](bool, std::function<void()> done) { done(); };
-  config = [] () -> const ConfigModel& { return DefaultConfig(); };
+  config = []() -> const ConfigModel& { return DefaultConfig(); };
   curVersion = [] { return std::string(); };
   isAndroid = [] { return false; };
   isGoogleAndroid = [] { return false; };

@@ -56,12 +56,12 @@ struct FrameworkHooks {
 
   // ---- progression and care tools
   std::function<void()> initDataModels;  // care levels, mini games, economy, in this order
-  std::function<void()> unloadDotLine;       // the dotted guide line
+  std::function<void()> unloadDotLine;   // the dotted guide line
   std::function<void()> clearPeelOffSheets;
   std::function<void()> clearSkeletonCache;  // cached skeleton slot textures
-  std::function<void()> careLevelLeft;        // the care-level counters that reset on leaving a level
-  std::function<void()> resetGameCamera;      // focus reset and size 12, at once
-  std::function<bool()> carpetFinishedOnce;   // the carpet level's finish count is exactly 1
+  std::function<void()> careLevelLeft;       // the care-level counters that reset on leaving a level
+  std::function<void()> resetGameCamera;     // focus reset and size 12, at once
+  std::function<bool()> carpetFinishedOnce;  // the carpet level's finish count is exactly 1
   std::function<void()> enterCarpetAsCareLevel;
 
   // ---- device
