@@ -136,6 +136,19 @@ TEST_F(ModuleMgrTest, LeavingACareLevelShowsTheLoadingScreenWithRisingProgressTh
   EXPECT_TRUE(interstitials.empty());
 }
 
+TEST_F(ModuleMgrTest, LeavingACareLevelWithoutALoadingScreenStillReachesTheHub) {
+  test::LogCapture logs;
+  std::filesystem::remove(content.path() / "UI/LoadUI");
+  StartHub();
+  BaseModule* hub = modules().CurModule();
+  modules().LoadModule("FwCare");
+  Frames(4);
+  modules().UnloadCurModule(false);
+  Play(2.6);
+  EXPECT_EQ(modules().CurModule(), hub);
+  EXPECT_TRUE(Has("FwCare:unload"));
+}
+
 TEST_F(ModuleMgrTest, OtherModulesReturnToTheHubInTheSameCallWithTheirKindOfInterstitial) {
   struct Case {
     const char* module;

@@ -120,9 +120,13 @@ void ModuleMgr::UnloadCurModule(bool isPlayInterAd) {
   };
   if (!UIMgr::Open("LoadUI", {}, [back](BaseUI&) { back(); })) back();
   const float duration = Util::Random(1.0f, 2.5f);
+  // A loading screen that never opens still brings the player back when the animation ends.
   Util::TweenNumber(
       0, 1, duration, [](float value) { EventMgr::Notify(ELoadUI::OnUpdateProgress, ArgTuple(value)); },
-      [] { UIMgr::Close("LoadUI"); });
+      [back] {
+        back();
+        UIMgr::Close("LoadUI");
+      });
 }
 
 void ModuleMgr::BackToHub() {

@@ -4,6 +4,7 @@
 #include "engine/assets/Doc.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -87,6 +88,8 @@ void UIMgr::OnInit() {
     for (std::size_t i = 0; i < 4 && i < node.ChildCount(); ++i)
       if (auto* canvas = node.Child(i).Get<Canvas>()) canvas->match = CanvasMatch::Height;
 }
+
+void UIMgr::Describe(Fields& f) { f("objRayMask", objRayMask)("obj_Bg", obj_Bg); }
 
 glm::vec2 UIMgr::CanvasSize() const {
   const auto it = uiCanvasDic.find(EUIType::BaseCanvas);

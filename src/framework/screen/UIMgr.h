@@ -32,6 +32,7 @@ class UIMgr : public SingletonMono<UIMgr> {
 
   // Finds the camera and canvases and keeps the manager across scenes.
   void OnInit();
+  void Describe(Fields& f) override;
 
   // Opens the screen of that class, loading it on first use. Nothing (false) when no such screen is built;
   // a second request while it loads is dropped.
