@@ -12,6 +12,8 @@ class StartupTest : public test::FrameworkTest {
  protected:
   StartupTest() {
     for (const char* screen : {"TipsUI", "GameTicketsConsumeUI", "HomePageUI", "HomeNewUI"}) AddScreen(screen);
+    Hooks().loadConfig = [](bool, std::function<void()> done) { done(); };
+    Hooks().isAndroid = [] { return false; };  // no splash ad to wait for
   }
   bool Opened(const std::string& screen) const {
     const auto& j = test::ProbeUI::Journal();
@@ -115,7 +117,7 @@ TEST(QualityAdapt, AndroidAt2100MegabytesOrLessRunsAt30AtTheLowestQuality) {
     bool safeMode;
   };
   for (const Case c : {Case{true, 2100, 30, false}, Case{true, 2101, 60, true}, Case{false, 512, 60, true}}) {
-    Hooks().isAndroid = [&] { return c.android; };
+    Hooks().platformIsAndroid = [&] { return c.android; };
     Hooks().systemMemoryMB = [&] { return c.memory; };
     GlobalModule::qualityLevel = -1;
     GlobalModule::QualityAdapt();

@@ -2,40 +2,46 @@
 
 #include <SDL.h>
 
-#include <filesystem>
+#include "engine/Engine.h"
+#include "framework/config/AppConst.h"
+#include "framework/config/ConfigMgr.h"
+#include "framework/data/PrefsFormat.h"
+#include "framework/data/UserData.h"
+#include "framework/localize/LocalizeMgr.h"
+#include "framework/startup/GameRoot.h"
 
 namespace velmo {
 
 namespace {
-const ConfigModel& DefaultConfig() {
-  static const ConfigModel model = [] {
-    ConfigModel m;
-    m.OnInit();
-    return m;
-  }();
-  return model;
+DateTime LocalNow() {
+  auto& calendar = Engine::Get().calendar;
+  return DateTime::FromUnix(calendar.UnixSeconds(), calendar.UtcOffsetSeconds());
+}
+
+Routine LoadConfiguration(std::function<void()> done) {
+  co_await ConfigMgr::Ins().OnInit();
+  done();
 }
 }  // namespace
 
 void FrameworkHooks::Reset() {
-  loadConfig = [](bool, std::function<void()> done) { done(); };
-  config = []() -> const ConfigModel& { return DefaultConfig(); };
-  curVersion = [] { return std::string(); };
-  isAndroid = [] { return false; };
-  isGoogleAndroid = [] { return false; };
-  isDevEnvironment = [] { return false; };
+  loadConfig = [](bool, std::function<void()> done) { GameRoot::Run(LoadConfiguration(std::move(done))); };
+  config = []() -> const ConfigModel& { return ConfigMgr::Ins().ConfigModel; };
+  curVersion = [] { return AppConst::CurVersion(); };
+  isAndroid = [] { return AppConst::IsAndroid(); };
+  isGoogleAndroid = [] { return AppConst::IsGoogleAndroid(); };
 
-  recordFirstLogin = [] {};
-  firstLaunchVersion = [] { return std::string(); };
-  setFirstLaunchVersion = [](const std::string&) {};
-  recordLoseFocus = [] {};
-  isFirstEnterCareGame = [] { return true; };
-  setFirstEnterCareGame = [](bool) {};
-  isFinishedGuiYinHouZhi = [] { return false; };
-  setFinishedGuiYinHouZhi = [](bool) {};
+  recordFirstLogin = [] { UserData::FirstLoginTime(LocalNow()); };
+  firstLaunchVersion = [] { return UserData::FirstLaunchVersion(); };
+  setFirstLaunchVersion = [](const std::string& version) { UserData::FirstLaunchVersion(version); };
+  recordLoseFocus = [] { UserData::LoseFocusTime(LocalNow()); };
+  isFirstEnterCareGame = [] { return UserData::IsFirstEnterCareGame(); };
+  setFirstEnterCareGame = [](bool value) { UserData::IsFirstEnterCareGame(value); };
+  isFinishedGuiYinHouZhi = [] { return UserData::IsFinishedGuiYinHouZhi(); };
+  setFinishedGuiYinHouZhi = [](bool value) { UserData::IsFinishedGuiYinHouZhi(value); };
   soundEffectOn = [] { return true; };
   musicOn = [] { return true; };
-  localizedValue = [](std::string_view id) { return std::string(id); };
+  localizedValue = [](std::string_view id) { return LocalizeMgr::Ins().GetLocalizedValue(id); };
 
   checkCertification = [](std::function<void()> done) { done(); };
   adInit = [] {};
@@ -58,8 +64,9 @@ void FrameworkHooks::Reset() {
   carpetFinishedOnce = [] { return false; };
   enterCarpetAsCareLevel = [] {};
 
+  platformIsAndroid = [] { return false; };
   systemMemoryMB = [] { return SDL_GetSystemRAM(); };
-  persistentDataPath = [] { return std::filesystem::current_path().string(); };
+  persistentDataPath = [] { return AppConst::PersistentDataPath(); };
   netAvailable = [] { return true; };
   isWifi = [] { return true; };
 }

@@ -9,18 +9,18 @@
 namespace velmo {
 
 // What the start-up, the modules and the screens need of the configuration, the player data, the services and
-// the device. The parts that provide them fill these in when they start; until then each answers as a fresh
-// install with no platform would: the configuration's defaults, an identity check that passes at once, no splash
-// ad, sound and music on, a desktop with plenty of memory.
+// the device, in one place so that each can be answered by the part that owns it or by a test. By default the
+// configuration, build constants, player data and texts come from their managers; the services and the
+// progression answer as a fresh install with no platform would: an identity check that passes at once, no splash
+// ad, sound and music on; the device is a desktop.
 struct FrameworkHooks {
   // ---- configuration and build
   // Loads the configuration and calls `done` once it is parsed.
   std::function<void(bool loadLocal, std::function<void()> done)> loadConfig;
   std::function<const ConfigModel&()> config;
   std::function<std::string()> curVersion;
-  std::function<bool()> isAndroid;
+  std::function<bool()> isAndroid;  // the build's channel
   std::function<bool()> isGoogleAndroid;
-  std::function<bool()> isDevEnvironment;
 
   // ---- player data
   std::function<void()> recordFirstLogin;           // writes the first-login time unless one is stored
@@ -65,6 +65,7 @@ struct FrameworkHooks {
   std::function<void()> enterCarpetAsCareLevel;
 
   // ---- device
+  std::function<bool()> platformIsAndroid;  // the device, not the channel
   std::function<int()> systemMemoryMB;
   std::function<std::string()> persistentDataPath;
   std::function<bool()> netAvailable;

@@ -9,7 +9,7 @@
 #include "framework/screen/UIMgr.h"
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/startup/GameRoot.h"
-#include "framework/util/UtilScreen.h"
+#include "framework/util/UtilLog.h"
 
 namespace velmo {
 
@@ -72,14 +72,14 @@ Routine GlobalModule::LoadSplashAd() {
     }
     co_await Seconds(1);
     ++curWaitDuration;
-    Util::Log(fmt::format("等待开屏广告{0}S", curWaitDuration));
+    Util::Log("等待开屏广告{0}S", curWaitDuration);
   }
 }
 
 void GlobalModule::QualityAdapt() {
   auto& hooks = Hooks();
   const int memory = hooks.systemMemoryMB();
-  if (memory > 2100 || !hooks.isAndroid()) {
+  if (memory > 2100 || !hooks.platformIsAndroid()) {
     targetFrameRate = 60;
     tweenSafeMode = true;
     return;

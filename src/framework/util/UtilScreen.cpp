@@ -15,10 +15,6 @@
 
 namespace velmo::Util {
 
-void Log(std::string_view msg) {
-  if (Hooks().isDevEnvironment()) log::Debug("{}", msg);
-}
-
 void ShowTips(const std::string& msgInfo) {
   if (auto* tips = dynamic_cast<ITipsScreen*>(UIMgr::Get("TipsUI"))) tips->ShowTip(msgInfo);
 }
@@ -58,6 +54,7 @@ void TweenNumber(float originNum, float targetNum, float duration, std::function
   if (finishCb) tween.OnKill(Owner::Run(), std::move(finishCb));
 }
 
+// The engine's text picks its font by language itself, so only the text is set.
 void SetLocalizedText(Text& text, std::string_view gpID) { text.SetText(Hooks().localizedValue(gpID)); }
 
 void ClearMemory() {

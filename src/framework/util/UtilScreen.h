@@ -8,6 +8,7 @@
 
 #include "engine/core/Life.h"
 #include "framework/module/ModuleAttribute.h"
+#include "framework/util/UtilLog.h"
 
 // Shared operations that keep no state, by family. This file: the log, tips, the input overlay, the number tween,
 // localised labels, memory and the hierarchy.
@@ -34,9 +35,6 @@ class IGameTicketsTipsScreen {
 }  // namespace velmo
 
 namespace velmo::Util {
-
-// The debug log: written only in the development environment.
-void Log(std::string_view msg);
 
 // A rising toast on the tips screen; nothing when the screen is not there.
 void ShowTips(const std::string& msgInfo);
