@@ -229,6 +229,17 @@ TEST_F(ModuleMgrTest, ASwitchAbandonsTheSceneOfTheModuleItLeaves) {
   EXPECT_NE(world().Find("Board"), nullptr);
 }
 
+TEST_F(ModuleMgrTest, LeavingAModuleClosesItsPopupsToo) {
+  for (const char* screen : {"SelectUI", "SelectUI_2"}) AddScreen(screen);
+  modules().LoadModule("FwMini");
+  mgr().OnOpen("SelectUI");
+  mgr().OnOpen("SelectUI_2");
+  Frames(3);
+  modules().LoadModule("FwDeco");
+  EXPECT_TRUE(Has("SelectUI:close"));
+  EXPECT_TRUE(Has("SelectUI_2:close"));
+}
+
 TEST_F(ModuleMgrTest, HandlersAndTimersBoundToAModuleEndWhenItUnloads) {
   modules().LoadModule("FwMini");
   BaseModule& module = *modules().CurModule();

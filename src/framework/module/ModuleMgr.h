@@ -21,6 +21,9 @@ class ModuleRegistry {
                                                       Factory factory);
 };
 
+// Exactly one module is current. A module class declares `static constexpr const char* kModuleName` and is made
+// known, with its scene and kind, by VELMO_MODULE in its source file; shared code enters it by name.
+//
 // Exactly one module is current. Switches modules, re-enters the current one, leaves it for the hub, maps the
 // player's care-level position to a level, and keeps a few counters in the save.
 class ModuleMgr : public Singleton<ModuleMgr> {

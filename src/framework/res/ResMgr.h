@@ -75,7 +75,7 @@ class ResMgr {
   }
 
   // A scene is a layout whose root holds the scene's nodes; in single mode it replaces the scene open now
-  // (what is kept across scenes stays).
+  // (what is kept across scenes stays). It is always active once built; `cb` runs in the frame after.
   static void LoadSceneAsync(std::string_view key, Progress processCb, std::function<void()> cb,
                              std::function<void()> failCb, LoadSceneMode sceneMode = LoadSceneMode::Single,
                              bool activateOnLoad = true, Owner owner = Owner::Run());

@@ -18,7 +18,12 @@ class RectTransform;
 
 // Opens, finds and closes screens by class. Lives on the start scene's object that holds the UI camera, the
 // eight canvases (children "BaseCanvas" ... "TipsCanvas" and the same with "_Height"), the input-blocking
-// overlay and the background. A screen is the layout at "UI/" + its UIPath whose root carries its class.
+// overlay and the background.
+//
+// A screen is the layout at "UI/" + its UIPath whose root carries its class: a BaseUI subclass named with
+// VELMO_COMPONENT and made known with VELMO_REGISTER, its attribute taken from the game's table (or given with
+// ScreenAttributes::Register). A class that is not registered is simply not opened, so that shared code can
+// open screens that are not built yet.
 class UIMgr : public SingletonMono<UIMgr> {
  public:
   VELMO_COMPONENT("UIMgr")
@@ -37,8 +42,16 @@ class UIMgr : public SingletonMono<UIMgr> {
   // Opens the screen of that class, loading it on first use. Nothing (false) when no such screen is built;
   // a second request while it loads is dropped.
   bool OnOpen(std::string_view className, const ArgTuple& tuple = {}, OpenedCallback openedCb = {});
+  template <class T>
+  bool OnOpen(const ArgTuple& tuple = {}, OpenedCallback openedCb = {}) {
+    return OnOpen(T::kTypeName, tuple, std::move(openedCb));
+  }
   // Closes it if it is loaded and showing.
   void OnClose(std::string_view className);
+  template <class T>
+  void OnClose() {
+    OnClose(T::kTypeName);
+  }
   // The loaded screen of that class, open or hidden, or null.
   BaseUI* GetUI(std::string_view className) const;
   template <class T>
