@@ -21,11 +21,12 @@
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/startup/GameRoot.h"
 #include "framework/timers/TimerMgr.h"
+#include "framework/util/UtilScreen.h"
 
 namespace velmo::test {
 
 // A screen for tests that answers to any class name and writes what happens to it into a shared journal.
-class ProbeUI : public BaseUI {
+class ProbeUI : public BaseUI, public ITipsScreen {
  public:
   explicit ProbeUI(std::string name) : name_(std::move(name)) {}
   const char* TypeName() const override { return name_.c_str(); }
@@ -45,6 +46,7 @@ class ProbeUI : public BaseUI {
     Journal().push_back(name_ + ":close");
     BaseUI::OnClose();
   }
+  void ShowTip(const std::string& msgInfo) override { Journal().push_back(name_ + ":tip:" + msgInfo); }
 
  private:
   std::string name_;

@@ -4,6 +4,7 @@
 
 #include "FrameworkFixture.h"
 #include "engine/LogCapture.h"
+#include "framework/data/PrefsFormat.h"
 #include "framework/startup/GlobalModule.h"
 
 namespace velmo {
@@ -259,6 +260,21 @@ TEST_F(ModuleMgrTest, HandlersAndTimersBoundToAModuleEndWhenItUnloads) {
   EXPECT_EQ(notified, 1);
   EXPECT_EQ(ticks, ticksAtUnload);
   EXPECT_FALSE(TimerMgr::IsRunning(timer));
+}
+
+TEST_F(ModuleMgrTest, TheCrossPromotionLatchSetsOnYesterdaysPlayOrEnoughPlayTodayAndStays) {
+  EXPECT_EQ(ModuleMgr::PlayTimeKey(2024, 3, 1), "time202431");
+  EXPECT_FALSE(modules().canShowADInside());
+  modules().playGameTime(Hooks().config().ADInside.insideDelay + 1);
+  EXPECT_TRUE(modules().canShowADInside());
+  modules().playGameTime(0);
+  EXPECT_TRUE(modules().canShowADInside());
+
+  modules().Reset();
+  auto& calendar = engine().calendar;
+  const DateTime yesterday = DateTime::FromUnix(calendar.UnixSeconds() - 86400, calendar.UtcOffsetSeconds());
+  prefs.SetInt(ModuleMgr::PlayTimeKey(yesterday.year, yesterday.month, yesterday.day), 5);
+  EXPECT_TRUE(modules().canShowADInside());
 }
 
 TEST(ModuleRoleIndex, IsTheNumberAfterLevelOrMinus999) {

@@ -100,6 +100,15 @@ TEST_F(UIMgrTest, OnlyScreensWiderThan1600PixelsMatchTheFirstFourCanvasesByHeigh
   }
 }
 
+TEST_F(UIMgrTest, TipsShowOnlyWhileTheTipsScreenIsHeld) {
+  AddScreen("TipsUI");
+  Util::ShowTips("lost");
+  mgr().OnOpen("TipsUI");
+  Frames(2);
+  Util::ShowTips("shown");
+  EXPECT_EQ(journal(), (std::vector<std::string>{"TipsUI:init", "TipsUI:open", "TipsUI:tip:shown"}));
+}
+
 TEST_F(UIMgrTest, TheInputOverlayIsASwitchNotACounter) {
   Util::OpenRayMask();
   Util::OpenRayMask();
