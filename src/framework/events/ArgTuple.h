@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@ class ArgTuple {
  public:
   ArgTuple() = default;
   template <class... T>
+    requires(!(sizeof...(T) == 1 && (std::is_same_v<std::remove_cvref_t<T>, ArgTuple> && ...)))
   explicit ArgTuple(T&&... items) {
     (items_.emplace_back(std::forward<T>(items)), ...);
   }

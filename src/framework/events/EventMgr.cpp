@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/lifetime/ObservableLife.h"
+#include "framework/module/BaseModule.h"
 
 namespace velmo {
 
@@ -41,6 +42,12 @@ void EventExtension::RegHandler(Component& component, EventId id, EventHandler h
   EventMgr::RegHandler(id, handler);
   if (!owner->Alive() || owner->Destroying()) return;
   ObservableLife::Of(owner->GetNode()).destroyHooks.push_back([id, handler] { EventMgr::UnRegHandler(id, handler); });
+}
+
+void EventExtension::RegHandler(BaseModule& module, EventId id, EventHandler handler, BaseModule* bindObj) {
+  EventMgr::RegHandler(id, handler);
+  BaseModule& owner = bindObj ? *bindObj : module;
+  owner._OnUnload.push_back([id, handler] { EventMgr::UnRegHandler(id, handler); });
 }
 
 }  // namespace velmo

@@ -9,6 +9,7 @@
 namespace velmo {
 
 class Component;
+class BaseModule;
 
 // A handler of the bus: equal to another when it calls the same operation on the same object.
 using EventHandler = Delegate<const ArgTuple*>;
@@ -49,6 +50,12 @@ struct EventExtension {
   template <EventEnum T>
   static void RegHandler(Component& component, T member, EventHandler handler, Component* bindObj = nullptr) {
     RegHandler(component, ToId(member), std::move(handler), bindObj);
+  }
+  // Bound to a module: dropped when `bindObj` (else the registering module) unloads.
+  static void RegHandler(BaseModule& module, EventId id, EventHandler handler, BaseModule* bindObj = nullptr);
+  template <EventEnum T>
+  static void RegHandler(BaseModule& module, T member, EventHandler handler, BaseModule* bindObj = nullptr) {
+    RegHandler(module, ToId(member), std::move(handler), bindObj);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "framework/lifetime/ObservableLife.h"
+#include "framework/module/BaseModule.h"
 
 namespace velmo {
 
@@ -65,6 +66,14 @@ int TimerExtension::StartTimer(Component* bindObj, std::function<void()> callBac
     life.disableHooks.push_back([id] { TimerMgr::EndTimer(id); });
     life.destroyHooks.push_back([id] { TimerMgr::EndTimer(id); });
   }
+  return id;
+}
+
+int TimerExtension::StartTimer(BaseModule* baseModule, std::function<void()> callBack, float delay, int doTimes,
+                               float repeatInterval, BaseModule* bindModule) {
+  const int id = TimerMgr::StartTimer(std::move(callBack), delay, doTimes, repeatInterval);
+  if (BaseModule* owner = bindModule ? bindModule : baseModule)
+    owner->_OnUnload.push_back([id] { TimerMgr::EndTimer(id); });
   return id;
 }
 

@@ -7,6 +7,7 @@
 namespace velmo {
 
 class Component;
+class BaseModule;
 
 // Timers by id: a callback after a delay, then again each interval, `doTimes` times (-1: until ended). Each runs
 // as a routine of the whole run and counts frame times, so calls land on frames, never inside StartTimer.
@@ -28,6 +29,9 @@ class TimerMgr {
 struct TimerExtension {
   static int StartTimer(Component* bindObj, std::function<void()> callBack, float delay, int doTimes,
                         float repeatInterval);
+  // Ends when `bindModule` (else `baseModule`) unloads.
+  static int StartTimer(BaseModule* baseModule, std::function<void()> callBack, float delay, int doTimes,
+                        float repeatInterval, BaseModule* bindModule = nullptr);
 };
 
 }  // namespace velmo

@@ -1,0 +1,164 @@
+#include "framework/res/ResMgr.h"
+
+#include "engine/assets/Doc.h"
+#include "engine/core/Log.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Node.h"
+
+namespace velmo {
+
+namespace {
+
+class NoContent final : public ContentResolver {
+ public:
+  SpritePtr FindSprite(std::string_view) const override { return nullptr; }
+  std::optional<Marker> FindMarker(std::string_view) const override { return std::nullopt; }
+  std::shared_ptr<const void> FindAsset(std::type_index, std::string_view) const override { return nullptr; }
+};
+
+ResOptions& Options() {
+  static ResOptions options;
+  return options;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+Routine Watch(std::shared_ptr<bool> done, ResMgr::Progress processCb) {
+  while (!*done) {
+    processCb(0);
+    co_await NextFrame();
+  }
+}
+
+// Builds a scene document's nodes as roots of the scene.
+void BuildScene(const Doc& doc) {
+  Node& holder = Layout::Instantiate(doc, nullptr, ResMgr::Content());
+  while (holder.ChildCount() > 0) holder.Child(0).SetParent(nullptr, true);
+  holder.Destroy();
+}
+
+}  // namespace
+
+SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
+  for (const auto& sprite : sprites)
+    if (sprite && sprite->name == name) return sprite;
+  return nullptr;
+}
+
+void ResMgr::Init(ResOptions options) {
+  Options() = std::move(options);
+  auto& assets = Assets();
+  assets.RegisterKind<Doc>([](const AssetSource& source) {
+    const auto& part = source.parts.front();
+    if (EndsWith(part.path, ".yaml")) return std::make_shared<Doc>(Doc::ParseYaml(part.bytes, part.path));
+    return std::make_shared<Doc>(Doc::ParseJson(part.bytes, part.path));
+  });
+  assets.RegisterKind<AudioClip>([root = Options().contentRoot](const AssetSource& source) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->file = (root / source.parts.front().path).string();
+    if (EndsWith(clip->file, ".wav")) {
+      auto* audio = Engine::Get().Find<Audio>();
+      if (!audio) throw std::runtime_error("there is no audio");
+      clip->sound = audio->Load(clip->file);
+      if (!clip->sound) return std::shared_ptr<AudioClip>();
+    }
+    return clip;
+  });
+  assets.RegisterKind<SpriteAtlas>([read = Options().readAtlas](const AssetSource& source) {
+    if (!read) throw std::runtime_error("no reader of atlases is set");
+    return read(source);
+  });
+}
+
+const ContentResolver& ResMgr::Content() {
+  static const NoContent none;
+  return Options().content ? *Options().content : none;
+}
+
+Assets& ResMgr::Assets() { return Engine::Get().Service<velmo::Assets>(); }
+
+void ResMgr::WatchProgress(Owner owner, std::shared_ptr<bool> done, Progress processCb) {
+  if (!processCb || *done) return;
+  Engine::Get().routines.Start(std::move(owner), Watch(std::move(done), std::move(processCb)));
+}
+
+void ResMgr::LoadSceneAsync(std::string_view key, Progress processCb, std::function<void()> cb,
+                            std::function<void()> failCb, LoadSceneMode sceneMode, bool /*activateOnLoad*/,
+                            Owner owner) {
+  const std::string address(key);
+  LoadAssetAsync<Doc>(
+      key, Callback<Doc>([address, owner, sceneMode, cb = std::move(cb), failCb = std::move(failCb)](auto doc) {
+        if (doc) {
+          if (sceneMode == LoadSceneMode::Single) Engine::Get().world.ClearScene();
+          try {
+            BuildScene(*doc);
+          } catch (const DocError& e) {
+            log::Error("scene {}: {}", address, e.what());
+            doc = nullptr;
+          }
+        } else {
+          log::Error("scene {} could not be loaded", address);
+        }
+        if (!doc) {
+          if (failCb) failCb();
+          return;
+        }
+        // The scene it replaced ends with this frame; the new one is the scene from the next.
+        Engine::Get().timers.NextFrame(owner, [cb] {
+          if (cb) cb();
+        });
+      }),
+      std::move(processCb), owner);
+}
+
+void ResMgr::LoadEmptyScene() { Engine::Get().world.ClearScene(); }
+
+void ResMgr::InstantiateAsync(std::string_view key, Node* parent, std::function<void(Node*)> cb, Progress processCb,
+                              Owner owner) {
+  const std::string address(key);
+  LoadAssetAsync<Doc>(
+      key,
+      Callback<Doc>([address, target = Ref<Node>(parent), hadParent = parent != nullptr, cb = std::move(cb)](auto doc) {
+        Node* made = nullptr;
+        if (doc && (!hadParent || (target && !target->Destroying()))) {
+          try {
+            made = &Layout::Instantiate(*doc, target.Get(), ResMgr::Content());
+          } catch (const DocError& e) {
+            log::Error("instance of {}: {}", address, e.what());
+          }
+        }
+        if (cb) cb(made);
+      }),
+      std::move(processCb), std::move(owner));
+}
+
+void ResMgr::LoadSprite(std::string_view atlasName, std::string_view key, std::function<void(SpritePtr)> cb,
+                        Owner owner) {
+  LoadAssetAsync<SpriteAtlas>(atlasName,
+                              Callback<SpriteAtlas>([name = std::string(key), cb = std::move(cb)](auto atlas) {
+                                if (atlas && cb) cb(atlas->GetSprite(name));
+                              }),
+                              nullptr, std::move(owner));
+}
+
+void ResMgr::LoadSpriteAtlasAsync(std::string_view key, std::function<void(std::vector<SpritePtr>)> cb, Owner owner) {
+  LoadAssetAsync<SpriteAtlas>(key, Callback<SpriteAtlas>([cb = std::move(cb)](auto atlas) {
+                                if (!atlas || !cb) return;
+                                std::vector<SpritePtr> copies;
+                                copies.reserve(atlas->sprites.size());
+                                for (const auto& sprite : atlas->sprites) {
+                                  if (!sprite) continue;
+                                  auto copy = std::make_shared<Sprite>(*sprite);
+                                  copy->name += "(Clone)";
+                                  copies.push_back(std::move(copy));
+                                }
+                                cb(std::move(copies));
+                              }),
+                              nullptr, std::move(owner));
+}
+
+void ResMgr::Release(std::string_view key) { Assets().Release(key); }
+
+}  // namespace velmo

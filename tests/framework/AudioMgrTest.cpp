@@ -1,0 +1,88 @@
+// Effects on a pool of ten sources: the eleventh is dropped, one-shots come back by themselves, stops free them.
+#include <gtest/gtest.h>
+
+#include "FrameworkFixture.h"
+#include "engine/LogCapture.h"
+
+namespace velmo {
+namespace {
+
+class AudioMgrTest : public test::FrameworkTest {
+ protected:
+  AudioMgrTest() {
+    WriteSound("Audios/short.wav", 0.2);
+    WriteSound("Audios/long.wav", 3);
+    WriteSound("Audios/btnClick.wav", 0.1);
+    AudioMgr::Ins().OnInit();
+  }
+  std::shared_ptr<const AudioClip> Clip(const std::string& name) {
+    std::shared_ptr<const AudioClip> clip;
+    ResMgr::LoadAssetAsync<AudioClip>("Audios/" + name + ".wav",
+                                      ResMgr::Callback<AudioClip>([&](auto c) { clip = std::move(c); }));
+    Frames(1);
+    return clip;
+  }
+  AudioMgr& mgr() { return AudioMgr::Ins(); }
+};
+
+TEST_F(AudioMgrTest, TheEleventhLoopIsDroppedWithAWarning) {
+  const auto clip = Clip("short");
+  test::LogCapture logs;
+  std::vector<EffectSource*> sources;
+  for (int i = 0; i < 11; ++i) sources.push_back(mgr().PlaySound(clip, 1, true));
+  EXPECT_EQ(std::count(sources.begin(), sources.end(), nullptr), 1);
+  EXPECT_EQ(sources.back(), nullptr);
+  const auto lines = logs.Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "播放失败,EffectSource无空闲"), lines.end());
+
+  mgr().StopAllSound();
+  EXPECT_EQ(mgr().idlePool().size(), 10u);
+  EXPECT_TRUE(mgr().workPool().empty());
+}
+
+TEST_F(AudioMgrTest, OneShotsComeBackAfterTheirLengthAndAtLeastHalfASecond) {
+  EffectSource* brief = mgr().PlaySound(Clip("short"), 1, false);
+  EffectSource* longer = mgr().PlaySound(Clip("long"), 1, false);
+  ASSERT_TRUE(brief && longer);
+  Play(0.45);
+  EXPECT_EQ(mgr().workPool().size(), 2u);
+  Play(0.15);
+  EXPECT_EQ(mgr().workPool(), std::vector<EffectSource*>{longer});
+  EXPECT_EQ(brief->clip, nullptr);
+  // Paused when its time is up, it counts as stopped and goes back unfinished.
+  Play(1.5);
+  mgr().PauseSound(longer);
+  EXPECT_FALSE(mgr().isPlaySound());
+  Play(1.6);
+  EXPECT_TRUE(mgr().workPool().empty());
+  EXPECT_EQ(longer->clip, nullptr);
+}
+
+TEST_F(AudioMgrTest, AStoppedOneShotIsIdleAtOnceAndItsReturnDoesNothingLater) {
+  EffectSource* source = mgr().PlaySound(Clip("long"), 1, false);
+  mgr().StopSound(source);
+  EXPECT_TRUE(mgr().workPool().empty());
+  EXPECT_EQ(mgr().idlePool().back(), source);
+  EffectSource* again = mgr().PlaySound(Clip("long"), 1, true);  // the same source, now looping
+  Play(4);
+  EXPECT_EQ(mgr().workPool(), std::vector<EffectSource*>{again});
+}
+
+TEST_F(AudioMgrTest, EffectsPlayAtHalfTheVolumeWhateverTheScaleAndNotAtAllWithSoundOff) {
+  mgr().PlaySound("btnClick", EAudioSuffix::wav, 0.05f);
+  Frames(2);
+  ASSERT_EQ(mgr().workPool().size(), 1u);
+  EXPECT_FLOAT_EQ(mgr().workPool().front()->volume, 0.5f);
+  mgr().SoundVolume(0.6f);
+  EXPECT_FLOAT_EQ(mgr().PlaySound(Clip("short"), 1, false)->volume, 0.3f);
+
+  Hooks().soundEffectOn = [] { return false; };
+  mgr().StopAllSound();
+  mgr().PlaySound("btnClick", EAudioSuffix::wav, 1);
+  EXPECT_EQ(mgr().PlaySound(Clip("short"), 1, false), nullptr);
+  Frames(2);
+  EXPECT_TRUE(mgr().workPool().empty());
+}
+
+}  // namespace
+}  // namespace velmo
