@@ -12,7 +12,7 @@ namespace velmo {
 // to the built-in ones; Array: replaced whole; Map: the file's entries are added.
 
 struct TestGroupInfo {
-  int TestId = 0;
+  int TestId = -1;  // no group
   float Ratio = 0;
   template <class V>
   void Visit(V& v) {
