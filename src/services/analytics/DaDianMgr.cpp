@@ -4,7 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "services/ServiceContext.h"
+#include "framework/data/UserData.h"
+#include "framework/util/UtilLog.h"
 
 namespace velmo {
 
@@ -32,7 +33,7 @@ struct Pairs {
 };
 
 void DevLog(std::string_view prefix, std::string_view head, const Pairs& p) {
-  log::Debug("{}{}|{}", prefix, head, p.Text());
+  Util::Log("{}{}|{}", prefix, head, p.Text());
 }
 
 constexpr std::string_view kShow = "打点 ：  <Color=#0026FF>ShowEvent</Color>***";
@@ -113,12 +114,12 @@ void DaDianMgr::SetUserProperty(std::string_view key, DotValue value, bool isOnc
       value.v);
   const std::string json = one.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   AnalyticsManager::SetUserProperty(json, isOnce);
-  log::Debug("<Color=#1FFF00>SetUserProperty</Color>***|{}", json);
+  Util::Log("<Color=#1FFF00>SetUserProperty</Color>***|{}", json);
 }
 
 void DaDianMgr::OnInit() {
-  SetUserProperty("user_game", services::PlayerFlags::IsEnterMiniGame() ? 0 : 1, false);
-  const DateTime first = services::PlayerFlags::FirstLoginTime();
+  SetUserProperty("user_game", UserData::IsEnterMiniGame() ? 0 : 1, false);
+  const DateTime first = UserData::FirstLoginTime();
   if (first == DateTime::MinValue() || !Engine::Exists()) return;
   Calendar& calendar = Engine::Get().calendar;
   const int offset = calendar.UtcOffsetSeconds();

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/config/AppConst.h"
 #include "services/sdk/AdsManager.h"
 #include "services/sdk/AnalyticsManager.h"
 
@@ -63,6 +64,7 @@ void SDKManager::OnCreated() {
   AdsManager::Set();
   AttributionManager::Set();
   FireBaseManager::Set();
+  AppConst::versionSource = [] { return ToolsManager::GetVerName(); };
   if (auto* host = platform::PlatformHost::Find())
     host->Listen(std::string(platform::kBridgeObject), *this, [](std::string_view method, const std::string& text) {
       if (method == platform::kBridgeMethod) CommCallback(text);
