@@ -77,6 +77,7 @@ void SDKManager::Reset() {
   ToolsManager::AJO = AttributionManager::AJO = FireBaseManager::AJO = {};
   AnalyticsManager::AJO = {};
   AdsManager::AJO = {};
+  AdsManager::instance = nullptr;
   ABCacheData.clear();
 }
 
