@@ -111,7 +111,9 @@ void DesktopPlatform::SendAdEvent(std::string_view name) { SendToBridge("Callbac
 
 void DesktopPlatform::SendToBridge(std::string_view m, std::string_view d) {
   if (!host_) return;
-  const nlohmann::json message = {{"m", m}, {"d", d}};
+  nlohmann::ordered_json message;
+  message["m"] = m;
+  message["d"] = d;
   host_->Post(std::string(kBridgeObject), std::string(kBridgeMethod), message.dump());
 }
 

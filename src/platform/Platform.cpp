@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/Engine.h"
@@ -59,7 +60,7 @@ Journal::~Journal() {
 
 std::string Journal::Line(double t, std::string_view method, const Args& args) {
   nlohmann::ordered_json line;
-  line["t"] = t;
+  line["t"] = std::round(t * 1000) / 1000;  // to the millisecond: sums of frame times read badly
   line["method"] = method;
   auto list = nlohmann::ordered_json::array();
   for (const auto& a : args)
