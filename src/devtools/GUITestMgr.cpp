@@ -88,9 +88,9 @@ void GUITestMgr::Build() {
     const char* label;
     float y;
   };
-  for (const Row row : {Row{kCloseLoad, 200}, Row{kInterstitial, 350}, Row{kReward, 500}, Row{kFill, 650},
-                        Row{kUnlock, 800}, Row{kRewardSwitch, 950}, Row{kInterSwitch, 1100}, Row{kWaitScreen, 1250},
-                        Row{kClear, 1400}}) {
+  for (const Row row :
+       {Row{kCloseLoad, 200}, Row{kInterstitial, 350}, Row{kReward, 500}, Row{kFill, 650}, Row{kUnlock, 800},
+        Row{kRewardSwitch, 950}, Row{kInterSwitch, 1100}, Row{kWaitScreen, 1250}, Row{kClear, 1400}}) {
     Button& b = Place(*column_, row.label, row.label, {50, row.y}, {400, 100}, font);
     const std::string label = row.label;
     b.onClick.Add(*this, [this, label] { Press(label); });

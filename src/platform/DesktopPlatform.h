@@ -9,10 +9,10 @@
 namespace velmo::platform {
 
 struct DesktopOptions {
-  std::string versionName;              // what the tools area answers for the app's version
-  std::string channelName;              // the distribution channel, as a phone's manifest would carry it
+  std::string versionName;               // what the tools area answers for the app's version
+  std::string channelName;               // the distribution channel, as a phone's manifest would carry it
   std::filesystem::path picturesFolder;  // the album; empty: the user's pictures folder
-  double videoSeconds = 3;              // length of a rewarded video
+  double videoSeconds = 3;               // length of a rewarded video
   // Starts a program without a shell; the browser goes through it. Default: SpawnDetached.
   std::function<bool(const std::vector<std::string>&)> launch;
 };

@@ -119,7 +119,9 @@ TEST_F(PlatformTest, ADetachedProgramStartsWithoutAShell) {
 TEST_F(PlatformTest, SavingToTheAlbumNeverWritesOverAFile) {
   folder.Write("photos/look.png", "new picture");
   folder.Write("Pictures/look.png", "the player's own");
-  const auto save = [&] { return platform::AsString(host->Call(Area::Device, "saveToAlbum", {(folder.path() / "photos/look.png").string()})); };
+  const auto save = [&] {
+    return platform::AsString(host->Call(Area::Device, "saveToAlbum", {(folder.path() / "photos/look.png").string()}));
+  };
   EXPECT_EQ(save(), (folder.path() / "Pictures/look (2).png").string());
   EXPECT_EQ(save(), (folder.path() / "Pictures/look (3).png").string());
   EXPECT_EQ(test::ReadFile(folder.path() / "Pictures/look.png"), "the player's own");

@@ -44,7 +44,8 @@ TEST_F(AdMgrTest, AVideoGrantsOnceOnlyWhenWatched) {
   const Case cases[] = {
       {Video::Grant,
        1,
-       {R"(logClickEvent | reward_trigger | [{"position":"gift"}])", R"(logShowEvent | reward_open | [{"position":"gift"}])",
+       {R"(logClickEvent | reward_trigger | [{"position":"gift"}])",
+        R"(logShowEvent | reward_open | [{"position":"gift"}])",
         R"(logShowEvent | reward_impression | [{"position":"gift"}])"}},
       {Video::CloseEarly,
        0,
@@ -137,12 +138,13 @@ TEST_F(AdMgrTest, TheModuleInUseAddsItsPairsBeforeTheCallers) {
   ads().ShowRewardVideo(ERewardPosition::mini, {}, param);
   services::ServiceContext::Get().place = [] { return services::PlayPlace{Kind::Care, 2}; };
   ads().OnEnterRewardLocation(ERewardPosition::juese);
-  EXPECT_EQ(RewardEvents(), (V{
-                                R"(logClickEvent | reward_trigger | [{"position":"mini","number":4,"level":12,"a":1}])",
-                                R"(logTaskEvent | reward_error | [{"position":"mini","error_code":"302","number":4,"level":12,"a":1}])",
-                                R"(logTaskEvent | reward_location | [{"position":"mini","number":4,"level":12}])",
-                                R"(logTaskEvent | reward_location | [{"position":"juese","role":2}])",
-                            }));
+  EXPECT_EQ(RewardEvents(),
+            (V{
+                R"(logClickEvent | reward_trigger | [{"position":"mini","number":4,"level":12,"a":1}])",
+                R"(logTaskEvent | reward_error | [{"position":"mini","error_code":"302","number":4,"level":12,"a":1}])",
+                R"(logTaskEvent | reward_location | [{"position":"mini","number":4,"level":12}])",
+                R"(logTaskEvent | reward_location | [{"position":"juese","role":2}])",
+            }));
 }
 
 TEST_F(AdMgrTest, ARefusedVideoIsRetriedOnceOneLoads) {

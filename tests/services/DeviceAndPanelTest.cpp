@@ -24,9 +24,11 @@ TEST_F(DeviceTest, AmplitudesAreClampedAndEveryDeviceCallIsJournalled) {
   plugin.StopWaveVibrator();
   plugin.ShareImage("album/1.png");
   const std::string journal = Journal();
-  for (const char* line : {R"("method":"vibratorOnce","args":[30,255]})", R"("method":"vibratorWave","args":[5000,20]})",
-                           R"("method":"StopVibratorWave","args":[]})",
-                           R"("method":"startShare","args":["{\"app\":\"wechat\",\"type\":\"image\",\"path\":\"album/1.png\",\"title\":\"title\",\"desc\":\"desc\",\"content\":\"content\"}"]})"})
+  for (
+      const char* line :
+      {R"("method":"vibratorOnce","args":[30,255]})", R"("method":"vibratorWave","args":[5000,20]})",
+       R"("method":"StopVibratorWave","args":[]})",
+       R"("method":"startShare","args":["{\"app\":\"wechat\",\"type\":\"image\",\"path\":\"album/1.png\",\"title\":\"title\",\"desc\":\"desc\",\"content\":\"content\"}"]})"})
     EXPECT_NE(journal.find(line), std::string::npos) << line;
 }
 

@@ -61,10 +61,14 @@ class ServicesTest : public FolderFirst, public EngineTest {
         line += " | " + std::visit(
                             [](const auto& v) -> std::string {
                               using T = std::decay_t<decltype(v)>;
-                              if constexpr (std::is_same_v<T, std::monostate>) return "null";
-                              else if constexpr (std::is_same_v<T, std::string>) return v;
-                              else if constexpr (std::is_same_v<T, bool>) return v ? "true" : "false";
-                              else return fmt::format("{}", v);
+                              if constexpr (std::is_same_v<T, std::monostate>)
+                                return "null";
+                              else if constexpr (std::is_same_v<T, std::string>)
+                                return v;
+                              else if constexpr (std::is_same_v<T, bool>)
+                                return v ? "true" : "false";
+                              else
+                                return fmt::format("{}", v);
                             },
                             a);
       out.push_back(line);

@@ -1,8 +1,8 @@
 #include "services/ads/AdMgr.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
@@ -28,9 +28,9 @@ using services::ServiceContext;
 
 std::string_view NameOf(ERewardPosition position) {
   static constexpr std::string_view names[] = {
-      "role",   "mini",       "win",    "change",    "pop",       "pop2",      "sale",     "box",     "star",
-      "enegy",  "skip",       "dog",    "dogbutton", "tipsjam",   "dailybonus", "unlock",  "shuangbei",
-      "gift",   "juese",      "starup", "lcstart",   "tili",      "dttiaoguo", "tstiaoguo", "zhuangxiu"};
+      "role",  "mini",   "win",     "change",    "pop",       "pop2",       "sale",     "box",       "star",
+      "enegy", "skip",   "dog",     "dogbutton", "tipsjam",   "dailybonus", "unlock",   "shuangbei", "gift",
+      "juese", "starup", "lcstart", "tili",      "dttiaoguo", "tstiaoguo",  "zhuangxiu"};
   const auto i = static_cast<std::size_t>(position);
   return i < std::size(names) ? names[i] : "";
 }
@@ -122,8 +122,8 @@ void AdMgr::OnInit() {
     attribution = !config.IsGuiYinHouZhi || UserData::IsFinishedGuiYinHouZhi();
   } else if (AppConst::IsAndroid()) {
     const auto& channels = config.allOpenInitAttributionChannels;
-    attribution = std::find(channels.begin(), channels.end(), NimboSDK::ToolsManager::GetChannelName()) !=
-                  channels.end();
+    attribution =
+        std::find(channels.begin(), channels.end(), NimboSDK::ToolsManager::GetChannelName()) != channels.end();
   }
   if (attribution) SDKManager::InitAttribution();
   Subscribe();
@@ -213,9 +213,8 @@ void AdMgr::ShowRewardVideo(ERewardPosition rewardPosition, std::function<void()
 
   if (!PlayerPrefsHelper::Store().HasKey("RequestDeviceInfoPermission"))
     if (auto* plugin = Core::Mgr::TimerMgr::PluginMgr::Ins()) {
-      plugin->RequestDeviceInfoPermission([this, rewardPosition, onGetReward, dotParam] {
-        ShowRewardVideo(rewardPosition, onGetReward, dotParam);
-      });
+      plugin->RequestDeviceInfoPermission(
+          [this, rewardPosition, onGetReward, dotParam] { ShowRewardVideo(rewardPosition, onGetReward, dotParam); });
       return;
     }
 
@@ -261,8 +260,7 @@ void AdMgr::DeliverReward() {
 }
 
 bool AdMgr::IsLocationEntered(ERewardPosition position) const {
-  return std::find(_curRewardLocation.begin(), _curRewardLocation.end(), NameOf(position)) !=
-         _curRewardLocation.end();
+  return std::find(_curRewardLocation.begin(), _curRewardLocation.end(), NameOf(position)) != _curRewardLocation.end();
 }
 
 void AdMgr::OnEnterRewardLocation(ERewardPosition position, const std::optional<DotParam>&) {
@@ -322,8 +320,9 @@ void AdMgr::OnImpressionDataCallback(const std::string& data) {
   if (*adtype != "reward") return;
   const auto ecpmText = text("ecpm");
   float ecpm = 0;
-  const bool read = ecpmText && std::from_chars(ecpmText->data(), ecpmText->data() + ecpmText->size(), ecpm).ec ==
-                                    std::errc() && std::isfinite(ecpm);
+  const bool read = ecpmText &&
+                    std::from_chars(ecpmText->data(), ecpmText->data() + ecpmText->size(), ecpm).ec == std::errc() &&
+                    std::isfinite(ecpm);
   if (!read) {
     log::Error("impression data whose eCPM is not a number was dropped");
     return;

@@ -60,7 +60,8 @@ ArrayList DaDianMgr::CreateArrayList(const DotKey& key1, const DotValue& value1,
   return ArrayList::array({std::move(map)});
 }
 
-#define VELMO_PAIRS Pairs{&key1, &key2, &key3, &key4, &key5, &value1, &value2, &value3, &value4, &value5}
+#define VELMO_PAIRS \
+  Pairs { &key1, &key2, &key3, &key4, &key5, &value1, &value2, &value3, &value4, &value5 }
 
 void DaDianMgr::ShowEvent(std::string_view page, std::string_view container, std::string_view action, DotKey key1,
                           DotValue value1, DotKey key2, DotValue value2, DotKey key3, DotValue value3, DotKey key4,

@@ -12,22 +12,24 @@ namespace velmo {
 struct DotKey {
   std::string text;
   DotKey() = default;
-  DotKey(std::nullptr_t) {}                          // NOLINT
-  DotKey(const char* k) : text(k ? k : "") {}        // NOLINT
-  DotKey(std::string k) : text(std::move(k)) {}      // NOLINT
-  DotKey(std::string_view k) : text(k) {}            // NOLINT
+  DotKey(std::nullptr_t) {}                      // NOLINT
+  DotKey(const char* k) : text(k ? k : "") {}    // NOLINT
+  DotKey(std::string k) : text(std::move(k)) {}  // NOLINT
+  DotKey(std::string_view k) : text(k) {}        // NOLINT
 };
 
 // A pair's value: a 32-bit integer, a flag or a text, or null, which does not count (an empty text does).
 struct DotValue {
   std::variant<std::monostate, std::int32_t, bool, std::string> v;
   DotValue() = default;
-  DotValue(std::nullptr_t) {}                                         // NOLINT
-  DotValue(std::int32_t i) : v(i) {}                                  // NOLINT
-  DotValue(bool b) : v(b) {}                                          // NOLINT
-  DotValue(const char* s) { if (s) v = std::string(s); }              // NOLINT
-  DotValue(std::string s) : v(std::move(s)) {}                        // NOLINT
-  DotValue(std::string_view s) : v(std::string(s)) {}                 // NOLINT
+  DotValue(std::nullptr_t) {}         // NOLINT
+  DotValue(std::int32_t i) : v(i) {}  // NOLINT
+  DotValue(bool b) : v(b) {}          // NOLINT
+  DotValue(const char* s) {
+    if (s) v = std::string(s);
+  }                                                    // NOLINT
+  DotValue(std::string s) : v(std::move(s)) {}         // NOLINT
+  DotValue(std::string_view s) : v(std::string(s)) {}  // NOLINT
   bool IsNull() const { return std::holds_alternative<std::monostate>(v); }
   std::string ToString() const;
 };
@@ -42,7 +44,11 @@ struct DotParam {
   DotValue value3;
   DotParam() = default;
   DotParam(DotKey k1, DotValue v1 = {}, DotKey k2 = {}, DotValue v2 = {}, DotKey k3 = {}, DotValue v3 = {})
-      : key1(std::move(k1)), value1(std::move(v1)), key2(std::move(k2)), value2(std::move(v2)), key3(std::move(k3)),
+      : key1(std::move(k1)),
+        value1(std::move(v1)),
+        key2(std::move(k2)),
+        value2(std::move(v2)),
+        key3(std::move(k3)),
         value3(std::move(v3)) {}
 };
 
@@ -54,10 +60,10 @@ class DaDianMgr {
                         DotValue value1 = {}, DotKey key2 = {}, DotValue value2 = {}, DotKey key3 = {},
                         DotValue value3 = {}, DotKey key4 = {}, DotValue value4 = {}, DotKey key5 = {},
                         DotValue value5 = {});
-  static void ClickEvent(std::string_view page, std::string_view container, std::string_view action,
-                         DotKey key1 = {}, DotValue value1 = {}, DotKey key2 = {}, DotValue value2 = {},
-                         DotKey key3 = {}, DotValue value3 = {}, DotKey key4 = {}, DotValue value4 = {},
-                         DotKey key5 = {}, DotValue value5 = {});
+  static void ClickEvent(std::string_view page, std::string_view container, std::string_view action, DotKey key1 = {},
+                         DotValue value1 = {}, DotKey key2 = {}, DotValue value2 = {}, DotKey key3 = {},
+                         DotValue value3 = {}, DotKey key4 = {}, DotValue value4 = {}, DotKey key5 = {},
+                         DotValue value5 = {});
   static void TaskEvent(std::string_view page, std::string_view container, std::string_view action, DotKey key1 = {},
                         DotValue value1 = {}, DotKey key2 = {}, DotValue value2 = {}, DotKey key3 = {},
                         DotValue value3 = {}, DotKey key4 = {}, DotValue value4 = {}, DotKey key5 = {},
@@ -86,12 +92,12 @@ class Dot {
                     DotValue value2 = {}, DotKey key3 = {}, DotValue value3 = {}, DotKey key4 = {},
                     DotValue value4 = {}, DotKey key5 = {}, DotValue value5 = {});
   static void Show(std::string_view action, DotKey key1 = {}, DotValue value1 = {}, DotKey key2 = {},
-                   DotValue value2 = {}, DotKey key3 = {}, DotValue value3 = {}, DotKey key4 = {},
-                   DotValue value4 = {}, DotKey key5 = {}, DotValue value5 = {});
+                   DotValue value2 = {}, DotKey key3 = {}, DotValue value3 = {}, DotKey key4 = {}, DotValue value4 = {},
+                   DotKey key5 = {}, DotValue value5 = {});
   // The status shows only in the log line.
   static void Task(std::string_view action, DotKey key1 = {}, DotValue value1 = {}, DotKey key2 = {},
-                   DotValue value2 = {}, DotKey key3 = {}, DotValue value3 = {}, DotKey key4 = {},
-                   DotValue value4 = {}, DotKey key5 = {}, DotValue value5 = {}, bool status = true);
+                   DotValue value2 = {}, DotKey key3 = {}, DotValue value3 = {}, DotKey key4 = {}, DotValue value4 = {},
+                   DotKey key5 = {}, DotValue value5 = {}, bool status = true);
   // A show event with empty page and container.
   static void LogEvent(std::string_view action, DotKey key1 = {}, DotValue value1 = {}, DotKey key2 = {},
                        DotValue value2 = {});

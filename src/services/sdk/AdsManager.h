@@ -23,13 +23,13 @@ class AdsManager : public Component {
   bool isInterstitialSucceed = false;
   bool isRewardVideoSucceed = false;
 
-  Signal<> onInitAdsSucceed, onInitAdsFailed, onSplashRequest, onSplashLoaded, onSplashLoadedFailed,
-      onSplashImpression, onBannerImpression, onBannerClick, onBannerLoadedFailed, onInterstitialRequest,
-      onInterstitialLoaded, onInterstitialLoadedFailed, onInterstitialOpen, onInterstitialClick, onInterstitialClose,
-      onInterstitialPlayError, onIntersPageLoaded, onIntersPageLoadedFailed, onIntersPageOpen, onIntersPageClose,
-      onIntersPageClick, onRewardRequest, onRewardLoaded, onRewardLoadFialed, onRewardOpen, onRewardClick,
-      onRewardPlayError, onRewardInterrupt, onRewardComplete, onUserRewarded, onNativeLoaded, onNativeLoadedFailed,
-      onNativeOpen, onNativeClick, onNativeClose;
+  Signal<> onInitAdsSucceed, onInitAdsFailed, onSplashRequest, onSplashLoaded, onSplashLoadedFailed, onSplashImpression,
+      onBannerImpression, onBannerClick, onBannerLoadedFailed, onInterstitialRequest, onInterstitialLoaded,
+      onInterstitialLoadedFailed, onInterstitialOpen, onInterstitialClick, onInterstitialClose, onInterstitialPlayError,
+      onIntersPageLoaded, onIntersPageLoadedFailed, onIntersPageOpen, onIntersPageClose, onIntersPageClick,
+      onRewardRequest, onRewardLoaded, onRewardLoadFialed, onRewardOpen, onRewardClick, onRewardPlayError,
+      onRewardInterrupt, onRewardComplete, onUserRewarded, onNativeLoaded, onNativeLoadedFailed, onNativeOpen,
+      onNativeClick, onNativeClose;
   Signal<const std::string&> onImpressionDataCallback, onReyunAttributionCallback, onAfUaMessageCallback,
       onAfIPMessageCallback, onRewardSecretKeyCallback, onAttributionObjectCallback, onTransIdCallback,
       onGetAdvertismentID, onAnalyticsCallback, onAbnormalUserCallback;

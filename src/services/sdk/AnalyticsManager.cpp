@@ -35,15 +35,15 @@ void AnalyticsManager::LogTaskEvent(std::string_view action, const ArrayList& ar
   AJO.Call("logTaskEvent", {S(action), payload});
 }
 
-void AnalyticsManager::LogClickEventWithPage(std::string_view page, std::string_view container,
-                                             std::string_view action, const ArrayList& args) {
+void AnalyticsManager::LogClickEventWithPage(std::string_view page, std::string_view container, std::string_view action,
+                                             const ArrayList& args) {
   const std::string payload = Payload(args);
   SDKFunc::Log(fmt::format("LogClickEventWithPage {} {} {} {}", page, container, action, payload));
   AJO.Call("logClickEventWithPage", {S(page), S(container), S(action), payload});
 }
 
-void AnalyticsManager::LogShowEventWithPage(std::string_view page, std::string_view container,
-                                            std::string_view action, const ArrayList& args) {
+void AnalyticsManager::LogShowEventWithPage(std::string_view page, std::string_view container, std::string_view action,
+                                            const ArrayList& args) {
   const std::string payload = Payload(args);
   SDKFunc::Log(fmt::format("LogShowEventWithPage {} {} {} {}", page, container, action, payload));
   AJO.Call("logShowEventWithPage", {S(page), S(container), S(action), payload});

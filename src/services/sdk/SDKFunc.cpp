@@ -1,7 +1,7 @@
 #include "services/sdk/SDKFunc.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 #include "engine/core/Log.h"
 
