@@ -60,7 +60,7 @@ GUITestMgr* GUITestMgr::CreateIfDevelopment() {
   Engine& engine = Engine::Get();
   Node& root = engine.world.Create("GUITestMgr");
   engine.world.KeepAcrossScenes(root);
-  platform::MakeOverlayCanvas(root, 2000);
+  platform::MakeOverlayCanvas(root, 490);
   return &root.Add<GUITestMgr>();
 }
 

@@ -17,7 +17,8 @@ class Button;
 namespace velmo::platform {
 
 SpritePtr RoundedSprite();
-// A screen canvas of its own over everything but the input blocker, placed with the screens' subsystem.
+// A screen canvas of its own on the tips layer (over every screen, under the input blocker), placed with the
+// screens' subsystem. Orders run from -499 to 499.
 Canvas& MakeOverlayCanvas(Node& node, int sortingOrder);
 // A tinted rounded rectangle of `size` at `at` (canvas units from the parent's middle).
 Node& AddPanel(Node& parent, const std::string& name, glm::vec2 at, glm::vec2 size, glm::vec4 color);

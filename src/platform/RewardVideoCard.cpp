@@ -15,7 +15,7 @@ RewardVideoCard& RewardVideoCard::Show(double seconds, std::function<void(bool)>
   Engine& engine = Engine::Get();
   Node& root = engine.world.Create("RewardVideo");
   engine.world.KeepAcrossScenes(root);
-  MakeOverlayCanvas(root, 1000);
+  MakeOverlayCanvas(root, 480);
 
   // A dim veil that also keeps the finger from the game beneath.
   Node& veil = AddPanel(root, "Veil", {0, 0}, {0, 0}, glm::vec4(0.05f, 0.05f, 0.1f, 0.82f));

@@ -12,7 +12,7 @@ RewardAdLoadUI& RewardAdLoadUI::Open(std::function<void()> retry) {
   if (!screen) {
     Engine& engine = Engine::Get();
     Node& root = engine.world.Create("RewardAdLoadUI");
-    platform::MakeOverlayCanvas(root, 900);
+    platform::MakeOverlayCanvas(root, 470);
     Node& veil = platform::AddPanel(root, "Veil", {0, 0}, {0, 0}, glm::vec4(0, 0, 0, 0.5f));
     RectTransform::On(veil).Stretch(-60);
     Node& card = platform::AddPanel(root, "Card", {0, 0}, {900, 420}, glm::vec4(1, 0.97f, 0.93f, 1));
