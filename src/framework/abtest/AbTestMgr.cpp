@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 #include "framework/timers/TimerMgr.h"
 #include "framework/util/UtilLog.h"
 #include "framework/util/UtilValues.h"
@@ -25,7 +25,7 @@ std::string GroupsJson(const std::vector<TestGroupInfo>& groups) {
 // A first assignment: draw, store, and report the group five seconds later.
 void Assign(const ConfigModel& model, const std::string& key) {
   AbTestMgr::CurTestGroup = AbRandomTool::RandomGroup(model.allTestGroup).value_or(TestGroupInfo{-1, 0});
-  PlayerPrefsHelper::Store().SetInt(key, AbTestMgr::CurTestGroup.TestId);
+  TypedPrefs::Store().SetInt(key, AbTestMgr::CurTestGroup.TestId);
   const std::string name = model.abTestName;
   const int id = AbTestMgr::CurTestGroup.TestId;
   TimerMgr::StartTimer(
@@ -46,14 +46,7 @@ std::optional<TestGroupInfo> AbRandomTool::RandomGroup(const std::vector<TestGro
   double sum = 0;
   for (const auto& g : allTestGroup) sum += g.Ratio;
   if (static_cast<float>(sum) == 1.0f) {
-    const int a = Util::Random(0, 1000000);
-    int start = 0;
-    for (const auto& g : allTestGroup) {
-      const int width = static_cast<int>(g.Ratio * 1000000.0f);
-      if (start <= a && a < start + width) return g;
-      start += width;
-    }
-    return allTestGroup.back();  // truncation can leave the last few values uncovered
+    return GroupAt(allTestGroup, Util::Random(0, 1000000));
   }
   log::Error("AbRandomTool: 所有测试组比例的和不为1。自动寻找比例最高的组");
   log::Error("allTestGroup:{}", GroupsJson(allTestGroup));
@@ -62,10 +55,20 @@ std::optional<TestGroupInfo> AbRandomTool::RandomGroup(const std::vector<TestGro
   return *largest;  // max_element gives the first of equal largest ones
 }
 
+const TestGroupInfo& AbRandomTool::GroupAt(const std::vector<TestGroupInfo>& allTestGroup, int draw) {
+  int start = 0;
+  for (const auto& g : allTestGroup) {
+    const int width = static_cast<int>(g.Ratio * 1000000.0f);
+    if (start <= draw && draw < start + width) return g;
+    start += width;
+  }
+  return allTestGroup.back();  // truncation can leave the last few values uncovered
+}
+
 void AbTestMgr::OnInit(const ConfigModel& configModel) {
   if (configModel.allTestGroup.empty()) return;
   const std::string key = "ABTestType_" + configModel.abTestName;
-  const int stored = PlayerPrefsHelper::Store().GetInt(key, -1);
+  const int stored = TypedPrefs::Store().GetInt(key, -1);
   if (stored == -1) {
     Assign(configModel, key);
     return;

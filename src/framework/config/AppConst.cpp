@@ -35,8 +35,7 @@ std::string AppConst::AssetServerUrl() {
   const auto& servers = Current().servers;
   const std::string& base = IsAndroid() || IsIOS() ? servers.assets : servers.assetsOther;
   if (base.empty()) return {};
-  return fmt::format("{}/Orvel/VelmoSalon/{}/{}/V{}", base, EnvironmentName(Environment()), ChannelMacro,
-                     CurVersion());
+  return fmt::format("{}/Orvel/VelmoSalon/{}/{}/V{}", base, EnvironmentName(Environment()), ChannelMacro, CurVersion());
 }
 
 std::string AppConst::PersistentDataPath() {

@@ -14,8 +14,8 @@ enum class Environment { Dev = 0, Production = 1 };
 struct Settings {
   Environment environment = Environment::Production;
   std::string channel = "Android";  // the distribution channel the build stands for
-  std::string language;             // "English", "ChineseSimplified", or a locale such as "en" or "zh-TW"; empty: the device's
-  std::string dataFolder;           // the save, photos and downloaded configuration; empty: the working folder
+  std::string language;    // "English", "ChineseSimplified", or a locale such as "en" or "zh-TW"; empty: the device's
+  std::string dataFolder;  // the save, photos and downloaded configuration; empty: the working folder
 
   struct Servers {
     std::string assets;       // asset server base address for the Android and iOS channels

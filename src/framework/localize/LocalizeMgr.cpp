@@ -45,18 +45,19 @@ std::string WithLineBreaks(std::string_view text) {
 }
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 40> kLanguages{{
-    {"af", "Afrikaans"},  {"ar", "Arabic"},    {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
-    {"ca", "Catalan"},    {"cs", "Czech"},     {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
-    {"et", "Estonian"},   {"fo", "Faroese"},   {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
-    {"el", "Greek"},      {"he", "Hebrew"},    {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"},
-    {"it", "Italian"},    {"ja", "Japanese"},  {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"},
-    {"nb", "Norwegian"},  {"no", "Norwegian"}, {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},
-    {"ru", "Russian"},    {"sh", "SerboCroatian"}, {"sk", "Slovak"}, {"sl", "Slovenian"},  {"es", "Spanish"},
-    {"sv", "Swedish"},    {"th", "Thai"},      {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
+    {"af", "Afrikaans"}, {"ar", "Arabic"},        {"eu", "Basque"},    {"be", "Belarusian"}, {"bg", "Bulgarian"},
+    {"ca", "Catalan"},   {"cs", "Czech"},         {"da", "Danish"},    {"nl", "Dutch"},      {"en", "English"},
+    {"et", "Estonian"},  {"fo", "Faroese"},       {"fi", "Finnish"},   {"fr", "French"},     {"de", "German"},
+    {"el", "Greek"},     {"he", "Hebrew"},        {"hu", "Hungarian"}, {"is", "Icelandic"},  {"id", "Indonesian"},
+    {"it", "Italian"},   {"ja", "Japanese"},      {"ko", "Korean"},    {"lv", "Latvian"},    {"lt", "Lithuanian"},
+    {"nb", "Norwegian"}, {"no", "Norwegian"},     {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},
+    {"ru", "Russian"},   {"sh", "SerboCroatian"}, {"sk", "Slovak"},    {"sl", "Slovenian"},  {"es", "Spanish"},
+    {"sv", "Swedish"},   {"th", "Thai"},          {"tr", "Turkish"},   {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
 }};
 
 std::string DeviceLanguage() {
-  if (const std::string& set = AppConst::GetSettings().language; !set.empty()) return LocalizeMgr::LanguageFromLocale(set);
+  if (const std::string& set = AppConst::GetSettings().language; !set.empty())
+    return LocalizeMgr::LanguageFromLocale(set);
   std::string language = "Unknown";
   if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
     if (locales[0].language) {
@@ -117,6 +118,10 @@ bool LocalizeMgr::OnInit(std::string_view txt) {
       log::Error("language table: key {} appears twice (line {})", columns[0], n + 1);
       return false;
     }
+  }
+  if (table.empty()) {
+    log::Error("language table: it holds no texts");  // an empty answer is no table
+    return false;
   }
   localizedText_ = std::move(table);
   std::string_view language = column < header.size() ? header[column] : std::string_view();

@@ -23,7 +23,7 @@ class LocalizeMgr : public Singleton<LocalizeMgr> {
 
   // Reads a language table and takes the texts of the device's language from it: the first column whose
   // header starts with that language's name, else column 2. False, with the reason logged and the table in
-  // use kept, for a table with a duplicate key or an entry without that column.
+  // use kept, for a table with a duplicate key, an entry without that column, or no entries at all.
   bool OnInit(std::string_view txt);
   // The key's text; `missingTextString` when the table lacks it.
   std::string GetLocalizedValue(std::string_view key) const;
@@ -41,7 +41,7 @@ class LocalizeMgr : public Singleton<LocalizeMgr> {
   static std::string LanguageFromLocale(std::string_view locale);
 
   std::string missingTextString;
-  std::string chineseFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";  // Chinese
+  std::string chineseFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";        // Chinese
   std::string otherFont = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";  // English and the rest
   std::string thaiFont = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
   // After a table has been read: its texts and language are now the ones in use.

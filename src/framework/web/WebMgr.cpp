@@ -38,7 +38,7 @@ Routine ReadLocalPicture(std::string url, std::function<void(std::shared_ptr<con
   std::stringstream all;
   all << in.rdbuf();
   if (auto picture = WebMgr::DecodePicture(all.str(), url)) {
-    cb(std::move(picture));
+    if (cb) cb(std::move(picture));
   } else {
     log::Warn("{} is not a picture", url);
   }
@@ -108,7 +108,8 @@ void WebMgr::DownloadFile(const std::string& url, std::function<void(std::option
           if (finish) finish(answer.body);
           return;
         }
-        log::Error("download failed: {}", answer.error.empty() ? fmt::format("status {}", answer.status) : answer.error);
+        log::Error("download failed: {}",
+                   answer.error.empty() ? fmt::format("status {}", answer.status) : answer.error);
         if (finish) finish(std::nullopt);
       }));
 }

@@ -10,7 +10,7 @@ namespace velmo {
 
 // Typed values in the game's save, in the stored forms of PrefsFormat: flags as 1 and 0, dates as text, integer
 // arrays as base64. The save is the engine's `Preferences` subsystem.
-class PlayerPrefsHelper {
+class TypedPrefs {
  public:
   static Preferences& Store();
 

@@ -1,31 +1,31 @@
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 
 namespace velmo {
 
-Preferences& PlayerPrefsHelper::Store() { return Engine::Get().Service<Preferences>(); }
+Preferences& TypedPrefs::Store() { return Engine::Get().Service<Preferences>(); }
 
-bool PlayerPrefsHelper::GetBool(std::string_view key, bool defaultValue) {
+bool TypedPrefs::GetBool(std::string_view key, bool defaultValue) {
   auto& store = Store();
   if (!store.HasKey(key)) return defaultValue;
   return prefs_format::ToBool(store.GetInt(key));
 }
 
-void PlayerPrefsHelper::SetBool(std::string_view key, bool value) { Store().SetInt(key, prefs_format::FromBool(value)); }
+void TypedPrefs::SetBool(std::string_view key, bool value) { Store().SetInt(key, prefs_format::FromBool(value)); }
 
-DateTime PlayerPrefsHelper::GetDateTime(std::string_view key, DateTime defaultValue) {
+DateTime TypedPrefs::GetDateTime(std::string_view key, DateTime defaultValue) {
   auto& store = Store();
   if (!store.HasKey(key)) return defaultValue;
   return prefs_format::ParseDateTime(store.GetString(key)).value_or(defaultValue);
 }
 
-void PlayerPrefsHelper::SetDateTime(std::string_view key, const DateTime& value) {
+void TypedPrefs::SetDateTime(std::string_view key, const DateTime& value) {
   Store().SetString(key, prefs_format::FormatDateTime(value));
 }
 
-std::vector<int> PlayerPrefsHelper::GetIntArray(std::string_view key, int defaultValue, int defaultLength) {
+std::vector<int> TypedPrefs::GetIntArray(std::string_view key, int defaultValue, int defaultLength) {
   auto& store = Store();
   if (!store.HasKey(key)) return std::vector<int>(static_cast<std::size_t>(std::max(defaultLength, 0)), defaultValue);
   const std::string text = store.GetString(key);
@@ -38,7 +38,7 @@ std::vector<int> PlayerPrefsHelper::GetIntArray(std::string_view key, int defaul
   return {};
 }
 
-void PlayerPrefsHelper::SetIntArray(std::string_view key, const std::vector<int>& values) {
+void TypedPrefs::SetIntArray(std::string_view key, const std::vector<int>& values) {
   Store().SetString(key, prefs_format::EncodeIntArray(values));
 }
 

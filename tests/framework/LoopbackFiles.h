@@ -1,0 +1,83 @@
+#pragma once
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace velmo::test {
+
+// A web server on a free loopback port that serves set replies by path and counts the requests it gets.
+// Paths without a reply answer 404.
+class LoopbackFiles {
+ public:
+  struct Reply {
+    int status = 200;
+    std::string body;
+    double delaySeconds = 0;  // how long before answering
+  };
+
+  std::atomic<int> hits{0};
+
+  LoopbackFiles() {
+    server_.set_keep_alive_max_count(1);  // close after each answer, so that stopping waits for nobody
+    server_.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+      ++hits;
+      Reply reply{404, "not here"};
+      {
+        const std::lock_guard lock(mutex_);
+        if (const auto it = replies_.find(req.path); it != replies_.end()) reply = it->second;
+      }
+      const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(reply.delaySeconds);
+      while (!stopping_ && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      res.status = reply.status;
+      res.set_content(reply.body, "application/octet-stream");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~LoopbackFiles() {
+    stopping_ = true;
+    server_.stop();
+    thread_.join();
+  }
+
+  void Serve(const std::string& path, Reply reply) {
+    const std::lock_guard lock(mutex_);
+    replies_[path] = std::move(reply);
+  }
+  std::string Base() const { return fmt::format("http://127.0.0.1:{}", port_); }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::map<std::string, Reply> replies_;
+  std::atomic<bool> stopping_{false};
+};
+
+// A loopback base address where nothing listens.
+inline std::string ClosedBase() {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t size = sizeof address;
+  ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
+  ::close(s);
+  return fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+}
+
+}  // namespace velmo::test
