@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "framework/config/AppConst.h"
 #include "framework/config/ConfigMgr.h"
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 #include "framework/data/UserData.h"
 #include "framework/events/EventMgr.h"
 #include "framework/util/UtilLog.h"
@@ -211,7 +211,7 @@ void AdMgr::ShowRewardVideo(ERewardPosition rewardPosition, std::function<void()
   }
   const std::string position(NameOf(rewardPosition));
 
-  if (!PlayerPrefsHelper::Store().HasKey("RequestDeviceInfoPermission"))
+  if (!TypedPrefs::Store().HasKey("RequestDeviceInfoPermission"))
     if (auto* plugin = Core::Mgr::TimerMgr::PluginMgr::Ins()) {
       plugin->RequestDeviceInfoPermission(
           [this, rewardPosition, onGetReward, dotParam] { ShowRewardVideo(rewardPosition, onGetReward, dotParam); });
@@ -337,7 +337,7 @@ void AdMgr::OnImpressionDataCallback(const std::string& data) {
   double sum = 0;
   for (std::size_t i = values.size() - count; i < values.size(); ++i) sum += values[i];
   const double average = sum / count;
-  Preferences& store = PlayerPrefsHelper::Store();
+  Preferences& store = TypedPrefs::Store();
   if (average <= config.ecpm_value || store.HasKey("EcpmDaDian")) return;
   const DateTime first = UserData::FirstLoginTime();
   if (first == DateTime::MinValue()) return;

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "framework/config/ConfigMgr.h"
-#include "framework/data/PlayerPrefsHelper.h"
+#include "framework/data/TypedPrefs.h"
 #include "framework/util/UtilLog.h"
 #include "services/ServiceContext.h"
 
@@ -52,7 +52,7 @@ void PluginMgr::StopWaveVibrator() { Activity().Call("StopVibratorWave"); }
 
 void PluginMgr::StartAppReview() {
   if (!ConfigMgr::Ins().ConfigModel.popupAppReview) return;
-  Preferences& store = PlayerPrefsHelper::Store();
+  Preferences& store = TypedPrefs::Store();
   if (store.HasKey("IsPopupAppReview")) return;
   store.SetInt("IsPopupAppReview", 1);
   Activity().Call("startAppReview");
@@ -83,7 +83,7 @@ void PluginMgr::SaveMedia(const std::string& filePath, NimboSDK::MediaType, std:
 }
 
 void PluginMgr::RequestDeviceInfoPermission(std::function<void()> callback) {
-  PlayerPrefsHelper::Store().SetInt("RequestDeviceInfoPermission", 1);
+  TypedPrefs::Store().SetInt("RequestDeviceInfoPermission", 1);
   _requestPermissionCallback = std::move(callback);
   Util::Log("RequestDeviceInfoPermission start");
   if (!Activity()) {
