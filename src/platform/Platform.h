@@ -62,7 +62,8 @@ class Platform {
 // Lines of what the game asked of the device and what it answered, for checking a run afterwards:
 // `state/platform.jsonl` under the data folder, one JSON object a line, {"t":game seconds,"method":..,"args":[..]},
 // the time to the millisecond.
-// A fresh file each run; nothing is written while it is off.
+// The bridge adds a line for each message it takes ("CommCallback", with the message's name and payload; the
+// reward key's payload is never written). A fresh file each run; nothing is written while it is off.
 class Journal {
  public:
   Journal() = default;

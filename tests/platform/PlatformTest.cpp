@@ -68,12 +68,14 @@ TEST_F(PlatformTest, EveryCallIsAJournalLineAndAMissingAreaIsNeverCalled) {
             "{\"t\":0.5,\"method\":\"startShare\",\"args\":[\"{\\\"path\\\":\\\"a \\\\\\\"b\\\\\\\"\\\"}\"]}\n");
 }
 
-TEST_F(PlatformTest, TheJournalIsOffUnlessAsked) {
-  test::TempFolder other;
-  platform::Journal journal;
-  EXPECT_FALSE(journal.On());
-  journal.Write(1, "x", {});
-  EXPECT_FALSE(std::filesystem::exists(other.path() / "state"));
+TEST(JournalTest, IsOffUnlessAsked) {
+  test::TempFolder folder;
+  Engine engine;
+  auto& host = engine.Provide<platform::PlatformHost>(engine, std::make_unique<platform::TestPlatform>(),
+                                                      platform::PlatformOptions{folder.path().string()});
+  host.Call(Area::Activity, "vibratorOnce", {std::int64_t{30}, 1});
+  EXPECT_FALSE(host.GetJournal().On());
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "state"));
 }
 
 TEST_F(PlatformTest, OnlyWebAddressesGoToTheBrowserAsOneArgument) {

@@ -291,10 +291,8 @@ Routine AdMgr::IEShowBanner() {
   ShowBanner();
 }
 
-void AdMgr::ShowBanner() {
-  // Banners are off: nothing is asked of the platform.
-  if (!IsShowBanner()) return;
-}
+// Banners are off (`IsShowBanner` is false): nothing is asked of the platform.
+void AdMgr::ShowBanner() {}
 
 void AdMgr::HideBanner() {
   Util::Log("HideBanner");

@@ -27,7 +27,7 @@ struct DotValue {
   DotValue(bool b) : v(b) {}          // NOLINT
   DotValue(const char* s) {
     if (s) v = std::string(s);
-  }                                                    // NOLINT
+  }  // NOLINT
   DotValue(std::string s) : v(std::move(s)) {}         // NOLINT
   DotValue(std::string_view s) : v(std::string(s)) {}  // NOLINT
   bool IsNull() const { return std::holds_alternative<std::monostate>(v); }
