@@ -1,0 +1,10 @@
+#include "services/ServiceContext.h"
+
+namespace velmo::services {
+
+ServiceContext& ServiceContext::Get() {
+  static ServiceContext context;
+  return context;
+}
+
+}  // namespace velmo::services
