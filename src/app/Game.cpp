@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/Startup.h"
+
 #include <SDL.h>
 #include <CLI/CLI.hpp>
 
@@ -87,7 +89,7 @@ bool Game::Start() {
   auto& texts = e.Provide<Texts>();
   texts.SetLanguage(options_.lang == "zh" ? Language::Chinese : Language::English);
   MakeScreenCamera(ui);
-  return !options_.firstScene || StartFirstScene();
+  return !options_.firstScene || StartFramework(*this);
 }
 
 void Game::MakeScreenCamera(UiSystem& ui) {
@@ -101,12 +103,6 @@ void Game::MakeScreenCamera(UiSystem& ui) {
   camera.SetLayers({ui.screen.layer});
   camera.clear = Camera::Clear::Nothing;
   camera.depth = 100;
-}
-
-bool Game::StartFirstScene() {
-  Node* scene = engine_->Service<ContentLibrary>().InstantiateNow("engine/demo/demo", nullptr);
-  if (!scene) log::Error("The first scene could not be built");
-  return scene != nullptr;
 }
 
 void Game::PollEvents() {

@@ -48,7 +48,6 @@ class Game {
 
  private:
   void MakeScreenCamera(UiSystem& ui);
-  bool StartFirstScene();
 
   Options options_;
   SteppedClock* stepped_ = nullptr;

@@ -309,6 +309,10 @@ class Baker {
                   file = BakedPath(stem + ext);
                   break;
                 }
+              // A sound is baked beside its recipes, as a file of its own.
+              if (hash != std::string::npos && KindOf(stem + ".yaml") == FileKind::Sounds &&
+                  fs::is_regular_file(tree_.Abs(stem + ".yaml")))
+                return (fs::path(stem).parent_path() / (canonical.substr(hash + 1) + ".wav")).generic_string();
               return hash == std::string::npos ? file : file + canonical.substr(hash);
             };
             if (value.IsList()) {

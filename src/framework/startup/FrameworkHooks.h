@@ -63,6 +63,8 @@ struct FrameworkHooks {
   std::function<void()> resetGameCamera;     // focus reset and size 12, at once
   std::function<bool()> carpetFinishedOnce;  // the carpet level's finish count is exactly 1
   std::function<void()> enterCarpetAsCareLevel;
+  // The hub's first screen could not be opened (the home screens are not in this build): what to show instead.
+  std::function<void()> noHomeScreen;
 
   // ---- device
   std::function<bool()> platformIsAndroid;  // the device, not the channel

@@ -43,11 +43,12 @@ Routine GlobalModule::Initialize() {
   Tweens::Get().Reserve(500, 50);
   UIMgr::Open("TipsUI");
   UIMgr::Open("GameTicketsConsumeUI");
+  bool opened = false;
   if (hooks.isFirstEnterCareGame()) {
     for (const char* screen : {"HomeNewUI", "TopCommonUI", "BubbleAD"}) UIMgr::Close(screen);
-    UIMgr::Open("HomePageUI");
+    opened = UIMgr::Open("HomePageUI");
   } else {
-    UIMgr::Open("HomeNewUI", {}, [](BaseUI&) {
+    opened = UIMgr::Open("HomeNewUI", {}, [](BaseUI&) {
       for (const auto& root : Engine::Get().world.Roots())
         if (Node* splash = root->FindDeep("SplashImage")) {
           splash->Destroy();
@@ -55,6 +56,7 @@ Routine GlobalModule::Initialize() {
         }
     });
   }
+  if (!opened && hooks.noHomeScreen) hooks.noHomeScreen();
 }
 
 Routine GlobalModule::LoadSplashAd() {

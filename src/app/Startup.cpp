@@ -1,0 +1,99 @@
+#include "app/Startup.h"
+
+#include "app/Game.h"
+#include "devtools/GUITestMgr.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Log.h"
+#include "framework/config/AppConst.h"
+#include "framework/config/ConfigMgr.h"
+#include "framework/config/Settings.h"
+#include "framework/res/ResMgr.h"
+#include "framework/startup/FrameworkHooks.h"
+#include "framework/startup/StartScene.h"
+#include "platform/Install.h"
+#include "screens/models/CareLevelDataModel.h"
+#include "screens/models/EconomyDataModel.h"
+#include "screens/models/MiniGameDataModel.h"
+#include "services/Services.h"
+#include "services/ads/AdMgr.h"
+#include "services/analytics/DaDianMgr.h"
+
+namespace velmo::app {
+namespace {
+
+constexpr const char* kVersion = "1.0.0";
+
+using Pairs = std::vector<std::pair<std::string, int>>;
+
+// The analytics facade takes up to five pairs by position.
+template <class Send>
+void WithPairs(const Pairs& p, Send send) {
+  const auto key = [&](std::size_t i) { return i < p.size() ? DotKey(p[i].first) : DotKey(); };
+  const auto value = [&](std::size_t i) { return i < p.size() ? DotValue(p[i].second) : DotValue(); };
+  send(key(0), value(0), key(1), value(1), key(2), value(2), key(3), value(3), key(4), value(4));
+}
+
+void JoinHooks() {
+  using namespace Logic::Global;
+  auto& hooks = Hooks();
+  hooks.adInit = [] { AdMgr::Ins().OnInit(); };
+  hooks.analyticsInit = [] { DaDianMgr::OnInit(); };
+  hooks.isOpenedSplashAd = [] { return AdMgr::Ins().IsOpenedSplashAd; };
+  hooks.isFinishSplashAd = [] { return AdMgr::Ins().IsFinishSplashAd; };
+  hooks.splashAdWaitTimedOut = [] { AdMgr::Ins().SplashAdIsWaitTimeOut = true; };
+  hooks.initDataModels = [] {
+    UI::_HomePageUI::CareLevelDataModel::OnInit();
+    UI::_PackMasterGameUI::MiniGameDataModel::OnInit();
+    EconomySystem::EconomyDataModel::OnInit();
+  };
+  hooks.noHomeScreen = [] {
+    Engine& engine = Engine::Get();
+    engine.Service<ContentLibrary>().Instantiate(Owner::Run(), "engine/demo/demo", nullptr, [](Node* scene) {
+      if (!scene) log::Error("The puppy's corner could not be built");
+      for (const auto& root : Engine::Get().world.Roots())
+        if (Node* splash = root->FindDeep("SplashImage")) splash->Destroy();
+    });
+  };
+  hooks.analyticsClick = [](std::string_view page, std::string_view container, std::string_view action,
+                            const Pairs& pairs) {
+    WithPairs(pairs, [&](auto... kv) { DaDianMgr::ClickEvent(page, container, action, kv...); });
+  };
+  hooks.analyticsTask = [](std::string_view page, std::string_view container, std::string_view action,
+                           const Pairs& pairs, bool status) {
+    WithPairs(pairs, [&](auto... kv) { DaDianMgr::TaskEvent(page, container, action, kv..., status); });
+  };
+}
+
+}  // namespace
+
+bool StartFramework(Game& game) {
+  Engine& engine = game.GetEngine();
+  const Options& options = game.GetOptions();
+
+  Settings settings;
+  if (!options.config.empty()) {
+    std::string error;
+    const auto read = LoadSettings(options.config, error);
+    if (!read) {
+      log::Error("The settings file {} cannot be used: {}", options.config, error);
+      return false;
+    }
+    settings = *read;
+  }
+  settings.dataFolder = options.dataDir;
+  if (!options.lang.empty()) settings.language = options.lang;
+  AppConst::UseSettings(settings);
+  AppConst::versionSource = [] { return std::string(kVersion); };
+  ConfigMgr::Ins().shippedFolder = std::filesystem::path(options.contentDir) / "framework" / "config";
+
+  platform::Install(engine, options.stepped ? platform::Kind::Test : platform::Kind::Desktop,
+                    {options.dataDir, options.stepped}, {kVersion, settings.channel, {}});
+  services::CreateBridgeObjects();
+  devtools::GUITestMgr::CreateIfDevelopment();
+  ResMgr::Init({options.contentDir, {}, &engine.Service<ContentLibrary>()});
+  JoinHooks();
+  StartScene::Build();
+  return true;
+}
+
+}  // namespace velmo::app
