@@ -62,5 +62,20 @@ TEST_F(KitsTest, EventsByKeyReachListenersBoundToAnObject) {
   EXPECT_EQ(got, (std::vector<int>{7}));
 }
 
+TEST_F(KitsTest, AnObjectGetsOneTriggerAndAnEntryForEachKindAsked) {
+  Node& cup = world().Create("cup");
+  int clicks = 0, presses = 0;
+  EventManagerCommon::AddStageEventTriggerFor3dObject(cup, PointerKind::Click, [&](const PointerEvent&) { ++clicks; });
+  EventManagerCommon::AddStageEventTriggerFor3dObject(cup, PointerKind::Press, [&](const PointerEvent&) { ++presses; });
+  std::vector<PointerEvents*> triggers;
+  cup.GetAllInChildren(triggers);
+  ASSERT_EQ(triggers.size(), 1u);
+  PointerEvent click{};
+  click.kind = PointerKind::Click;
+  triggers[0]->OnPointer(click);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(presses, 0);
+}
+
 }  // namespace
 }  // namespace velmo

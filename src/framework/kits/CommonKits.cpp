@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/scene/Node.h"
 
 namespace velmo {
 
@@ -35,6 +36,24 @@ void EventManagerCommon::Dispatch(const std::string& eventKey, const std::vector
   if (it == eventKVList_.end()) return;
   for (const auto& listener : std::vector(it->second))
     if (listener.Target()) listener(param);
+}
+
+void EventManagerCommon::AddStageEventTriggerFor3dObject(Node& colliderObject, PointerKind eventTriggerType,
+                                                         std::function<void(const PointerEvent&)> action) {
+  auto* trigger = colliderObject.Get<PointerEvents>();
+  if (!trigger) trigger = &colliderObject.Add<PointerEvents>();
+  Signal<const PointerEvent&>* list = nullptr;
+  switch (eventTriggerType) {
+    case PointerKind::Press: list = &trigger->onPress; break;
+    case PointerKind::Release: list = &trigger->onRelease; break;
+    case PointerKind::Click: list = &trigger->onClick; break;
+    case PointerKind::BeginDrag: list = &trigger->onBeginDrag; break;
+    case PointerKind::Drag: list = &trigger->onDrag; break;
+    case PointerKind::EndDrag: list = &trigger->onEndDrag; break;
+    case PointerKind::Enter: list = &trigger->onEnter; break;
+    case PointerKind::Exit: list = &trigger->onExit; break;
+  }
+  if (list) list->Add(*trigger, std::move(action));
 }
 
 Timer& Timer::Init(float delayTime, float interval, int loopTimes, std::function<void(int)> onUpdate) {

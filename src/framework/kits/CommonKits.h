@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Registry.h"
+#include "engine/ui/Pointer.h"
 #include "framework/core/Delegate.h"
 
 namespace velmo {
@@ -21,6 +22,9 @@ class EventManagerCommon : public Component {
   void RemoveEventListener(const std::string& eventKey, const CommonEvent& commonEvent);
   // Calls, in order, the key's listeners that are bound to an object.
   void Dispatch(const std::string& eventKey, const std::vector<std::any>& param);
+  // Makes an object in the world answer one kind of pointer event, as screen widgets do.
+  static void AddStageEventTriggerFor3dObject(Node& colliderObject, PointerKind eventTriggerType,
+                                              std::function<void(const PointerEvent&)> action);
 
  protected:
   void OnCreated() override;
