@@ -14,6 +14,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/ClosedPort.h"
 #include "engine/EngineFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/TempFolder.h"
@@ -113,17 +114,7 @@ class RawServer {
 };
 
 // A loopback address where nothing listens.
-std::string ClosedUrl() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t size = sizeof address;
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-  ::close(s);
-  return fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-}
+std::string ClosedUrl() { return test::ClosedBase() + "/"; }
 
 class HttpTest : public test::EngineTest {
  protected:
