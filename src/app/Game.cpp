@@ -20,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LanguageTable.h"
 #include "engine/ui/UiSystem.h"
 
@@ -117,6 +118,12 @@ void Game::Frame() {
   if (stepped_) stepped_->Advance(1.0 / options_.fps);
   lastDrawMs_ = -1;
   engine_->Frame();
+}
+
+bool Game::TakesTouch() const {
+  std::vector<Button*> buttons;
+  for (const auto& root : engine_->world.Roots()) root->GetAllInChildren(buttons, false);
+  return std::any_of(buttons.begin(), buttons.end(), [](const Button* b) { return b->ActiveAndEnabled(); });
 }
 
 double Game::TextureMegabytes() const { return static_cast<double>(Texture::LiveBytes()) / (1024.0 * 1024.0); }

@@ -39,6 +39,8 @@ class Game {
   std::optional<std::string> Pref(const std::string& key) const;
   void SetPref(const std::string& key, const std::string& value);
 
+  // Whether a screen that answers the finger is showing: the end of start-up, as a player sees it.
+  bool TakesTouch() const;
   // How long the last frame's drawing took (negative when it drew nothing), and the textures alive now.
   double LastDrawMs() const { return lastDrawMs_; }
   double TextureMegabytes() const;

@@ -26,7 +26,7 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
       std::puts(report.Json().c_str());
       return 1;
     }
-    report.startMs = ms(Clock::now() - begin);
+    bool started = false;
     Engine& engine = game.GetEngine();
     Finger finger(engine.Service<Input>());
     GameProbe probe(game);
@@ -47,6 +47,10 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
       report.FrameTimes(draw >= 0 ? total - draw : total, draw);
       report.textureMb = std::max(report.textureMb, game.TextureMegabytes());
       if (shots) shots->Frame(play.step);
+      if (!started && game.TakesTouch()) {
+        started = true;
+        report.startMs = ms(Clock::now() - begin);
+      }
     }
     if (shots) shots->Finish();
     if (!finished) log::Error("the run did not reach its end within {} game seconds", timeout);
