@@ -46,6 +46,7 @@ void JoinHooks() {
     UI::_PackMasterGameUI::MiniGameDataModel::OnInit();
     EconomySystem::EconomyDataModel::OnInit();
   };
+  hooks.netAvailable = [] { return AppConst::GetSettings().networkReachable; };
   hooks.noHomeScreen = [] {
     Engine& engine = Engine::Get();
     engine.Service<ContentLibrary>().Instantiate(Owner::Run(), "engine/demo/demo", nullptr, [](Node* scene) {
