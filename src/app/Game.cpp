@@ -89,6 +89,14 @@ bool Game::Start() {
   auto& ui = e.Provide<UiSystem>(e, e.Service<Input>());
   auto& texts = e.Provide<Texts>();
   texts.SetLanguage(options_.lang == "zh" ? Language::Chinese : Language::English);
+  // Every feature's texts, merged by the bake into one table.
+  if (const auto table = assets.Get<std::string>("texts.json")) {
+    std::string error;
+    if (auto read = MemoryLanguageTable::FromJson(*table, &error))
+      texts.SetTable(std::move(read));
+    else
+      log::Error("The language table cannot be read: {}", error);
+  }
   MakeScreenCamera(ui);
   return !options_.firstScene || StartFramework(*this);
 }
