@@ -7,6 +7,7 @@
 #include "framework/config/AppConst.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/config/Settings.h"
+#include "framework/module/ModuleMgr.h"
 #include "framework/res/ResMgr.h"
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/startup/StartScene.h"
@@ -14,6 +15,7 @@
 #include "screens/models/CareLevelDataModel.h"
 #include "screens/models/EconomyDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "services/ServiceContext.h"
 #include "services/Services.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
@@ -31,6 +33,19 @@ void WithPairs(const Pairs& p, Send send) {
   const auto key = [&](std::size_t i) { return i < p.size() ? DotKey(p[i].first) : DotKey(); };
   const auto value = [&](std::size_t i) { return i < p.size() ? DotValue(p[i].second) : DotValue(); };
   send(key(0), value(0), key(1), value(1), key(2), value(2), key(3), value(3), key(4), value(4));
+}
+
+void JoinServices() {
+  // The rewarded-ad analytics tell where the player is; mini games add their ids once they exist.
+  services::ServiceContext::Get().place = [] {
+    services::PlayPlace place;
+    if (const BaseModule* module = ModuleMgr::Ins().CurModule();
+        module && module->CurModuleType() == ModuleType::Care) {
+      place.kind = services::PlayPlace::Kind::Care;
+      place.roleIndex = module->RoleIndex();
+    }
+    return place;
+  };
 }
 
 void JoinHooks() {
@@ -93,6 +108,7 @@ bool StartFramework(Game& game) {
   devtools::GUITestMgr::CreateIfDevelopment();
   ResMgr::Init({options.contentDir, {}, &engine.Service<ContentLibrary>()});
   JoinHooks();
+  JoinServices();
   StartScene::Build();
   return true;
 }
