@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
@@ -83,7 +84,8 @@ TEST_F(WebMgrTest, FilesDownloadIntoMemoryOrOntoTheDisk) {
   web.DownloadFile(server.Base() + "/data.json", file, [&](float p) { progress = p; }, [&] { ++finished; });
   web.DownloadFile(server.Base() + "/gone.json", folder.path() / "gone.json", nullptr, [&] { ++finished; });
   Frames(3);
-  EXPECT_EQ(bodies, (std::vector<std::optional<std::string>>{R"({"a":1})", std::nullopt}));  // no answer: no call
+  // Answers come as the server gives them, in any order; no answer at all makes no call.
+  EXPECT_THAT(bodies, ::testing::UnorderedElementsAre(std::optional<std::string>(R"({"a":1})"), std::nullopt));
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(progress, 1);
   EXPECT_EQ(test::ReadFile(file), R"({"a":1})");
