@@ -1,6 +1,10 @@
 // The number tween, hierarchy lookups and file operations.
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include <chrono>
+
 #include "FrameworkFixture.h"
 #include "engine/LogCapture.h"
 #include "framework/lifetime/ObservableLife.h"
@@ -72,7 +76,12 @@ TEST_F(UtilScreenTest, FilesAppendReplaceAndWriteInTheBackground) {
 
   bool written = false;
   Util::WriteToFileAsync((data.path() / "deep/b.txt").string(), "later", [&] { written = true; });
-  for (int i = 0; i < 200 && !written; ++i) Frames(1);
+  // The write happens on another thread: wait for it on the wall clock, not in frames.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!written && std::chrono::steady_clock::now() < giveUp) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   EXPECT_TRUE(written);
   EXPECT_EQ(Util::GetFileText((data.path() / "deep/b.txt").string()), "later");
 
