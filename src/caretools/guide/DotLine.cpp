@@ -3,6 +3,7 @@
 #include "caretools/camera/GameCamera.h"
 #include "engine/core/Log.h"
 #include "engine/pick/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 
@@ -29,9 +30,20 @@ LineRenderer* DotLine::LoadDotLineRect(Node& target, bool isOffset, float scale)
     log::Error("dotted guide target '{}' has neither a box collider nor a sprite", target.Name());
     return nullptr;
   }
-  if (const GameCamera* camera = GameCamera::Ins()) _lineRenderer->width = camera->CameraHeigh() / 300;
+  if (const GameCamera* camera = GameCamera::Ins()) FitDots(camera->CameraHeigh() / 300);
   _lineRenderer->GetNode().SetActive(true);
   return _lineRenderer.Get();
+}
+
+// Round dots as wide as the line, at any zoom: the guide's own copy of the dotted material.
+void DotLine::FitDots(float width) {
+  LineRenderer& line = *_lineRenderer;
+  line.width = width;
+  if (!line.dotted) return;
+  if (!line.material) line.material = Material::Make("dotted-line");
+  if (line.material->ShaderName() != "dotted-line") return;
+  line.material->SetFloat("_Radius", width * kDotRadius);
+  line.material->SetFloat("_Spacing", width * kDotSpacing);
 }
 
 void DotLine::Unload() {

@@ -20,6 +20,8 @@ class DotLine : public Component {
 
   static constexpr int kPointCount = 5;
   static constexpr float kRaise = 4;  // how far `isOffset` lifts the guide
+  // Dots, in line widths: their radius and the distance between their centres.
+  static constexpr float kDotRadius = 0.45f, kDotSpacing = 3;
 
   // Draws the guide around `target` (its box collider when it has one, else its sprite) and shows it; the line,
   // or null when there is no guide in the scene or the target has neither.
@@ -35,6 +37,7 @@ class DotLine : public Component {
   void OnCreated() override;
 
  private:
+  static void FitDots(float width);
   static void Place(glm::vec2 centre, glm::vec2 half, glm::vec3 offset);
   static inline Ref<LineRenderer> _lineRenderer;
 };
