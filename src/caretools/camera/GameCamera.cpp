@@ -100,17 +100,17 @@ CameraWait GameCamera::ResizeCamera(float size, float duration, std::function<vo
   RayMask(true);
   cameraSizerTweener.Kill();
   Ref<GameCamera> self(this);
-  cameraSizerTweener =
-      To(Owner(*gameCamera), [self] { return self ? self->OrthoSize() : 0.0f; },
-         [self](float v) {
-           if (self) self->SetOrthoSize(v);
-         },
-         size, duration)
-          .SetEase(ease)
-          .OnKill(*this, [finish] {
-            RayMask(false);
-            finish();
-          });
+  cameraSizerTweener = To(
+                           Owner(*gameCamera), [self] { return self ? self->OrthoSize() : 0.0f; },
+                           [self](float v) {
+                             if (self) self->SetOrthoSize(v);
+                           },
+                           size, duration)
+                           .SetEase(ease)
+                           .OnKill(*this, [finish] {
+                             RayMask(false);
+                             finish();
+                           });
   return wait;
 }
 

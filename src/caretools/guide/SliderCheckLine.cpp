@@ -39,13 +39,17 @@ void SliderCheckLine::StartSliderCheck(std::function<void()> finishCb, bool slid
 void SliderCheckLine::StartPressingAndSliding(std::function<void()> finishCb, bool isPress) {
   if (!slider) return;
   Ref<Slider> s = slider;
-  To(*slider, [s] { return s ? s->Value() : 0.0f; }, [s](float v) {
-    if (s) s->SetValue(v);
-  }, 0.5f, 0.3).OnComplete(*this, [this, finishCb = std::move(finishCb), isPress] {
-    _isPress = isPress;
-    _finishCb = finishCb;
-    if (slider) slider->interactable = true;
-  });
+  To(
+      *slider, [s] { return s ? s->Value() : 0.0f; },
+      [s](float v) {
+        if (s) s->SetValue(v);
+      },
+      0.5f, 0.3)
+      .OnComplete(*this, [this, finishCb = std::move(finishCb), isPress] {
+        _isPress = isPress;
+        _finishCb = finishCb;
+        if (slider) slider->interactable = true;
+      });
 }
 
 void SliderCheckLine::Update(float /*dt*/) {
@@ -54,11 +58,16 @@ void SliderCheckLine::Update(float /*dt*/) {
     if (pointer.released) Tweens::Get().Pause(kMoveId);
     if (pointer.pressed) {
       Ref<Slider> s = slider;
-      To(*slider, [s] { return s ? s->Value() : 0.0f; }, [s](float v) {
-        if (s) s->SetValue(v);
-      }, 1.0f, 1).SetId(kMoveId).OnComplete(*this, [this] {
-        if (slider) slider->interactable = true;
-      });
+      To(
+          *slider, [s] { return s ? s->Value() : 0.0f; },
+          [s](float v) {
+            if (s) s->SetValue(v);
+          },
+          1.0f, 1)
+          .SetId(kMoveId)
+          .OnComplete(*this, [this] {
+            if (slider) slider->interactable = true;
+          });
     }
   }
   if (pointer.pressed && EnterCircle && EnterCircle->isEnter) isStart = true;
@@ -79,8 +88,9 @@ void SliderCheckLine::ComputeValue() {
   mouseWorld_ = camera->gameCamera->ScreenToWorld(mouseScreen_);
   mouseWorld_.z = start_.z;
   const float lengthSq = glm::dot(along_, along_);
-  const glm::vec3 q =
-      lengthSq < std::numeric_limits<float>::min() ? glm::vec3(0) : along_ * (glm::dot(mouseWorld_ - start_, along_) / lengthSq);
+  const glm::vec3 q = lengthSq < std::numeric_limits<float>::min()
+                          ? glm::vec3(0)
+                          : along_ * (glm::dot(mouseWorld_ - start_, along_) / lengthSq);
   const float length = glm::length(start_ - end_);
   slider->SetValue(length > 0 ? glm::length(q) / length : 0);
 }

@@ -13,7 +13,8 @@ namespace velmo {
 
 // The base of each level's role controller, the one owner of the level's character: its main rig and a few
 // rig operations passed through. `OnStop` is armed before a clip and runs once at that clip's "stop" event.
-//     class Role2Controller : public BaseRoleController<Role2Controller> { VELMO_COMPONENT("Level2::Role2Controller") };
+//     class Role2Controller : public BaseRoleController<Role2Controller> { VELMO_COMPONENT("Level2::Role2Controller")
+//     };
 template <class T>
 class BaseRoleController : public SingletonMono<T> {
  public:

@@ -55,28 +55,6 @@ struct InitLayerName {
   YanBu yanbu;
 };
 
-// Single layers of a layered character, by face part (Right and Left are the character's own).
-#define VELMO_ROLE_LAYERS(X)                                                                                          \
-  X(mianBuNiSR) X(weipanglianSR) X(mianmoSR) X(fenbingSR) X(liangaoguangSR) X(youguanglianSR) X(mianbuSR) X(paomoSR) \
-  X(biziyinyingSR) X(bizigaoguangSR) X(bimaozzSR) X(zuibaSR) X(zuibuxiaciSR) X(zuibuchungaoSR) X(shenghuchaSR)      \
-  X(qianhuchaSR) X(yanQiuRightSR) X(yanQiuLeftSR) X(yanBaiRightSR) X(yanBaiLeftSR) X(yanpiRightSR) X(yanpiLeftSR)    \
-  X(biyanRightSR) X(biyanLeftSR) X(shuangyanpiRightSR) X(shuangyanpiLeftSR) X(meitongoriginalSR)                     \
-  X(heiyanquanRightSR) X(heiyanquanLeftSR) X(srZaLuanMeiMao_LeftSR) X(srZaLuanMeiMao_RightSR) X(heitouSR)           \
-  X(heitoumkSR) X(toufapaomoSR) X(zangtoufaSR) X(toufaoriginalSR) X(yifuoriginalSR) X(xifagao)
-// Layers by look: index i of every list of one part belongs to look i.
-#define VELMO_ROLE_LOOKS(X)                                                                                           \
-  X(doukengSR) X(wugouSR) X(doudouSR) X(zhexiaSR) X(zhexiablenderSR) X(mianbuzhuangshiSR) X(mianWenList) X(kouhongSR) \
-  X(kouhongzhangSR) X(saihongSR) X(shuangyanpiSR) X(meitongRightSR) X(meitongLeftSR) X(biyanyingRightSR)              \
-  X(biyanyingLeftSR) X(banzhengyanyingRightSR) X(banzhengyanyingLeftSR) X(zhengdayanyingRightSR)                      \
-  X(zhengdayanyingLeftSR) X(banzhengyanxianRightSR) X(banzhengyanxianLeftSR) X(zhengdayanxianRightSR)                 \
-  X(zhengdayanxianLeftSR) X(biyanxianRightSR) X(biyanxianleftSR) X(shangbanzhengjmRightSR) X(shangbanzhengjmLeftSR)   \
-  X(shangzhengdajmRightSR) X(shangzhengdajmLeftSR) X(sbijmRightSR) X(sbijmLeftSR) X(xiajmRightSR) X(xiajmLeftSR)      \
-  X(huameiRightSR) X(huameiLeftSR) X(xiumeiSR) X(toufaSR) X(toushiSR) X(erhuanSR) X(yanjingSR) X(xianglianSR)         \
-  X(yifuSR)
-#define VELMO_ROLE_OBJECTS(X) \
-  X(yanbumaskObjbz) X(yanbumaskObjzd) X(heiyanquanTPRightSR) X(heiyanquanTPLeftSR) X(heitoutieSR)
-#define VELMO_ROLE_SPRITES(X) X(mouthzhangmaskSR) X(moutnbimaskSR)
-
 // The layers of a character drawn as a stack of sprites, all set in the layout; any may be left empty.
 class CharacteLayerMode : public Component {
  public:
@@ -84,19 +62,24 @@ class CharacteLayerMode : public Component {
   using Layer = Ref<SpriteRenderer>;
   using Looks = std::vector<Ref<SpriteRenderer>>;
 
-#define VELMO_DECLARE_LAYER(name) Layer name;
-#define VELMO_DECLARE_LOOKS(name) Looks name;
-#define VELMO_DECLARE_OBJECT(name) Ref<Node> name;
-#define VELMO_DECLARE_SPRITE(name) SpritePtr name;
-  VELMO_ROLE_LAYERS(VELMO_DECLARE_LAYER)
-  VELMO_ROLE_LOOKS(VELMO_DECLARE_LOOKS)
-  VELMO_ROLE_OBJECTS(VELMO_DECLARE_OBJECT)
-  VELMO_ROLE_SPRITES(VELMO_DECLARE_SPRITE)
+  // Single layers, by face part (Right and Left are the character's own).
+  Layer mianBuNiSR, weipanglianSR, mianmoSR, fenbingSR, liangaoguangSR, youguanglianSR, mianbuSR, paomoSR,
+      biziyinyingSR, bizigaoguangSR, bimaozzSR, zuibaSR, zuibuxiaciSR, zuibuchungaoSR, shenghuchaSR, qianhuchaSR,
+      yanQiuRightSR, yanQiuLeftSR, yanBaiRightSR, yanBaiLeftSR, yanpiRightSR, yanpiLeftSR, biyanRightSR, biyanLeftSR,
+      shuangyanpiRightSR, shuangyanpiLeftSR, meitongoriginalSR, heiyanquanRightSR, heiyanquanLeftSR,
+      srZaLuanMeiMao_LeftSR, srZaLuanMeiMao_RightSR, heitouSR, heitoumkSR, toufapaomoSR, zangtoufaSR, toufaoriginalSR,
+      yifuoriginalSR, xifagao;
+  // Layers by look: index i of every list of one part belongs to look i.
+  Looks doukengSR, wugouSR, doudouSR, zhexiaSR, zhexiablenderSR, mianbuzhuangshiSR, mianWenList, kouhongSR,
+      kouhongzhangSR, saihongSR, shuangyanpiSR, meitongRightSR, meitongLeftSR, biyanyingRightSR, biyanyingLeftSR,
+      banzhengyanyingRightSR, banzhengyanyingLeftSR, zhengdayanyingRightSR, zhengdayanyingLeftSR,
+      banzhengyanxianRightSR, banzhengyanxianLeftSR, zhengdayanxianRightSR, zhengdayanxianLeftSR, biyanxianRightSR,
+      biyanxianleftSR, shangbanzhengjmRightSR, shangbanzhengjmLeftSR, shangzhengdajmRightSR, shangzhengdajmLeftSR,
+      sbijmRightSR, sbijmLeftSR, xiajmRightSR, xiajmLeftSR, huameiRightSR, huameiLeftSR, xiumeiSR, toufaSR, toushiSR,
+      erhuanSR, yanjingSR, xianglianSR, yifuSR;
+  Ref<Node> yanbumaskObjbz, yanbumaskObjzd, heiyanquanTPRightSR, heiyanquanTPLeftSR, heitoutieSR;
   std::vector<Ref<Node>> bimaoSR;
-#undef VELMO_DECLARE_LAYER
-#undef VELMO_DECLARE_LOOKS
-#undef VELMO_DECLARE_OBJECT
-#undef VELMO_DECLARE_SPRITE
+  SpritePtr mouthzhangmaskSR, moutnbimaskSR;
   InitLayerName _initLayerName;
 
   void Describe(Fields& f) override;

@@ -8,8 +8,8 @@ namespace velmo {
 // objects that start it, and ends by itself once the character's layers are gone.
 class WinkMgr {
  public:
-  static constexpr double kShut = 0.1;         // eyes closed in a blink
-  static constexpr double kDoubleGap = 0.2;    // open between the two blinks of a double
+  static constexpr double kShut = 0.1;       // eyes closed in a blink
+  static constexpr double kDoubleGap = 0.2;  // open between the two blinks of a double
   static constexpr float kPauseMin = 2, kPauseMax = 3.5f;
 
   WinkMgr() = default;

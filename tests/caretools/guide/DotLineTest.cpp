@@ -129,8 +129,8 @@ children:
     at: [2, -3]
     box: [3, 2]
 )",
-                                                                  "salon.yaml"),
-                                                  world(), nullptr, content);
+                                                  "salon.yaml"),
+                                   world(), nullptr, content);
   ASSERT_NE(GameCamera::Ins(), nullptr);
   EXPECT_FLOAT_EQ(GameCamera::Ins()->CameraHeigh(), 24);
   LineRenderer* line = DotLine::LoadDotLineRect(*root.Find("Bowl"), false);
@@ -158,7 +158,8 @@ TEST_F(DotLineDrawTest, TheGuideIsDrawnAsRoundDotsAsWideAsTheLine) {
   EXPECT_FLOAT_EQ(scene.line->material->GetFloat("_Radius"), 0.009f);
   const auto shoot = [&] { return renderer().Capture(view, {1200, 1200}); };
   const auto at = [](const Bitmap& shot, float x, float y) {
-    return glm::ivec4(shot.At(static_cast<int>(std::lround(600 + 200 * x)), static_cast<int>(std::lround(600 - 200 * y))));
+    return glm::ivec4(
+        shot.At(static_cast<int>(std::lround(600 + 200 * x)), static_cast<int>(std::lround(600 - 200 * y))));
   };
   const glm::ivec4 dark(0, 0, 0, 255), lit(255);
   const Bitmap shot = shoot();

@@ -4,6 +4,9 @@
 
 #include "caretools/role/BaseRoleController.h"
 #include "caretools/role/WinkMgr.h"
+#include "engine/assets/Doc.h"
+#include "engine/layout/Layout.h"
+#include "engine/layout/LayoutFixtures.h"
 #include "engine/rig/RigFixture.h"
 
 namespace velmo {
@@ -231,6 +234,38 @@ TEST_F(WinkTest, OneLoopAtATimeStoppedWithEyesOpenAndEndedWithItsLayers) {
   EXPECT_EQ(engine().routines.Count(), before);
   wink.StartWink();
   EXPECT_EQ(engine().routines.Count(), before);
+}
+
+TEST_F(RigTest, ACharactersLayersComeFromItsLayout) {
+  layout_test::StandInContent content;
+  Node& face = Layout::Instantiate(Doc::ParseYaml(R"(
+name: Face
+CharacteLayerMode:
+  yanpiRightSR: LidR
+  biyanRightSR: ShutR
+  biyanyingRightSR: [Shadow/Shut0, Shadow/Shut1]
+  bimaoSR: [Hairs/*]
+children:
+  - {name: LidR, sprite: face#lid}
+  - {name: ShutR, sprite: face#shut, active: false}
+  - name: Shadow
+    children: [{name: Shut0, sprite: face#shadow0}, {name: Shut1, sprite: face#shadow1}]
+  - name: Hairs
+    children: [{name: a}, {name: b}, {name: c}]
+)",
+                                                  "face.yaml"),
+                                   world(), nullptr, content);
+  auto* layers = face.Get<CharacteLayerMode>();
+  ASSERT_NE(layers, nullptr);
+  EXPECT_EQ(layers->biyanyingRightSR.size(), 2u);
+  EXPECT_EQ(layers->bimaoSR.size(), 3u);
+  WinkMgr wink;
+  wink.OnInit(layers);
+  wink.YanYingIndex = 1;
+  wink.CloseEye();
+  EXPECT_TRUE(face.Find("ShutR")->ActiveSelf());
+  EXPECT_FALSE(face.Find("LidR")->ActiveSelf());
+  EXPECT_TRUE(face.Find("Shadow/Shut1")->ActiveSelf());
 }
 
 TEST_F(WinkTest, AManagerGoneMidLoopTakesItsLoopAlong) {
