@@ -8,8 +8,6 @@
 
 namespace velmo {
 
-class DrawableExt;
-
 // A prop that works while held (a dryer, a shower head): a work and an idle clip, and a looping sound heard only
 // while it works. Subclasses decide when work starts and stops.
 class BaseProp : public Component {
@@ -18,7 +16,7 @@ class BaseProp : public Component {
 
   SoundPtr sound;
   Ref<Rig> mainRig;
-  Ref<Component> drawableExt;  // the mask painter a subclass paints with
+  Ref<Component> drawableExt;  // the mask painter a subclass paints with (its DrawableExt)
   std::string workAnimName;
   std::string idleAnimName;
   bool animIsLoop = true;

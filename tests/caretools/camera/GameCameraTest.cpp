@@ -50,6 +50,11 @@ TEST_F(GameCameraTest, ViewCoordinatesRunFromEdgeToEdge) {
   const glm::vec2 corner = view.WorldToScreen(glm::vec3(camera.GetPos(1, -1), 0));
   EXPECT_NEAR(corner.x, Display::kScreen.x, 0.01);
   EXPECT_NEAR(corner.y, Display::kScreen.y, 0.01);
+
+  // The one camera stays when the scene changes.
+  world().ClearScene();
+  Frames(1);
+  EXPECT_EQ(GameCamera::Ins(), &camera);
 }
 
 TEST_F(GameCameraTest, AMoveEndsAtItsTargetWithTheFingerHeldOffMeanwhile) {
