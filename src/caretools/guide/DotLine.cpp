@@ -1,0 +1,72 @@
+#include "caretools/guide/DotLine.h"
+
+#include "caretools/camera/GameCamera.h"
+#include "engine/core/Log.h"
+#include "engine/pick/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+
+namespace velmo {
+
+VELMO_REGISTER(DotLine);
+
+void DotLine::OnCreated() {
+  _lineRenderer = GetNode().Get<LineRenderer>();
+  if (!_lineRenderer) log::Error("DotLine on '{}' has no LineRenderer", GetNode().Name());
+}
+
+LineRenderer* DotLine::LoadDotLineRect(Node& target, bool isOffset, float scale) {
+  if (!_lineRenderer) {
+    log::Error("no dotted guide in the scene to show around '{}'", target.Name());
+    return nullptr;
+  }
+  const glm::vec3 offset = isOffset ? glm::vec3(0, kRaise, 0) : glm::vec3(0);
+  if (target.Get<BoxCollider>()) {
+    InitFromBoxCollider(target, offset, scale);
+  } else if (const auto* sprite = target.Get<SpriteRenderer>()) {
+    InitFromSprite(*sprite, offset, scale);
+  } else {
+    log::Error("dotted guide target '{}' has neither a box collider nor a sprite", target.Name());
+    return nullptr;
+  }
+  if (const GameCamera* camera = GameCamera::Ins()) FitDots(camera->CameraHeigh() / 300);
+  _lineRenderer->GetNode().SetActive(true);
+  return _lineRenderer.Get();
+}
+
+// Round dots as wide as the line, at any zoom: the guide's own copy of the dotted material.
+void DotLine::FitDots(float width) {
+  LineRenderer& line = *_lineRenderer;
+  line.width = width;
+  if (!line.dotted) return;
+  if (!line.material) line.material = Material::Make("dotted-line");
+  if (line.material->ShaderName() != "dotted-line") return;
+  line.material->SetFloat("_Radius", width * kDotRadius);
+  line.material->SetFloat("_Spacing", width * kDotSpacing);
+}
+
+void DotLine::Unload() {
+  if (_lineRenderer) _lineRenderer->GetNode().SetActive(false);
+}
+
+void DotLine::InitFromBoxCollider(Node& target, glm::vec3 offset, float scale) {
+  const auto* box = target.Get<BoxCollider>();
+  if (!box) return;
+  Place(glm::vec2(target.WorldPosition()) + box->offset, box->size * 0.5f * scale, offset);
+}
+
+void DotLine::InitFromSprite(const SpriteRenderer& spriteRenderer, glm::vec3 offset, float scale) {
+  Place(glm::vec2(spriteRenderer.GetNode().WorldPosition()), spriteRenderer.Size() * 0.5f * scale, offset);
+}
+
+void DotLine::Place(glm::vec2 c, glm::vec2 half, glm::vec3 o) {
+  if (!_lineRenderer) return;
+  const float left = c.x - half.x + o.x, right = c.x + half.x + o.x;
+  const float top = c.y + half.y + o.y, bottom = c.y - half.y + o.y;
+  LineRenderer& line = *_lineRenderer;
+  line.worldSpace = true;
+  line.points = {{left, top, o.z}, {right, top, o.z}, {right, bottom, o.z}, {left, bottom, o.z}, {left, top, o.z}};
+}
+
+}  // namespace velmo
