@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Game.h"
+#include "caretools/camera/GameCamera.h"
 #include "devtools/GUITestMgr.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
@@ -9,8 +10,10 @@
 #include "framework/config/Settings.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/res/ResMgr.h"
+#include "framework/rig/RigExtension.h"
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/startup/StartScene.h"
+#include "framework/util/UtilScreen.h"
 #include "platform/Install.h"
 #include "screens/models/CareLevelDataModel.h"
 #include "screens/models/EconomyDataModel.h"
@@ -60,6 +63,16 @@ void JoinHooks() {
     UI::_HomePageUI::CareLevelDataModel::OnInit();
     UI::_PackMasterGameUI::MiniGameDataModel::OnInit();
     EconomySystem::EconomyDataModel::OnInit();
+  };
+  // Scripted sequences raise the one input-blocking overlay.
+  const auto rayMask = [](bool on) { on ? Util::OpenRayMask() : Util::CloseRayMask(); };
+  GameCamera::rayMask = rayMask;
+  RigHooks::rayMask = rayMask;
+  hooks.resetGameCamera = [] {
+    if (GameCamera* camera = GameCamera::Ins()) {
+      camera->FocusReset(0);
+      camera->ResizeCamera(12, 0);
+    }
   };
   hooks.netAvailable = [] { return AppConst::GetSettings().networkReachable; };
   hooks.noHomeScreen = [] {
