@@ -144,9 +144,16 @@ void PageCurl::Release() {
     state_ = State::Flipping;
     if (onFlipStart) onFlipStart();
     // On along the peel until the whole page is over and away.
+    // On along the peel until the whole page lies turned over beyond where it was, fading as it goes.
     const velmo::Rect page = PageRect();
-    const float far = 2 * glm::length(page.Size()) + std::numbers::pi_v<float> * Radius();
-    Animate(hold_.tip + curl::Roll(page, hold_.edge, hold_.tip, Radius()).direction * far, true);
+    const glm::vec2 dir = curl::Roll(page, hold_.edge, hold_.tip, Radius()).direction;
+    float lo = INFINITY, hi = -INFINITY;
+    for (const glm::vec2 c : {page.min, page.max, glm::vec2(page.min.x, page.max.y), glm::vec2(page.max.x, page.min.y)}) {
+      lo = std::min(lo, glm::dot(c, dir));
+      hi = std::max(hi, glm::dot(c, dir));
+    }
+    const float turned = 2.5f * (hi - lo) + std::numbers::pi_v<float> * Radius();
+    Animate(hold_.edge + dir * turned, true);
   } else {
     state_ = State::FallingBack;
     if (onFallBack) onFallBack();
@@ -163,10 +170,10 @@ void PageCurl::Animate(glm::vec2 to, bool flying) {
       [this, progress, from, to, flying](float t) {
         *progress = t;
         hold_.tip = glm::mix(from, to, t);
-        if (flying) fade_ = 1 - glm::smoothstep(0.45f, 1.0f, t);
+        if (flying) fade_ = 1 - glm::smoothstep(0.5f, 1.0f, t);
       },
       1.0f, std::max(flipDuration, 0.0f));
-  motion_.SetEase(flying ? Ease::InQuad : Ease::OutQuad);
+  motion_.SetEase(flying ? Ease::InOutSine : Ease::OutQuad);
   motion_.OnComplete(*this, [this, flying] {
     if (flying) {
       state_ = State::Finished;

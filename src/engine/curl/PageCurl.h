@@ -27,7 +27,7 @@ class PageCurl : public Graphic {
   float flipDuration = 0.5f;   // seconds for a released page to fly off, or to fall back
   float flipSensitivity = 1;   // s: a released page flies off once it is turned 1 / (1 + s) of the way
   float grabMargin = 48;       // screen pixels beyond the page that still take it
-  float curlRadius = 0.12f;    // of the page's shorter side
+  float curlRadius = 0.1f;     // of the page's shorter side
   float backLighten = 0.35f;   // white laid over the back, 0 to 1
   float shadowAlpha = 0.35f;   // of the shadow where the paper touches the page
 
