@@ -69,20 +69,20 @@ void TearOffPlus::OnInit(SpriteRenderer& targetSprite, std::function<void()> onF
                          std::function<void()> onFlipStart, std::function<void(Node*)> OnInitFinishCb,
                          float flipDuration, float flipSensitivity, bool isVibrate) {
   peel::Flip flip{std::move(onFlipFinished), std::move(onFlipStart), flipDuration, flipSensitivity, isVibrate};
-  Load(targetSprite, [layer = Ref<SpriteRenderer>(targetSprite), flip, done = std::move(OnInitFinishCb)](
-                         TearOffPlus& plus) {
-    const SpriteRenderer& r = *layer;
-    UseGameCamera();
-    for (Image* image : {plus.imgFront.Get(), plus.imgBack.Get()})
-      if (image) {
-        image->SetSprite(r.GetSprite());
-        image->color = r.color;
-      }
-    if (plus.canvas) plus.canvas->sortingOrder = r.order;
-    Place(plus, r, 1);
-    peel::SetUpCurl(*plus.pageCurl, plus.GetNode(), flip);
-    if (done) done(&plus.GetNode());
-  });
+  Load(targetSprite,
+       [layer = Ref<SpriteRenderer>(targetSprite), flip, done = std::move(OnInitFinishCb)](TearOffPlus& plus) {
+         const SpriteRenderer& r = *layer;
+         UseGameCamera();
+         for (Image* image : {plus.imgFront.Get(), plus.imgBack.Get()})
+           if (image) {
+             image->SetSprite(r.GetSprite());
+             image->color = r.color;
+           }
+         if (plus.canvas) plus.canvas->sortingOrder = r.order;
+         Place(plus, r, 1);
+         peel::SetUpCurl(*plus.pageCurl, plus.GetNode(), flip);
+         if (done) done(&plus.GetNode());
+       });
 }
 
 void TearOffPlus::OnInit(SpriteRenderer& sprite, SpritePtr spriteBack, glm::vec3 /*worldPos*/,

@@ -89,14 +89,15 @@ void TearOffTool::OnInit(SpritePtr sprite, SpritePtr spriteBack, glm::vec3 world
                          std::function<void(Node*)> OnInitCb, float flipDuration, float flipSensitivity,
                          float localScale, bool isVibrate) {
   peel::Flip flip{std::move(OnFlipFinished), std::move(onFlipStart), flipDuration, flipSensitivity, isVibrate};
-  Load([] { return true; }, [sprite = std::move(sprite), back = std::move(spriteBack), worldPos, flip, localScale,
-                             done = std::move(OnInitCb)](TearOffTool& tool) {
-    if (tool.imgFront) tool.imgFront->SetSprite(sprite);
-    if (tool.imgBack) tool.imgBack->SetSprite(back);
-    Place(tool, sprite.get(), worldPos, localScale);
-    peel::SetUpCurl(*tool.pageCurl, tool.GetNode(), flip);
-    if (done) done(&tool.GetNode());
-  });
+  Load([] { return true; },
+       [sprite = std::move(sprite), back = std::move(spriteBack), worldPos, flip, localScale,
+        done = std::move(OnInitCb)](TearOffTool& tool) {
+         if (tool.imgFront) tool.imgFront->SetSprite(sprite);
+         if (tool.imgBack) tool.imgBack->SetSprite(back);
+         Place(tool, sprite.get(), worldPos, localScale);
+         peel::SetUpCurl(*tool.pageCurl, tool.GetNode(), flip);
+         if (done) done(&tool.GetNode());
+       });
 }
 
 Done<> TearOffTool::Peel(SpriteRenderer& targetSprite, float flipDuration, float flipSensitivity, bool isVibrate) {

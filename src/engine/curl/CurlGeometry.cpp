@@ -17,7 +17,8 @@ struct Corner {
 using Polygon = std::vector<Corner>;
 
 Polygon PagePolygon(const Rect& page) {
-  return {{page.min, {0, 0}}, {{page.max.x, page.min.y}, {1, 0}}, {page.max, {1, 1}}, {{page.min.x, page.max.y}, {0, 1}}};
+  return {
+      {page.min, {0, 0}}, {{page.max.x, page.min.y}, {1, 0}}, {page.max, {1, 1}}, {{page.min.x, page.max.y}, {0, 1}}};
 }
 
 // Keeps what lies at or above `at` along `dir` (or at or below it when `below`).

@@ -25,7 +25,8 @@ class MeshBuilder {
     for (const auto& v : piece.polygon)
       vertices_.push_back({glm::vec3(world * glm::vec4(v.pos + offset * v.lift, 0, 1)), uv(v), tint(v)});
     for (std::size_t i = 1; i + 1 < piece.polygon.size(); ++i)
-      indices_.insert(indices_.end(), {base, static_cast<std::uint16_t>(base + i), static_cast<std::uint16_t>(base + i + 1)});
+      indices_.insert(indices_.end(),
+                      {base, static_cast<std::uint16_t>(base + i), static_cast<std::uint16_t>(base + i + 1)});
   }
   void Emit(DrawList& list, const Texture* texture, const Material* material) {
     if (!indices_.empty()) list.Mesh(texture, material, vertices_, indices_);
@@ -148,7 +149,8 @@ void PageCurl::Release() {
     const velmo::Rect page = PageRect();
     const glm::vec2 dir = curl::Roll(page, hold_.edge, hold_.tip, Radius()).direction;
     float lo = INFINITY, hi = -INFINITY;
-    for (const glm::vec2 c : {page.min, page.max, glm::vec2(page.min.x, page.max.y), glm::vec2(page.max.x, page.min.y)}) {
+    for (const glm::vec2 c :
+         {page.min, page.max, glm::vec2(page.min.x, page.max.y), glm::vec2(page.max.x, page.min.y)}) {
       lo = std::min(lo, glm::dot(c, dir));
       hi = std::max(hi, glm::dot(c, dir));
     }

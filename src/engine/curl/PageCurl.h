@@ -22,14 +22,14 @@ class PageCurl : public Graphic {
 
   enum class State { Idle, Held, FallingBack, Flipping, Finished };
 
-  Ref<Image> front;  // the page's front picture and colour; drawn by the curl once it is initialised
-  Ref<Image> back;   // the back's, read mirrored as on the reverse of a sheet; none: the front's
-  float flipDuration = 0.5f;   // seconds for a released page to fly off, or to fall back
-  float flipSensitivity = 1;   // s: a released page flies off once it is turned 1 / (1 + s) of the way
-  float grabMargin = 48;       // screen pixels beyond the page that still take it
-  float curlRadius = 0.1f;     // of the page's shorter side
-  float backLighten = 0.35f;   // white laid over the back, 0 to 1
-  float shadowAlpha = 0.35f;   // of the shadow where the paper touches the page
+  Ref<Image> front;           // the page's front picture and colour; drawn by the curl once it is initialised
+  Ref<Image> back;            // the back's, read mirrored as on the reverse of a sheet; none: the front's
+  float flipDuration = 0.5f;  // seconds for a released page to fly off, or to fall back
+  float flipSensitivity = 1;  // s: a released page flies off once it is turned 1 / (1 + s) of the way
+  float grabMargin = 48;      // screen pixels beyond the page that still take it
+  float curlRadius = 0.1f;    // of the page's shorter side
+  float backLighten = 0.35f;  // white laid over the back, 0 to 1
+  float shadowAlpha = 0.35f;  // of the shadow where the paper touches the page
 
   // Each runs once a time, on this component's own frame.
   std::function<void()> onGrab;          // the finger took the page

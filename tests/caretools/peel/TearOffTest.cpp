@@ -31,7 +31,8 @@ SpritePtr Plain(glm::vec2 size, std::string name) {
 // The real layouts, a game camera at the origin and a base canvas.
 class TearOffTest : public UiTest {
  protected:
-  TearOffTest() : camera(world().Create("GameCamera").Add<Camera>()), base(MakeCanvas(CanvasLayer::BaseByWidth, "Base")) {
+  TearOffTest()
+      : camera(world().Create("GameCamera").Add<Camera>()), base(MakeCanvas(CanvasLayer::BaseByWidth, "Base")) {
     auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
     engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
     PeelHost::gameCamera = [this] { return &camera; };
@@ -160,10 +161,7 @@ TEST_F(TearOffTest, APeeledSheetIsGoneBeforeItsCallbackAndAnEarlyOneStays) {
   std::vector<std::string> said;
   Ref<Node> sheet;
   TearOffPlus::OnInit(
-      layer,
-      [&] {
-        said.push_back(sheet && !sheet->Destroying() ? "finished, sheet still there" : "finished");
-      },
+      layer, [&] { said.push_back(sheet && !sheet->Destroying() ? "finished, sheet still there" : "finished"); },
       [&] { said.push_back("start"); }, [&](Node* s) { sheet = s; }, 0.3f, 1, false);
   Land();
   ASSERT_TRUE(sheet);

@@ -65,11 +65,11 @@ TEST(CurlGeometry, AHoldAnywherePeelsFromTheEdgeBehindAndCatchesUpWithTheFinger)
   struct Case {
     glm::vec2 grab, finger, edge, tip;
   } cases[] = {
-      {{0, 0}, {0.5f, 0}, {0, 0}, {0.5f, 0}},                 // a corner is its own edge
-      {{1, 0.5f}, {1.25f, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}},    // from the middle: the left edge comes twice as fast
-      {{1, 0.5f}, {2.5f, 0.5f}, {0, 0.5f}, {2.5f, 0.5f}},     // and is under the finger once it has caught up
-      {{1, 0.5f}, {1, 0.3f}, {1, 1}, {1, 0.6f}},              // pulled down: the top edge comes
-      {{-0.1f, 0.5f}, {0.9f, 0.5f}, {0, 0.5f}, {0.9f, 0.5f}}, // held just beyond the page: its nearest edge
+      {{0, 0}, {0.5f, 0}, {0, 0}, {0.5f, 0}},                  // a corner is its own edge
+      {{1, 0.5f}, {1.25f, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}},     // from the middle: the left edge comes twice as fast
+      {{1, 0.5f}, {2.5f, 0.5f}, {0, 0.5f}, {2.5f, 0.5f}},      // and is under the finger once it has caught up
+      {{1, 0.5f}, {1, 0.3f}, {1, 1}, {1, 0.6f}},               // pulled down: the top edge comes
+      {{-0.1f, 0.5f}, {0.9f, 0.5f}, {0, 0.5f}, {0.9f, 0.5f}},  // held just beyond the page: its nearest edge
   };
   for (const auto& c : cases) {
     const Hold hold = HoldFor(kPage, c.grab, c.finger);

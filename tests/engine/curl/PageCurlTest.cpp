@@ -73,8 +73,8 @@ TEST_F(PageCurlTest, ATinySheetIsTakenOnItAndJustBeyondItButNotFarAway) {
     glm::vec2 offset;  // screen pixels from the page's centre
     bool taken;
   } cases[] = {
-      {{0, 0}, true},     {{9, -9}, true},     {{40, 0}, true},  {{0, 45}, true},  {{-30, -30}, true},
-      {{70, 0}, false},   {{0, -80}, false},   {{-60, 60}, false}, {{300, 0}, false},
+      {{0, 0}, true},   {{9, -9}, true},   {{40, 0}, true},    {{0, 45}, true},   {{-30, -30}, true},
+      {{70, 0}, false}, {{0, -80}, false}, {{-60, 60}, false}, {{300, 0}, false},
   };
   for (const auto& c : cases) EXPECT_EQ(curl.Grabs(centre + c.offset), c.taken) << c.offset.x << ", " << c.offset.y;
 
@@ -152,11 +152,11 @@ TEST_F(PageCurlTest, LetGoTooEarlyItFallsBackAndPastTheTurnItFliesOffOnce) {
 TEST_F(PageCurlTest, ATurnedSheetPeelsAlongItsOwnPage) {
   PageCurl& curl = Sheet({2, 1});
   curl.GetNode().SetPosition({0, 0});
-  curl.GetNode().SetTurn(90);  // the page's left edge now lies along the bottom, its far edge at the top
+  curl.GetNode().SetTurn(90);        // the page's left edge now lies along the bottom, its far edge at the top
   const glm::vec2 corner{0.5f, -2};  // the page's own lower-left corner
   EXPECT_TRUE(curl.Grabs(Px(corner)));
   EXPECT_FALSE(curl.Grabs(Px({0, 1.5f})));  // the empty half, beyond the margin
-  Drag(corner, corner + glm::vec2(0, 2));  // along the page: half turned
+  Drag(corner, corner + glm::vec2(0, 2));   // along the page: half turned
   EXPECT_NEAR(curl.Share(), 0.5f, 0.01f);
   curl.flipDuration = 0.2f;
   Lift();
