@@ -29,7 +29,7 @@ class PageCurl : public Graphic {
   float grabMargin = 48;      // screen pixels beyond the page that still take it
   float curlRadius = 0.1f;    // of the page's shorter side
   float backLighten = 0.35f;  // white laid over the back, 0 to 1
-  float shadowAlpha = 0.35f;  // of the shadow where the paper touches the page
+  float shadowAlpha = 0.45f;  // of the shadow where the paper touches the page
 
   // Each runs once a time, on this component's own frame.
   std::function<void()> onGrab;          // the finger took the page

@@ -5,6 +5,7 @@
 #include "caretools/peel/PeelHost.h"
 #include "caretools/peel/TearOffPlus.h"
 #include "caretools/peel/TearOffTool.h"
+#include "engine/LogCapture.h"
 #include "engine/assets/Assets.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
@@ -124,6 +125,19 @@ TEST_F(TearOffTest, AWorldSheetLiesOverItsLayerWhateverPositionItIsGiven) {
     }
   }
   EXPECT_EQ(TearOffPlus::Sheets().size(), 3u);
+
+  // Without a game camera the second form says so and still lies over the layer.
+  PeelHost::gameCamera = [] { return static_cast<Camera*>(nullptr); };
+  const LogCapture logged;
+  Node* sheet = nullptr;
+  TearOffPlus::OnInit(layer, back, {}, {}, {}, [&](Node* s) { sheet = s; }, 0.5f, 1, 1, false);
+  Land();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_NEAR(sheet->WorldPosition().x, 4, 1e-4f);
+  const auto lines = logged.Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("未找到摄象机！！！") != std::string::npos; }),
+            1);
 }
 
 TEST_F(TearOffTest, AScreenSheetCoversItsLayerAsTheGameCameraShowsIt) {
