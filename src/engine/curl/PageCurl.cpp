@@ -144,7 +144,6 @@ void PageCurl::Release() {
   if (share > 0 && share >= Threshold()) {
     state_ = State::Flipping;
     if (onFlipStart) onFlipStart();
-    // On along the peel until the whole page is over and away.
     // On along the peel until the whole page lies turned over beyond where it was, fading as it goes.
     const velmo::Rect page = PageRect();
     const glm::vec2 dir = curl::Roll(page, hold_.edge, hold_.tip, Radius()).direction;
