@@ -2,6 +2,9 @@
 
 #include "app/Game.h"
 #include "caretools/camera/GameCamera.h"
+#include "caretools/guide/DotLine.h"
+#include "caretools/peel/TearOffPlus.h"
+#include "caretools/peel/TearOffTool.h"
 #include "devtools/GUITestMgr.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
@@ -68,6 +71,13 @@ void JoinHooks() {
   const auto rayMask = [](bool on) { on ? Util::OpenRayMask() : Util::CloseRayMask(); };
   GameCamera::rayMask = rayMask;
   RigHooks::rayMask = rayMask;
+  // What leaving a module clears of the care tools.
+  hooks.unloadDotLine = [] { DotLine::Unload(); };
+  hooks.clearPeelOffSheets = [] {
+    TearOffTool::Clear();
+    TearOffPlus::Clear();
+  };
+  hooks.clearSkeletonCache = [] { RigExtension::ClearAllPmaCache(); };
   hooks.resetGameCamera = [] {
     if (GameCamera* camera = GameCamera::Ins()) {
       camera->FocusReset(0);
