@@ -167,6 +167,22 @@ TEST_F(DrawableExtTest, ALayerOutlivingItsPainterKeepsItsPaintedMask) {
   EXPECT_TRUE(Near(At(shot, 0.5f, 0), {0, 0, 0, 255}));
 }
 
+// The values the painting driver and level tools set on a masked layer: its strength and its edges' softness.
+TEST_F(DrawableExtTest, TheMaskMaterialFadesTheLayerAndItsEdges) {
+  Camera& camera = MakeCamera();
+  SpriteRenderer& layer = Layer({200, 100}, kWhite);
+  Painter().InitPaint(layer);
+  EXPECT_TRUE(Near(At(Shot(camera), -0.95f, 0), {255, 255, 255, 255}));
+  layer.material->SetFloat("_XEdgeAlpha", 0.25f);
+  layer.material->SetFloat("_YEdgeAlpha", 0.25f);
+  const Bitmap soft = Shot(camera);
+  EXPECT_TRUE(Near(At(soft, 0, 0), {255, 255, 255, 255}));
+  EXPECT_LT(At(soft, -0.95f, 0).x, 40);
+  EXPECT_LT(At(soft, 0, 0.45f).x, 100);
+  layer.material->SetFloat("_Alpha", 0.5f);
+  EXPECT_TRUE(Near(At(Shot(camera), 0, 0), {128, 128, 128, 255}));
+}
+
 TEST_F(DrawableExtTest, PaintedWaitsForTheWin) {
   SpriteRenderer& layer = Layer({200, 100});
   DrawableExt& painter = Painter();

@@ -65,7 +65,6 @@ TEST_F(PaintLookTest, RubbingTheDirtyCoatAwayIsSmoothAndWinsInSeconds) {
     painter.JudgeWin(false);
   }
   EXPECT_TRUE(painter.Won());
-  std::printf("won after %.1f s\n", rubbed);
   EXPECT_GE(rubbed, 3);
   EXPECT_LE(rubbed, 8);
   Save(renderer().Capture(camera, {540, 540}), "won.png");
