@@ -38,7 +38,7 @@ class DrawableExt : public Component {
   glm::vec2 brushOffset{0};   // world units added to every paint position
   float finishPercent = 0.6f;
   bool canPaint = false;
-  SpritePtr brushTex;  // its alpha shapes a stamp; none: a soft round brush
+  SpritePtr brushTex;  // its alpha shapes a stamp; none: a soft round brush 32 pixels across
   DrawMode drawMode = DrawMode::Erase;
   float alphaValue = 0.3f;  // strength of one frame's painting
 

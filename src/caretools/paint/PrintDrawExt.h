@@ -24,7 +24,7 @@ class PrintDrawExt : public Component {
   glm::vec2 brushScale{1, 1};  // times each brush's own size, in canvas pixels
   glm::vec2 brushOffset{0};    // world units added to every stamp position
   bool canPaint = false;
-  std::vector<SpritePtr> brushTexList;  // none: a soft round brush
+  std::vector<SpritePtr> brushTexList;  // one picked at random for each stamp; none: a soft round brush
   float printInterval = 0.5f;           // least game time between two stamps
   float finishPercent = 0.6f;
   glm::vec4 brushColor{1, 1, 1, 1};

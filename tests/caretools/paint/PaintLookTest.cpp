@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "caretools/paint/PaintFixture.h"
+#include "caretools/paint/PrintDrawExt.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
@@ -68,6 +69,28 @@ TEST_F(PaintLookTest, RubbingTheDirtyCoatAwayIsSmoothAndWinsInSeconds) {
   EXPECT_GE(rubbed, 3);
   EXPECT_LE(rubbed, 8);
   Save(renderer().Capture(camera, {540, 540}), "won.png");
+}
+
+// A spray held and moved over a mat: soft round stamps at the interval content uses.
+TEST_F(PaintLookTest, SprayingLeavesSoftStampsAlongTheWay) {
+  Camera& camera = MakeCamera(2);
+  camera.clearColor = {0.93f, 0.86f, 0.9f, 1};
+  SpriteRenderer& mat = Layer({300, 200}, {90, 140, 200, 255});
+  auto& spray = world().Create("Spray").Add<PrintDrawExt>();
+  spray.printInterval = 0.03f;
+  spray.brushScale = {1.5f, 1.5f};
+  spray.brushColor = {1, 0.95f, 0.8f, 0.9f};
+  spray.Init(mat, {0.35f, 0.55f, 0.78f, 1});
+  for (int i = 0; i < 90; ++i) {
+    const float t = i / 60.0f;
+    spray.UpdatePaint({-1.2f + 1.6f * t, 0.5f * std::sin(t * 5)});
+    Frames(1);
+  }
+  const Bitmap shot = renderer().Capture(camera, {400, 400});
+  Save(shot, "stamps.png");
+  // The path's start is sprayed, the mat's far corner is not.
+  EXPECT_GT(spray.Pixels().At(30, 100).x, 200);
+  EXPECT_EQ(spray.Pixels().At(290, 10), glm::u8vec4(89, 140, 199, 255));
 }
 
 }  // namespace
