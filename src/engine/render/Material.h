@@ -21,7 +21,8 @@ struct ShaderDef;
 //   dissolve      only where the noise texture _Noise (scaled by _NoiseScale) reaches _Threshold; the last _Edge
 //                 of it glows in _EdgeColor
 //   paint-mask    the picture times the alpha of the mask texture _Mask (over the sprite's own rectangle
-//                 _MainRect in its atlas) times _Alpha
+//                 _MainRect in its atlas) times _Alpha, faded over the share _XEdgeAlpha and _YEdgeAlpha
+//                 of the rectangle at its sides
 //   flipped-mask  the same with the mask's value turned over (1 - mask): shows where nothing was painted
 //   pen           _Color in the shape of the picture's alpha
 //   dotted-line   round dots _Spacing apart of radius _Radius, along a line (LineRenderer's coordinates)

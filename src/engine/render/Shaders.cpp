@@ -55,13 +55,19 @@ void main() {
   o_color = vec4(mix(c.rgb, _EdgeColor.rgb * c.a, glow * _EdgeColor.a), c.a);
 })");
 
+// _XEdgeAlpha and _YEdgeAlpha fade the picture out over that share of its rectangle at each side (0: no fading).
 #define VELMO_MASK_BODY(VALUE)                                                 \
   "uniform sampler2D _Mask;\nuniform vec4 _MainRect;\nuniform float _Alpha;\n" \
+  "uniform float _XEdgeAlpha;\nuniform float _YEdgeAlpha;\n"                   \
+  "float Edge(float at, float width) {\n"                                      \
+  "  return width > 0.0 ? smoothstep(0.0, width, min(at, 1.0 - at)) : 1.0;\n"  \
+  "}\n"                                                                        \
   "void main() {\n"                                                            \
   "  vec2 at = (v_uv - _MainRect.xy) / (_MainRect.zw - _MainRect.xy);\n"       \
   "  float m = texture(_Mask, at).a;\n"                                        \
+  "  float edge = Edge(at.x, _XEdgeAlpha) * Edge(at.y, _YEdgeAlpha);\n"        \
   "  o_color = texture(_MainTex, v_uv) * v_color * (" VALUE                    \
-  ") * _Alpha;\n"                                                              \
+  ") * _Alpha * edge;\n"                                                       \
   "}\n"
 
 const char* const kPaintMask = VELMO_FRAGMENT(VELMO_MASK_BODY("m"));
@@ -112,11 +118,13 @@ const std::vector<ShaderDef>& BuiltinShaders() {
        {{"_Noise", F::Noise}}},
       {"paint-mask",
        kPaintMask,
-       {E{"_Alpha", 1.0f}, E{"_MainRect", glm::vec4(0, 0, 1, 1)}, E{"_Mask", std::shared_ptr<Texture>()}},
+       {E{"_Alpha", 1.0f}, E{"_MainRect", glm::vec4(0, 0, 1, 1)}, E{"_XEdgeAlpha", 0.0f}, E{"_YEdgeAlpha", 0.0f},
+        E{"_Mask", std::shared_ptr<Texture>()}},
        {{"_Mask", F::White}}},
       {"flipped-mask",
        kFlippedMask,
-       {E{"_Alpha", 1.0f}, E{"_MainRect", glm::vec4(0, 0, 1, 1)}, E{"_Mask", std::shared_ptr<Texture>()}},
+       {E{"_Alpha", 1.0f}, E{"_MainRect", glm::vec4(0, 0, 1, 1)}, E{"_XEdgeAlpha", 0.0f}, E{"_YEdgeAlpha", 0.0f},
+        E{"_Mask", std::shared_ptr<Texture>()}},
        {{"_Mask", F::White}}},
       {"pen", kPen, {E{"_Color", glm::vec4(0.357f, 0.227f, 0.247f, 1)}}, {}},
       {"dotted-line", kDottedLine, {E{"_Spacing", 0.3f}, E{"_Radius", 0.06f}}, {}},
