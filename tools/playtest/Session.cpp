@@ -6,6 +6,7 @@
 
 #include "GameProbe.h"
 #include "Shots.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
@@ -55,6 +56,7 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
     if (shots) shots->Finish();
     if (!finished) log::Error("the run did not reach its end within {} game seconds", timeout);
     report.ok = finished;
+    if (const auto* library = engine.Find<ContentLibrary>()) report.loadMsMax = library->LongestLoadMs();
     report.gameSeconds = engine.time.now;
   }
   report.wallSeconds = ms(Clock::now() - begin) / 1000.0;

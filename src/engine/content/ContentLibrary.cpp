@@ -1,5 +1,6 @@
 #include "engine/content/ContentLibrary.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -196,6 +197,12 @@ Node* ContentLibrary::Build(const Doc& doc, Node* parent) {
 void ContentLibrary::Instantiate(Owner owner, std::string address, Node* parent, std::function<void(Node*)> done) {
   Ref<Node> under(parent);
   const bool rooted = parent != nullptr;
+  const auto asked = std::chrono::steady_clock::now();
+  done = [this, asked, done = std::move(done)](Node* built) {
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
+    longestLoadMs_ = std::max(longestLoadMs_, ms);
+    done(built);
+  };
   assets_.Load<Doc>(owner, address, [this, owner, under, rooted, done](std::shared_ptr<const Doc> doc) {
     if (!doc) return done(nullptr);
     assets_.Preload<LoadedSheet>(owner, SheetsNamedIn(*doc), [this, doc, under, rooted, done](bool) {

@@ -44,6 +44,8 @@ class ContentLibrary : public Object, public ContentResolver {
   Node* InstantiateNow(std::string_view address, Node* parent);
 
   const std::filesystem::path& Root() const { return root_; }
+  // The longest time from asking for a layout to having it built, in wall milliseconds.
+  double LongestLoadMs() const { return longestLoadMs_; }
 
  private:
   std::shared_ptr<const LoadedSheet> Sheet(std::string_view file) const;
@@ -54,6 +56,7 @@ class ContentLibrary : public Object, public ContentResolver {
   Assets& assets_;
   std::filesystem::path root_;
   mutable std::map<std::string, std::shared_ptr<const void>, std::less<>> rigs_;
+  double longestLoadMs_ = 0;
 };
 
 }  // namespace velmo
