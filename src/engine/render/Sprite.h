@@ -21,4 +21,21 @@ struct Sprite {
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 
+// A sprite and the size it is drawn at, which is state of its own: it survives an empty sprite and follows a new
+// one unless kept.
+struct SizedSprite {
+  SpritePtr sprite;
+  glm::vec2 size{0};
+
+  void Set(SpritePtr s, bool keepSize = false) {
+    if (s && (!keepSize || size == glm::vec2(0))) size = s->size;
+    sprite = std::move(s);
+  }
+  // Loaded or cloned with a sprite but no size: it takes the sprite's.
+  void FillSize() {
+    if (sprite && size == glm::vec2(0)) size = sprite->size;
+  }
+  bool Drawable() const { return sprite && sprite->texture; }
+};
+
 }  // namespace velmo

@@ -8,22 +8,18 @@ namespace velmo {
 
 VELMO_REGISTER(SpriteMask);
 
-void SpriteMask::SetSprite(SpritePtr sprite) {
-  if (sprite) size_ = sprite->size;
-  sprite_ = std::move(sprite);
-}
+void SpriteMask::SetSprite(SpritePtr sprite) { picture_.Set(std::move(sprite)); }
 
-void SpriteMask::OnCreated() {
-  if (sprite_ && size_ == glm::vec2(0)) size_ = sprite_->size;
-}
+void SpriteMask::OnCreated() { picture_.FillSize(); }
 
 void SpriteMask::DrawShape(DrawList& list) const {
-  if (!sprite_ || !sprite_->texture) return;
-  EmitSprite(list, *sprite_, GetNode().WorldMatrix(), size_, glm::vec4(1), nullptr);
+  if (!picture_.Drawable()) return;
+  EmitSprite(list, *picture_.sprite, GetNode().WorldMatrix(), picture_.size, glm::vec4(1), nullptr);
 }
 
 void SpriteMask::Describe(Fields& f) {
-  f("sprite", sprite_)("size", size_)("alphaCutoff", alphaCutoff)("orderFrom", orderFrom)("orderTo", orderTo);
+  f("sprite", picture_.sprite)("size", picture_.size)("alphaCutoff", alphaCutoff)("orderFrom", orderFrom)("orderTo",
+                                                                                                          orderTo);
 }
 
 }  // namespace velmo

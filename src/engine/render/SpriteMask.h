@@ -16,9 +16,9 @@ class SpriteMask : public Component {
 
   // The size follows the sprite; it survives an empty one.
   void SetSprite(SpritePtr sprite);
-  const SpritePtr& GetSprite() const { return sprite_; }
-  glm::vec2 Size() const { return size_; }
-  void SetSize(glm::vec2 size) { size_ = size; }
+  const SpritePtr& GetSprite() const { return picture_.sprite; }
+  glm::vec2 Size() const { return picture_.size; }
+  void SetSize(glm::vec2 size) { picture_.size = size; }
 
   float alphaCutoff = 0.2f;
   int orderFrom = INT_MIN;
@@ -33,8 +33,7 @@ class SpriteMask : public Component {
   void OnCreated() override;
 
  private:
-  SpritePtr sprite_;
-  glm::vec2 size_{0};
+  SizedSprite picture_;
 };
 
 }  // namespace velmo

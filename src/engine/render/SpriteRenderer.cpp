@@ -8,23 +8,17 @@ namespace velmo {
 
 VELMO_REGISTER(SpriteRenderer);
 
-void SpriteRenderer::SetSprite(SpritePtr sprite) {
-  if (sprite && (!keepSize || size_ == glm::vec2(0))) size_ = sprite->size;
-  sprite_ = std::move(sprite);
-}
+void SpriteRenderer::SetSprite(SpritePtr sprite) { picture_.Set(std::move(sprite), keepSize); }
 
-void SpriteRenderer::OnCreated() {
-  // Loaded or cloned with a sprite but no size: it takes the sprite's.
-  if (sprite_ && size_ == glm::vec2(0)) size_ = sprite_->size;
-}
+void SpriteRenderer::OnCreated() { picture_.FillSize(); }
 
 void SpriteRenderer::Draw(DrawList& list) const {
-  if (!sprite_ || !sprite_->texture) return;
-  EmitSprite(list, *sprite_, GetNode().WorldMatrix(), size_, color, material.get(), flipX, flipY);
+  if (!picture_.Drawable()) return;
+  EmitSprite(list, *picture_.sprite, GetNode().WorldMatrix(), picture_.size, color, material.get(), flipX, flipY);
 }
 
 void SpriteRenderer::Describe(Fields& f) {
-  f("sprite", sprite_)("size", size_)("order", order)("color", color)("flipX", flipX)("flipY", flipY);
+  f("sprite", picture_.sprite)("size", picture_.size)("order", order)("color", color)("flipX", flipX)("flipY", flipY);
   f("keepSize", keepSize)("masking", masking);
 }
 

@@ -12,9 +12,9 @@ class SpriteRenderer : public Drawable {
   VELMO_COMPONENT("SpriteRenderer")
 
   void SetSprite(SpritePtr sprite);
-  const SpritePtr& GetSprite() const { return sprite_; }
-  glm::vec2 Size() const { return size_; }
-  void SetSize(glm::vec2 size) { size_ = size; }
+  const SpritePtr& GetSprite() const { return picture_.sprite; }
+  glm::vec2 Size() const { return picture_.size; }
+  void SetSize(glm::vec2 size) { picture_.size = size; }
   bool flipX = false;
   bool flipY = false;
   bool keepSize = false;
@@ -26,8 +26,7 @@ class SpriteRenderer : public Drawable {
   void OnCreated() override;
 
  private:
-  SpritePtr sprite_;
-  glm::vec2 size_{0};
+  SizedSprite picture_;
 };
 
 }  // namespace velmo
