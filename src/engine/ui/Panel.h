@@ -15,11 +15,14 @@ class Panel : public Component {
 
   // Starts closing; false if it already was.
   bool Close();
-  bool Closing() const { return closing_; }
+  bool Closing() const { return closing_ || held_; }
+  // While held it takes no finger, as if closing, though it is not (a closing animation plays).
+  void Hold(bool held) { held_ = held; }
   void Describe(Fields& f) override;
 
  private:
   bool closing_ = false;
+  bool held_ = false;
 };
 
 }  // namespace velmo

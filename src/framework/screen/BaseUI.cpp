@@ -19,9 +19,40 @@ void BaseUI::OnInit(const UIAttribute& uiAttribute) {
   GetNode().SetActive(false);
 }
 
-void BaseUI::OnOpen(const ArgTuple&) { GetNode().SetActive(true); }
+void BaseUI::OnOpen(const ArgTuple&) {
+  EndClosingAnimation();
+  GetNode().SetActive(true);
+}
+
+void BaseUI::CloseAfter(Tween animation) {
+  Panel* panel = GetNode().Get<Panel>();
+  if (closingAnimation_.Active() || (panel && panel->Closing()) || GetNode().Destroying() || !GetNode().ActiveSelf()) {
+    animation.Kill();
+    return;
+  }
+  if (panel) panel->Hold(true);
+  closingAnimation_ = animation;
+  closingAnimation_.OnComplete(*this, [this] {
+    closingAnimation_ = {};
+    if (Panel* held = GetNode().Get<Panel>()) held->Hold(false);
+    FinishClose();
+  });
+}
+
+void BaseUI::EndClosingAnimation() {
+  if (!closingAnimation_.Active()) return;
+  Tween animation = closingAnimation_;
+  closingAnimation_ = {};
+  animation.Kill();
+  if (Panel* panel = GetNode().Get<Panel>()) panel->Hold(false);
+}
 
 void BaseUI::OnClose() {
+  if (closingAnimation_.Active()) return;
+  FinishClose();
+}
+
+void BaseUI::FinishClose() {
   if (IsCache()) {
     GetNode().SetActive(false);
   } else {

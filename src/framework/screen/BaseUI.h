@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/tween/Tween.h"
 #include "framework/events/ArgTuple.h"
 #include "framework/screen/StrConst.h"
 #include "framework/screen/UIAttribute.h"
@@ -29,10 +30,17 @@ class BaseUI : public StrConst {
 
  protected:
   void OnCreated() override;
+  // Closes once `animation` has completed; from now on nothing in the screen takes the finger and a second
+  // close does nothing. Opening the screen again before then kills the animation and keeps the screen.
+  void CloseAfter(Tween animation);
+  bool ClosingAnimated() const { return closingAnimation_.Active(); }
 
  private:
   friend class UIMgr;
+  void FinishClose();
+  void EndClosingAnimation();
   std::string className_;
+  Tween closingAnimation_;
 };
 
 }  // namespace velmo
