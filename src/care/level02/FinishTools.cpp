@@ -20,6 +20,7 @@
 #include "framework/screen/UIMgr.h"
 #include "framework/stage/StageExtension.h"
 #include "framework/timers/TimerMgr.h"
+#include "screens/game/GameUI.h"
 
 namespace velmo::Logic::Level2::HuLiTool {
 
@@ -119,8 +120,7 @@ Routine TiBianMaoTool::Play() {
   dry.UpdateSkin(Dog(), layer);
   drawableExt->InitPaint(*layer.srTuiZiZaMao);
   Ref<Node> hand;
-  if (BaseUI* game = UIMgr::Get("GameUI"))
-    if (Node* found = game->GetNode().FindDeep("rigWuXianShou")) hand = Ref<Node>(*found);
+  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) hand = game->rigWuXianShou;
   if (hand) hand->SetActive(true);
   // The bar fills over four seconds of holding, however long the clip is.
   Tween progress = To(
