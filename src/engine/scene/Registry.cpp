@@ -1,6 +1,7 @@
 #include "engine/scene/Registry.h"
 
 #include <map>
+#include <optional>
 
 namespace velmo {
 namespace {
@@ -18,5 +19,19 @@ std::unique_ptr<Component> ComponentRegistry::Make(std::string_view name) {
 }
 
 bool ComponentRegistry::Has(std::string_view name) { return Table().contains(name); }
+
+std::function<void()> ComponentRegistry::Override(std::string name, Factory factory) {
+  auto& table = Table();
+  const auto it = table.find(name);
+  std::optional<Factory> before;
+  if (it != table.end()) before = it->second;
+  table[name] = std::move(factory);
+  return [name = std::move(name), before = std::move(before)] {
+    if (before)
+      Table()[name] = *before;
+    else
+      Table().erase(name);
+  };
+}
 
 }  // namespace velmo
