@@ -19,4 +19,16 @@ std::unique_ptr<Component> ComponentRegistry::Make(std::string_view name) {
 
 bool ComponentRegistry::Has(std::string_view name) { return Table().contains(name); }
 
+std::function<void()> ComponentRegistry::Override(std::string name, Factory factory) {
+  const auto it = Table().find(name);
+  Factory before = it == Table().end() ? Factory() : it->second;
+  Table()[name] = std::move(factory);
+  return [name = std::move(name), before = std::move(before)] {
+    if (before)
+      Table()[name] = before;
+    else
+      Table().erase(name);
+  };
+}
+
 }  // namespace velmo
