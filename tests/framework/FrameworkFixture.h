@@ -76,8 +76,7 @@ class FrameworkTest : protected FrameworkFolders, public UiTest {
     ui_->OnInit();
   }
   ~FrameworkTest() override {
-    // Latest first, so that what was there before the test is what stays.
-    for (auto it = restores_.rbegin(); it != restores_.rend(); ++it) (*it)();
+    for (auto& restore : restores_) restore();
     ModuleMgr::Ins().Reset();
     AudioMgr::Ins().Reset();
     EventMgr::Reset();
@@ -87,8 +86,9 @@ class FrameworkTest : protected FrameworkFolders, public UiTest {
 
   UIMgr& mgr() { return *ui_; }
 
-  // A screen of that class with a layout under "UI/", answered by ProbeUI for this test, built or not.
+  // A screen of that class with a layout under "UI/", answered by ProbeUI unless the class is built.
   void AddScreen(const std::string& className) {
+    // A stand-in even where the game has the real screen, which would want its whole layout.
     restores_.push_back(
         ComponentRegistry::Override(className, [className] { return std::make_unique<ProbeUI>(className); }));
     const auto attribute = ScreenAttributes::Find(className);

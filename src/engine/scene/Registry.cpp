@@ -1,5 +1,7 @@
 #include "engine/scene/Registry.h"
 
+#include <optional>
+
 #include <map>
 
 namespace velmo {
@@ -20,12 +22,14 @@ std::unique_ptr<Component> ComponentRegistry::Make(std::string_view name) {
 bool ComponentRegistry::Has(std::string_view name) { return Table().contains(name); }
 
 std::function<void()> ComponentRegistry::Override(std::string name, Factory factory) {
-  const auto it = Table().find(name);
-  Factory before = it == Table().end() ? Factory() : it->second;
-  Table()[name] = std::move(factory);
-  return [name = std::move(name), before = std::move(before)] {
-    if (before)
-      Table()[name] = before;
+  auto& table = Table();
+  const auto it = table.find(name);
+  std::optional<Factory> old;
+  if (it != table.end()) old = it->second;
+  table[name] = std::move(factory);
+  return [name = std::move(name), old = std::move(old)] {
+    if (old)
+      Table()[name] = *old;
     else
       Table().erase(name);
   };
