@@ -124,7 +124,7 @@ void RoleFinishUI::ShowUI() {
 }
 
 void RoleFinishUI::InitEndCompare() {
-  if (!Current()) return;
+  if (!Current() || Current()->SceneName().empty()) return;
   Ref<RoleFinishUI> self(this);
   ResMgr::InstantiateAsync(Current()->SceneName() + "Prefab/EndCompare", nullptr, [self](Node* compare) {
     if (!compare) return;
