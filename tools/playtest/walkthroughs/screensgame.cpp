@@ -117,8 +117,8 @@ VELMO_WALKTHROUGH(screensgame) {
 
   if (!play.Step("choices")) co_return;
   bool free = false;
-  UIMgr::Open("SelectUI",
-              ArgTuple(std::function<void()>([&free] { free = true; }), std::string("ID_9113"), std::string("ID_9114")));
+  UIMgr::Open("SelectUI", ArgTuple(std::function<void()>([&free] { free = true; }), std::string("ID_9113"),
+                                   std::string("ID_9114")));
   co_await Seconds(0.8);
 
   if (!play.Step("choose")) co_return;
