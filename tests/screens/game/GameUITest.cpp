@@ -42,8 +42,8 @@ TEST_F(GameUITest, AStepFinishShowsNextWithoutPayloadAndTheCameraOnlyForTrue) {
     std::optional<bool> payload;
     bool next, cap;
   };
-  for (const Case& c : {Case{"none", std::nullopt, true, false}, Case{"true", true, false, true},
-                        Case{"false", false, false, false}}) {
+  for (const Case& c :
+       {Case{"none", std::nullopt, true, false}, Case{"true", true, false, true}, Case{"false", false, false, false}}) {
     SCOPED_TRACE(c.name);
     GameUI& game = OpenScreen<GameUI>();
     if (c.payload)
@@ -84,9 +84,9 @@ TEST_F(GameUITest, NextPressesAskForAnInterstitialOrTheRatingByLevelAndStep) {
     bool interstitial, rating, noShow504;
   };
   const Case cases[] = {
-      {"Level1", 0, false, true, false, false},  {"Level2", 3, false, false, true, false},
-      {"Level2", 3, true, false, false, true},   {"Level2", 5, false, false, false, true},
-      {"Level2", 6, false, true, false, false},  {"Level4", 1, false, true, false, false},
+      {"Level1", 0, false, true, false, false}, {"Level2", 3, false, false, true, false},
+      {"Level2", 3, true, false, false, true},  {"Level2", 5, false, false, false, true},
+      {"Level2", 6, false, true, false, false}, {"Level4", 1, false, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " step " + std::to_string(c.step));

@@ -92,8 +92,8 @@ class ScreensTest : protected ScreensFolders, public UiTest {
   // Makes a module of that scene current, without loading anything.
   void EnterModule(const std::string& scene, ModuleType type) {
     const std::string name = "Stub" + scene + std::to_string(static_cast<int>(type));
-    restores_.push_back(ModuleRegistry::Override(name, ModuleAttribute(scene, type),
-                                                 [] { return std::make_unique<StubModule>(); }));
+    restores_.push_back(
+        ModuleRegistry::Override(name, ModuleAttribute(scene, type), [] { return std::make_unique<StubModule>(); }));
     ModuleMgr::Ins().LoadModule(name);
   }
 
