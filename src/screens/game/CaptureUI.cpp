@@ -134,8 +134,9 @@ void CaptureUI::OnSequenceEnd() {
 }
 
 void CaptureUI::OnDestroyed() {
-  // A screen that goes mid-sequence must not leave the finger blocked.
+  // A screen that goes mid-sequence must not leave the finger blocked, nor its offer registered.
   if (raisedMask_) Util::CloseRayMask();
+  if (_haveRv) AdMgr::Ins().OnExitRewardLocation(ERewardPosition::sale);
   BaseUI::OnDestroyed();
 }
 

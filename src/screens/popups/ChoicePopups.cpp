@@ -64,12 +64,21 @@ void ChoicePopup::OnBtnClick_R() {
   });
 }
 
+void ChoicePopup::LeaveLocation() {
+  if (!entered_) return;
+  entered_ = false;
+  AdMgr::Ins().OnExitRewardLocation(ERewardPosition::change);
+}
+
 void ChoicePopup::OnClose() {
-  if (entered_) {
-    entered_ = false;
-    AdMgr::Ins().OnExitRewardLocation(ERewardPosition::change);
-  }
+  LeaveLocation();
   BaseUI::OnClose();
+}
+
+// Taken away with its module, the offer is no longer on screen.
+void ChoicePopup::OnDestroyed() {
+  LeaveLocation();
+  BaseUI::OnDestroyed();
 }
 
 void SelectUI::OnOpen(const ArgTuple& tuple) {
