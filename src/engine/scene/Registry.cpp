@@ -1,6 +1,7 @@
 #include "engine/scene/Registry.h"
 
 #include <map>
+#include <optional>
 
 namespace velmo {
 namespace {
@@ -18,5 +19,17 @@ std::unique_ptr<Component> ComponentRegistry::Make(std::string_view name) {
 }
 
 bool ComponentRegistry::Has(std::string_view name) { return Table().contains(name); }
+
+std::function<void()> ComponentRegistry::Override(std::string name, Factory factory) {
+  std::optional<Factory> before;
+  if (const auto it = Table().find(name); it != Table().end()) before = it->second;
+  Table()[name] = std::move(factory);
+  return [name, before] {
+    if (before)
+      Table()[name] = *before;
+    else
+      Table().erase(name);
+  };
+}
 
 }  // namespace velmo

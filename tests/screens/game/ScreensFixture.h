@@ -77,7 +77,7 @@ class ScreensTest : protected ScreensFolders, public UiTest {
     Frames(2);
   }
   ~ScreensTest() override {
-    for (auto& restore : restores_) restore();
+    for (auto it = restores_.rbegin(); it != restores_.rend(); ++it) (*it)();
     Logic::Global::AdMgr::Ins().Reset();
     NimboSDK::SDKManager::Reset();
     Logic::Global::UI::PlayLinks::Reset();
