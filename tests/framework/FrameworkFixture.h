@@ -87,8 +87,7 @@ class FrameworkTest : protected FrameworkFolders, public UiTest {
 
   UIMgr& mgr() { return *ui_; }
 
-  // A screen of that class with a layout under "UI/", answered by ProbeUI for this test even when the class is
-  // built.
+  // A screen of that class with a layout under "UI/", answered by ProbeUI for this test, built or not.
   void AddScreen(const std::string& className) {
     restores_.push_back(
         ComponentRegistry::Override(className, [className] { return std::make_unique<ProbeUI>(className); }));

@@ -21,10 +21,12 @@ std::unique_ptr<Component> ComponentRegistry::Make(std::string_view name) {
 bool ComponentRegistry::Has(std::string_view name) { return Table().contains(name); }
 
 std::function<void()> ComponentRegistry::Override(std::string name, Factory factory) {
+  auto& table = Table();
+  const auto it = table.find(name);
   std::optional<Factory> before;
-  if (const auto it = Table().find(name); it != Table().end()) before = it->second;
-  Table()[name] = std::move(factory);
-  return [name, before] {
+  if (it != table.end()) before = it->second;
+  table[name] = std::move(factory);
+  return [name = std::move(name), before = std::move(before)] {
     if (before)
       Table()[name] = *before;
     else
