@@ -1,4 +1,5 @@
-// The dog level by finger, from the hub through the fourteen steps to the photo and the finish screen.
+// The dog level by finger, from a new player's first start through the fourteen steps to the photo and the finish
+// screen.
 #include "../CareHand.h"
 #include "../Walkthrough.h"
 #include "caretools/step/BaseStepMgr.h"
@@ -39,10 +40,12 @@ Routine EachTarget(CareHand& hand, std::string tool, std::string prefix, int cou
 
 VELMO_WALKTHROUGH(level2) {
   CareHand hand(play);
-  if (!play.Step("hub")) co_return;
-  co_await WaitUntil([&] { return ModuleMgr::Ins().CurModule() != nullptr; });
-  co_await Seconds(1);
-  ModuleMgr::Ins().LoadCareGame();
+  // A new player is taken straight into the salon.
+  if (!play.Step("arrive")) co_return;
+  co_await WaitUntil([] {
+    const BaseModule* level = ModuleMgr::Ins().CurModule();
+    return level && level->SceneName() == "Level2";
+  });
 
   if (!play.Step("opening")) co_return;
   for (const char* litter : {"ClickLaJi_2", "ClickLaJi_1", "ClickGou"}) {

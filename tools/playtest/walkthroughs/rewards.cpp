@@ -3,6 +3,7 @@
 // sign-in pays its days, and the small popups open and close.
 #include "../Walkthrough.h"
 #include "engine/core/Log.h"
+#include "framework/module/ModuleMgr.h"
 #include "framework/screen/UIMgr.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/models/ModelHooks.h"
@@ -27,7 +28,9 @@ VELMO_WALKTHROUGH(rewards) {
   using namespace velmo;
   using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
   if (!play.Step("start")) co_return;
-  co_await WaitUntil([&] { return play.probe.ScreenPointOf("PlayButton").has_value(); });
+  // A new player is taken into the first level; the screens open over it.
+  co_await WaitUntil([] { return ModuleMgr::Ins().CurModule() != nullptr; });
+  co_await Seconds(3);
   // The packing game's first level stands in for a mini game that has just been won; it stays for the run.
   ModelHooks::runningModule = [] { return RunningModule{.sceneName = "PackMaster", .isMiniGame = true}; };
 
