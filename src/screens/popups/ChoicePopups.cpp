@@ -40,6 +40,8 @@ void ChoicePopup::OnInit(const UIAttribute& uiAttribute) {
 }
 
 void ChoicePopup::EnterLocation() {
+  // Opened again while open, the offer is still the one on screen.
+  if (entered_) return;
   entered_ = true;
   AdMgr::Ins().OnEnterRewardLocation(ERewardPosition::change);
 }
