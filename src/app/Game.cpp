@@ -22,6 +22,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LanguageTable.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace velmo::app {
@@ -144,7 +145,9 @@ std::optional<glm::vec2> Game::ScreenPointOf(const Node& node) const {
   for (const Camera* c : cameras)
     if (c->ActiveAndEnabled() && !c->target && c->Sees(node.Layer()) && (!best || c->depth >= best->depth)) best = c;
   if (!best) return std::nullopt;
-  const glm::vec2 at = best->WorldToScreen(node.WorldPosition());
+  // A screen widget is found by the middle of its rectangle, wherever its pivot lies.
+  auto* rect = node.Get<RectTransform>();
+  const glm::vec2 at = best->WorldToScreen(rect ? rect->WorldCenter() : node.WorldPosition());
   if (at.x < 0 || at.y < 0 || at.x > 1080 || at.y > 1920) return std::nullopt;
   return at;
 }
