@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "framework/module/ModuleAttribute.h"
+#include "framework/module/ModuleMgr.h"
 #include "framework/screen/UIMgr.h"
 #include "framework/util/UtilScreen.h"
 #include "screens/models/EconomyDataModel.h"
@@ -46,8 +47,10 @@ VELMO_WALKTHROUGH(rewards) {
   using Logic::Global::EconomySystem::EconomyDataModel;
   using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
   if (!play.Step("start")) co_return;
-  co_await Shown(play, "PlayButton");
-  // The packing game's third level stands in for a mini game that has just been won; it stays for the run.
+  // A new player is taken into the first level; the screens open over it.
+  co_await WaitUntil([] { return ModuleMgr::Ins().CurModule() != nullptr; });
+  co_await Seconds(3);
+  // The packing game's first level stands in for a mini game that has just been won; it stays for the run.
   ModelHooks::runningModule = [] {
     return RunningModule{.sceneName = "PackMaster", .isMiniGame = true, .levelIndex = 2};
   };
