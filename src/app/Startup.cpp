@@ -5,6 +5,7 @@
 #include "caretools/guide/DotLine.h"
 #include "caretools/peel/TearOffPlus.h"
 #include "caretools/peel/TearOffTool.h"
+#include "decoration/Catalogue.h"
 #include "devtools/GUITestMgr.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
@@ -124,6 +125,7 @@ bool StartFramework(Game& game) {
   AppConst::UseSettings(settings);
   AppConst::versionSource = [] { return std::string(kVersion); };
   ConfigMgr::Ins().shippedFolder = std::filesystem::path(options.contentDir) / "framework" / "config";
+  ConfigMgr::Ins().zhXDataParser = Logic::ZhuangXiu::CheckCatalogue;
 
   platform::Install(engine, options.stepped ? platform::Kind::Test : platform::Kind::Desktop,
                     {options.dataDir, options.stepped}, {kVersion, settings.channel, {}});
