@@ -12,6 +12,7 @@
 #include "framework/config/AppConst.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/config/Settings.h"
+#include "framework/localize/LocalizedTexts.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/res/ResMgr.h"
 #include "framework/rig/RigExtension.h"
@@ -126,6 +127,7 @@ bool StartFramework(Game& game) {
   AppConst::versionSource = [] { return std::string(kVersion); };
   ConfigMgr::Ins().shippedFolder = std::filesystem::path(options.contentDir) / "framework" / "config";
   ConfigMgr::Ins().zhXDataParser = Logic::ZhuangXiu::CheckCatalogue;
+  LocalizedTexts::Join(engine.Service<Texts>());
 
   platform::Install(engine, options.stepped ? platform::Kind::Test : platform::Kind::Desktop,
                     {options.dataDir, options.stepped}, {kVersion, settings.channel, {}});
