@@ -27,6 +27,11 @@ int FirstLayerSeen(const Camera& camera) {
 
 void CaptureTool::OnCreated() {
   SingletonMono<CaptureTool>::OnCreated();
+  // It starts out seeing only the layers that are never shown, on a transparent ground.
+  if (_camera) {
+    _camera->layers = 1u << Camera::kCaptureLayer;
+    _camera->clearColor.w = 0;
+  }
   GetNode().SetActive(false);
 }
 
