@@ -29,6 +29,7 @@ VELMO_WALKTHROUGH(decoration) {
       co_await play.finger.Tap(*offer);
       co_await Seconds(1);
     }
+    if (!play.Step("furnish" + std::to_string(room))) co_return;
     for (int taps = 0; taps < 40 && !Deco::Save::RoomComplete(room); ++taps) {
       for (int r = 1; r <= Deco::kRouteCount && !Deco::Save::RoomComplete(room); ++r) {
         const auto at = play.probe.ScreenPointOf("Route" + std::to_string(r));
@@ -41,6 +42,8 @@ VELMO_WALKTHROUGH(decoration) {
       log::Error("room {} could not be finished by touch", room);
       co_return;
     }
+    if (!play.Step("finished" + std::to_string(room))) co_return;
+    co_await Seconds(2);
     if (room < Deco::kRoomCount) {
       // The finishing show, the next card's unlock and the switch.
       co_await WaitUntil([&] { return Deco::Save::RoomId() == room + 1; });
