@@ -77,6 +77,8 @@ void ZhuangXiuUI::Describe(Fields& f) {
 void ZhuangXiuUI::OnCreated() {
   BaseUI::OnCreated();
   ins = Ref<ZhuangXiuUI>(this);
+  // The room it was opened for; a reward that comes back for another room buys nothing.
+  if (auto* ctrl = ZhuangXiuCtrl::Ins()) room_ = ctrl->room;
 }
 
 int ZhuangXiuUI::btnType(int r) const { return BtnTypeOf(room_, r); }
@@ -84,7 +86,6 @@ void ZhuangXiuUI::btnType(int r, int type) { ZhuangXiu::Save::BtnTypeOf(room_, r
 
 void ZhuangXiuUI::OnInit(const UIAttribute& uiAttribute) {
   BaseUI::OnInit(uiAttribute);
-  if (auto* ctrl = ZhuangXiuCtrl::Ins()) room_ = ctrl->room;
   if (obj_moveBtn)
     if (auto* rect = obj_moveBtn->Get<RectTransform>()) panelHomeX_ = rect->anchoredPosition.x;
   // Owned by this screen: should it close first, the next level's in-game screen stays open.
