@@ -205,7 +205,15 @@ void RoomCtrl::Describe(Fields& f) {
       "animationName", animationName)("img_final", img_final);
 }
 
-void RoomCtrl::OnCreated() { furnitureEffects = Ref<FurnitureEffects>(GetNode().Get<FurnitureEffects>()); }
+void RoomCtrl::OnCreated() {
+  furnitureEffects = Ref<FurnitureEffects>(GetNode().Get<FurnitureEffects>());
+  // Laid-out pieces wait with their reveal off: a floor's mask and a piece's pop start only when it is bought.
+  for (const auto& item : mFurniture) {
+    if (!item) continue;
+    if (auto* mask = item->Get<SpriteMask>()) mask->SetEnabled(false);
+    if (auto* animator = item->Get<Animator>()) animator->SetEnabled(false);
+  }
+}
 
 std::map<std::string, Ref<Node>> RoomCtrl::IndexFurniture(bool keepActive) const {
   std::map<std::string, Ref<Node>> byName;

@@ -44,8 +44,7 @@ glm::vec3 ZhXHomeCtrl::RoomPosition(int screenWidth) {
 
 Node& ZhXHomeCtrl::Rooms() {
   if (!rooms_) {
-    Node& view = GetNode().AddChild("View");
-    Camera& camera = view.Add<Camera>();
+    Camera& camera = GetNode().Add<Camera>();
     camera.size = kCameraSize;
     camera.depth = -10;
     camera.layers = ~((1u << Camera::kCaptureLayer) | (1u << kUiLayer));

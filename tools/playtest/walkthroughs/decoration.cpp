@@ -2,9 +2,11 @@
 // opening the next room, until the last room is finished and the player goes back home.
 #include "../Walkthrough.h"
 #include "decoration/SavedState.h"
+#include "decoration/ZhXHomeCtrl.h"
 #include "decoration/ZhuangXiuCtrl.h"
 #include "engine/core/Log.h"
 #include "framework/module/ModuleMgr.h"
+#include "framework/screen/UIMgr.h"
 
 VELMO_WALKTHROUGH(decoration) {
   using namespace velmo;
@@ -15,6 +17,7 @@ VELMO_WALKTHROUGH(decoration) {
   // Enough stars for four rooms; the home screen's decoration button is not in this build, so the mode is entered
   // as that button enters it.
   play.probe.SetPref("CurTotalStarCount", "20000");
+
   ModuleMgr::Ins().LoadModule("ZhuangXiuModule");
 
   for (int room = 1; room <= Deco::kRoomCount; ++room) {
@@ -52,6 +55,13 @@ VELMO_WALKTHROUGH(decoration) {
     }
   }
   if (!play.Step("home")) co_return;
+  // The last room becomes the home background.
+  if (const auto setBg = play.probe.ScreenPointOf("SetBG")) {
+    co_await play.finger.Tap(*setBg);
+    co_await Seconds(0.5);
+  }
+  if (!Deco::Save::ShowZhXHome() || Deco::Save::RoomIdBg() != Deco::kRoomCount)
+    log::Error("the background switch did not take room {}", Deco::kRoomCount);
   const auto back = play.probe.ScreenPointOf("Back");
   if (!back) {
     log::Error("no way back home");
@@ -61,4 +71,15 @@ VELMO_WALKTHROUGH(decoration) {
   co_await Seconds(2);
   if (!ModuleMgr::Ins().CurModule() || !ModuleMgr::Ins().CurModule()->IsGlobal())
     log::Error("the player did not get back home");
+
+  // Each finished room behind the home screen, shown as the home screen shows it when it opens.
+  for (int room = 1; room <= Deco::kRoomCount; ++room) {
+    if (!play.Step("behind-home" + std::to_string(room))) co_return;
+    play.probe.SetPref("roomId_bg", std::to_string(room));
+    UIMgr::Close("LoadUI");
+    Logic::ZhuangXiuHome::ZhXHomeCtrl::Ins().Init();
+    co_await Seconds(1.5);
+    if (!Logic::ZhuangXiuHome::ZhXHomeCtrl::Ins().Shown()) log::Error("room {} is not behind the home screen", room);
+  }
+  Logic::ZhuangXiuHome::ZhXHomeCtrl::Ins().HideZhXHome();
 }
