@@ -1,5 +1,7 @@
 #include "decoration/Room.h"
 
+#include "engine/Engine.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Clone.h"
 #include "engine/render/SpriteMask.h"
@@ -27,6 +29,17 @@ bool HasActiveDescendant(const Node& node) {
 }
 
 }  // namespace
+
+void InstantiateRoom(int room, Node& parent, Owner owner, std::function<void(Node*)> done) {
+  const std::string address = "ZhuangXiuPrefab/Room_" + std::to_string(room) + ".prefab";
+  // The library loads every sheet a room names before building it; building from sheets fetched one by one on
+  // the way leaves a room entered again after a scene change without its pictures.
+  if (auto* library = Engine::Exists() ? Engine::Get().Find<ContentLibrary>() : nullptr) {
+    library->Instantiate(std::move(owner), address, &parent, std::move(done));
+    return;
+  }
+  ResMgr::InstantiateAsync(address, &parent, std::move(done), nullptr, std::move(owner));
+}
 
 std::vector<Node*> RealChildren(Node& root) {
   std::vector<Node*> out;

@@ -98,6 +98,8 @@ class RoomCtrl : public Component {
   void OnCreated() override;
 };
 
+// Builds room 1 to 4 under `parent`, its sheets loaded first, and hands over its root (null when it fails).
+void InstantiateRoom(int room, Node& parent, Owner owner, std::function<void(Node*)> done);
 // In its slot, this item alone is shown.
 void ShowOnlyInSlot(Node& item);
 // The direct children of a node, inactive ones included.

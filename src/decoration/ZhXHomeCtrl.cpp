@@ -71,9 +71,8 @@ void ZhXHomeCtrl::Init() {
   const int room = BgRoom();
   btnList = ZhuangXiu::Routes(room);
   const int load = ++loads_;
-  ResMgr::InstantiateAsync(
-      "ZhuangXiuPrefab/Room_" + std::to_string(room) + ".prefab", &rooms,
-      [this, room, load](Node* instance) { OnRoomLoaded(instance, room, load); }, nullptr, *this);
+  ZhuangXiu::InstantiateRoom(room, rooms, *this,
+                             [this, room, load](Node* instance) { OnRoomLoaded(instance, room, load); });
 }
 
 void ZhXHomeCtrl::OnRoomLoaded(Node* instance, int room, int load) {

@@ -25,8 +25,6 @@ namespace {
 // Virtual screen pixels of finger travel per unit of the horizontal pointer axis.
 constexpr float kPixelsPerAxisUnit = 10;
 
-std::string RoomAddress(int room) { return "ZhuangXiuPrefab/Room_" + std::to_string(room) + ".prefab"; }
-
 void EnableAnimators(Node& node) {
   for (const auto& child : node.Children())
     if (auto* animator = child->Get<Animator>()) animator->SetEnabled(true);
@@ -88,8 +86,7 @@ void ZhuangXiuCtrl::Init() {
         glm::vec3(glm::vec2(cameraPos->WorldPosition()), camera->GetNode().WorldPosition().z));
     camera->ResizeCamera(10.2f, 0);
   }
-  ResMgr::InstantiateAsync(
-      RoomAddress(room), &GetNode(), [this](Node* instance) { OnRoomLoaded(instance); }, nullptr, *this);
+  InstantiateRoom(room, GetNode(), *this, [this](Node* instance) { OnRoomLoaded(instance); });
 }
 
 void ZhuangXiuCtrl::OnRoomLoaded(Node* instance) {
