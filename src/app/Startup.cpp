@@ -6,6 +6,7 @@
 #include "caretools/guide/DotLine.h"
 #include "caretools/peel/TearOffPlus.h"
 #include "caretools/peel/TearOffTool.h"
+#include "decoration/Catalogue.h"
 #include "devtools/GUITestMgr.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
@@ -133,6 +134,7 @@ bool StartFramework(Game& game) {
   AppConst::UseSettings(settings);
   AppConst::versionSource = [] { return std::string(kVersion); };
   ConfigMgr::Ins().shippedFolder = std::filesystem::path(options.contentDir) / "framework" / "config";
+  ConfigMgr::Ins().zhXDataParser = Logic::ZhuangXiu::CheckCatalogue;
   LocalizedTexts::Join(engine.Service<Texts>());
 
   platform::Install(engine, options.stepped ? platform::Kind::Test : platform::Kind::Desktop,
