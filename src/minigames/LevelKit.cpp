@@ -10,11 +10,21 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "framework/events/EventMgr.h"
+#include "framework/module/BaseModule.h"
 #include "framework/res/ResMgr.h"
 #include "framework/screen/UIMgr.h"
 #include "framework/util/UtilValues.h"
 
 namespace velmo::Logic::PackMaster::LevelKit {
+
+void OpenHintOnRequest(BaseModule& module) {
+  EventExtension::RegHandler(module, MiniGameHint::OnClickHintBtn,
+                             EventHandler::Bind(&module, "OnClickHintBtn", [](const ArgTuple* obj) {
+                               UIMgr::Open("HintUI");
+                               const auto* action = obj ? obj->Find<std::function<void()>>(0) : nullptr;
+                               if (action && *action) (*action)();
+                             }));
+}
 
 void LoadLevel(Owner owner, const std::string& scene, int configLevel, int levelIndex,
                std::function<void(Node& root)> built) {

@@ -9,6 +9,7 @@
 #include "engine/core/Life.h"
 
 namespace velmo {
+class BaseModule;
 class Node;
 class SpriteRenderer;
 }  // namespace velmo
@@ -16,6 +17,9 @@ class SpriteRenderer;
 // What the level roots of the box games share: loading a level, reading its index back, the finger in the world,
 // dragging by the finger within the view, and the box's arrival.
 namespace velmo::Logic::PackMaster::LevelKit {
+
+// The hint request opens the hint screen, then runs the action it carries. Nothing in the game sends it.
+void OpenHintOnRequest(BaseModule& module);
 
 // Builds "<scene>/Level/Level<configLevel + 1>.prefab" with the loading screen following, then closes that
 // screen, names the root "Level<levelIndex + 1>" and hands it over. Nothing is handed over once `owner` is gone.

@@ -61,10 +61,59 @@ GeneratedLayout Packing(const PackingLevel& level) {
   return {"packing/Level" + std::to_string(level.number), o.str()};
 }
 
+std::string V3(glm::vec2 v, float z = 0) { return fmt::format("[{:.3f}, {:.3f}, {:.3f}]", v.x, v.y, z); }
+
+GeneratedLayout Storage(const StorageLevel& level) {
+  std::ostringstream o;
+  const std::string tone = level.box.substr(level.box.find('@') + 1);
+  o << "address: StorageStory/Level/Level" << level.number << ".prefab\n"
+    << "name: Level\n"
+    << "Logic::LittleGame::DragDemo::GameUpdate:\n"
+    << "  itemPositions: [";
+  for (std::size_t k = 0; k < level.things.size(); ++k) o << (k ? ", " : "") << V3(level.things[k].solved);
+  o << "]\n  itemRotation: [";
+  for (std::size_t k = 0; k < level.things.size(); ++k) o << (k ? ", " : "") << V3({0, 0}, level.things[k].turn);
+  o << "]\n"
+    << "Logic::LittleGame::DragDemo::Level2Editor: {cameraSize: 20}\n"
+    << "children:\n"
+    << "  - {name: Shadow, at: " << V(level.boxAt + glm::vec2(0.3f, -0.7f))
+    << ", sprite: packing/boxes#shadow, order: -9, "
+    << "SpriteRenderer: {size: " << V(level.boxSize + glm::vec2(2.6f, 2.0f)) << "}}\n"
+    << "  - name: StorageBox_" << (level.number - 1) % 5 + 1 << "\n"
+    << "    at: " << V(level.boxAt) << "\n"
+    << "    children:\n"
+    << "      - {name: Back, at: [0, 0], sprite: packing/boxes#back@" << tone
+    << ", order: -8, SpriteRenderer: {size: " << V(level.boxSize) << "}}\n";
+  const glm::vec2 half = level.boxSize / 2.0f;
+  for (int c = 1; c < level.columns; ++c)
+    o << "      - {name: Divider, at: " << V({-half.x + level.cell.x * static_cast<float>(c), 0})
+      << ", sprite: packing/boxes#wall-v@" << tone
+      << ", order: -6, SpriteRenderer: {size: " << V({0.3f, level.boxSize.y}) << "}}\n";
+  for (int r = 1; r < level.rows; ++r)
+    o << "      - {name: Plank, at: " << V({0, half.y - level.cell.y * static_cast<float>(r)})
+      << ", sprite: packing/boxes#wall-h@" << tone
+      << ", order: -5, SpriteRenderer: {size: " << V({level.boxSize.x, 0.4f}) << "}}\n";
+  Frame(o, "      ", "packing/boxes", tone, {0, 0}, level.boxSize, 0.55f, false);
+  for (const Placed& p : level.things)
+    o << "      - {name: Silhouette, at: " << V(p.solved - level.boxAt) << ", scale: " << level.scale
+      << ", sprite: items#" << p.thing.id
+      << ", color: 7A5560, order: -2, SpriteRenderer: {color: [0.48, 0.33, 0.38, 0.3]}}\n";
+  o << "  - name: Things\n    children:\n";
+  for (std::size_t k = 0; k < level.things.size(); ++k) {
+    const Placed& p = level.things[k];
+    o << "      - {name: " << p.thing.name << ", sprite: items#" << p.thing.id << ", at: " << V(p.start)
+      << ", turn: " << fmt::format("{:.1f}", level.startTurns[k]) << ", scale: " << level.scale
+      << ", PolygonCollider: {outline: items#" << p.thing.id << "}, Logic::LittleGame::DragDemo::item: {number: " << k
+      << ", layerNumber: " << 10 + k << "}}\n";
+  }
+  return {"storage/Level" + std::to_string(level.number), o.str()};
+}
+
 std::vector<GeneratedLayout> Generate(const Doc& doc) {
   const Recipe recipe = ReadRecipe(doc);
   std::vector<GeneratedLayout> out;
   for (const auto& level : MakePacking(recipe)) out.push_back(Packing(level));
+  for (const auto& level : MakeStorage(recipe)) out.push_back(Storage(level));
   return out;
 }
 

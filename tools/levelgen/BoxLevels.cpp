@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include <cstdint>
+#include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
 #include <numeric>
 #include <optional>
 
@@ -201,38 +204,38 @@ std::vector<StorageLevel> MakeStorage(const Recipe& recipe) {
       dice.Shuffle(pool);
       pool.resize(static_cast<std::size_t>(wanted));
       const int rows = (wanted + columns - 1) / columns;
-      // Each place is turned so that the thing stands upright; a cell is as large as the largest footprint.
-      std::vector<float> turns;
+      // A cell holds the largest thing with room round it; the things are shrunk when the shelf would be wider
+      // or taller than the view allows.
       glm::vec2 cell(0);
-      for (const Thing& thing : pool) {
-        const float turn = thing.size.x > thing.size.y * 1.3f ? 0.0f : 0.0f;
-        turns.push_back(turn);
-        cell = glm::max(cell, Footprint(thing, turn));
-      }
-      const float pad = 0.6f - 0.3f * t;
-      cell += glm::vec2(pad * 2);
-      level.boxSize = {cell.x * static_cast<float>(columns) + 0.8f, cell.y * static_cast<float>(rows) + 0.8f};
-      if (level.boxSize.x > 2 * halfWidth - 1) {
-        if (attempt < 30) continue;
-        throw DocError("storage level " + std::to_string(i + 1) + ": the shelf is wider than the view");
-      }
-      level.boxAt = {0, 13.0f - level.boxSize.y / 2};
-      const glm::vec2 corner = level.boxAt + glm::vec2(-level.boxSize.x / 2 + 0.4f, level.boxSize.y / 2 - 0.4f);
+      for (const Thing& thing : pool) cell = glm::max(cell, thing.size);
+      const float pad = 0.7f - 0.35f * t;
+      const glm::vec2 room(2 * halfWidth - 1.6f, 14.0f);
+      const glm::vec2 natural = (cell + glm::vec2(2 * pad)) * glm::vec2(columns, rows);
+      level.scale = std::min({1.0f, room.x / natural.x, room.y / natural.y});
+      cell = (cell + glm::vec2(2 * pad)) * level.scale;
+      level.cell = cell;
+      level.columns = columns;
+      level.rows = rows;
+      level.boxSize = cell * glm::vec2(columns, rows);
+      level.boxAt = {0, 12.5f - level.boxSize.y / 2};
+      const glm::vec2 corner = level.boxAt + glm::vec2(-level.boxSize.x / 2, level.boxSize.y / 2);
       std::vector<glm::vec2> sizes;
       for (int k = 0; k < wanted; ++k) {
         const int c = k % columns, r = k / columns;
         Placed p{pool[static_cast<std::size_t>(k)],
-                 turns[static_cast<std::size_t>(k)],
+                 0,
                  {},
                  corner + glm::vec2((static_cast<float>(c) + 0.5f) * cell.x, -(static_cast<float>(r) + 0.5f) * cell.y)};
         level.things.push_back(p);
-        // The loose things are turned up to 25 degrees: their round footprint holds any such turn.
-        const float reach = glm::length(p.thing.size);
-        sizes.push_back(glm::vec2(reach));
-        level.startTurns.push_back(dice.Real(-25, 25));
+        // The loose things lie turned up to 25 degrees either way, kept apart by their turned frames.
+        const float turn = dice.Real(-25, 25);
+        const float cs = std::cos(glm::radians(turn)), sn = std::abs(std::sin(glm::radians(turn)));
+        const glm::vec2 size = p.thing.size * level.scale;
+        sizes.push_back({size.x * cs + size.y * sn, size.x * sn + size.y * cs});
+        level.startTurns.push_back(turn);
       }
       const Rect shelf{level.boxAt - level.boxSize / 2.0f - 0.5f, level.boxAt + level.boxSize / 2.0f + 0.5f};
-      const Rect area{{-halfWidth + 0.5f, -18.0f}, {halfWidth - 0.5f, shelf.lo.y - 0.3f}};
+      const Rect area{{-halfWidth + 0.4f, -19.0f}, {halfWidth - 0.4f, shelf.lo.y - 0.3f}};
       std::vector<glm::vec2> starts;
       if (!Scatter(dice, sizes, area, {}, 0.2f, starts)) {
         if (attempt < 30) continue;

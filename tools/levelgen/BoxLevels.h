@@ -36,6 +36,9 @@ struct StorageLevel {
   int number = 0;
   std::string box;
   glm::vec2 boxAt{0}, boxSize{0};
+  glm::vec2 cell{0};
+  int columns = 1, rows = 1;
+  float scale = 1;             // of every thing, so that the shelf fits the view
   std::vector<Placed> things;  // `solved` is the place, `turn` the place's turn; `startTurn` below
   std::vector<float> startTurns;
 };

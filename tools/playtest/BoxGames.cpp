@@ -125,7 +125,48 @@ Routine WinPacking(Play& play, const levelgen::PackingLevel& level) {
     }
 }
 
-Routine WinStorage(Play&, const levelgen::StorageLevel&) { co_return; }
+Routine WinStorage(Play& play, const levelgen::StorageLevel& level) {
+  Node* root = FindRoot("Level" + std::to_string(level.number));
+  if (!root) {
+    log::Error("storage level {} is not there", level.number);
+    co_return;
+  }
+  for (const auto& thing : level.things) {
+    Node* node = ThingAt(*root, thing.thing.name, thing.start);
+    if (!node) {
+      log::Error("storage level {}: {} is not where it starts", level.number, thing.thing.name);
+      co_return;
+    }
+    co_await DragThing(play, *node, glm::vec3(thing.solved - thing.start, 0), 0.3);
+    co_await Seconds(0.35);
+  }
+}
 Routine WinPairs(Play&, const levelgen::PairLevel&) { co_return; }
+
+Routine PlayLevels(Play& play, Game game, int count) {
+  static const char* const modules[] = {"PackMasterModule", "StorageStoryModule", "BaleGameModule"};
+  static const char* const names[] = {"packing", "storage", "pair"};
+  const auto which = static_cast<std::size_t>(game);
+  if (!play.Step("enter")) co_return;
+  bool entered = false;
+  co_await Enter(play, modules[which], entered);
+  const auto& recipe = Levels();
+  const int total = game == Game::Packing ? recipe.packing : game == Game::Storage ? recipe.storage : recipe.pairs;
+  if (count < 0 || count > total) count = total;
+  const auto packing = game == Game::Packing ? levelgen::MakePacking(recipe) : std::vector<levelgen::PackingLevel>();
+  const auto storage = game == Game::Storage ? levelgen::MakeStorage(recipe) : std::vector<levelgen::StorageLevel>();
+  const auto pairs = game == Game::Pairs ? levelgen::MakePairs(recipe) : std::vector<levelgen::PairLevel>();
+  for (int i = 0; i < count; ++i) {
+    if (!play.Step("level" + std::to_string(i + 1))) co_return;
+    if (i > 0) StartLevel(i);
+    co_await WaitForLevel(play, i);
+    const auto at = static_cast<std::size_t>(i);
+    if (game == Game::Packing) co_await WinPacking(play, packing[at]);
+    if (game == Game::Storage) co_await WinStorage(play, storage[at]);
+    if (game == Game::Pairs) co_await WinPairs(play, pairs[at]);
+    co_await Seconds(0.3);
+    if (!Passed(i)) log::Error("{} level {} was not won", names[which], i + 1);
+  }
+}
 
 }  // namespace velmo::playtest::boxgames

@@ -25,4 +25,9 @@ Routine WinPairs(Play& play, const levelgen::PairLevel& level);
 // Whether the level at `levelIndex` of the running game is stored as passed.
 bool Passed(int levelIndex);
 
+enum class Game { Packing, Storage, Pairs };
+// Enters the game and wins its first `count` levels (all of them when `count` is negative) by finger, one step a
+// level, each checked as passed.
+Routine PlayLevels(Play& play, Game game, int count);
+
 }  // namespace velmo::playtest::boxgames

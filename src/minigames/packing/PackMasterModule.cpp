@@ -18,14 +18,7 @@ int PackMasterModule::CurLevelIndex() const {
 
 void PackMasterModule::OnLoadFinished(const ArgTuple& tuple) {
   MiniGameBaseModule::OnLoadFinished(tuple);
-  EventExtension::RegHandler(
-      *this, MiniGameHint::OnClickHintBtn,
-      EventHandler::Bind(this, "OnClickHintBtn", [this](const ArgTuple* p) { OnClickHintBtn(p); }));
-}
-
-void PackMasterModule::OnClickHintBtn(const ArgTuple* obj) {
-  UIMgr::Open("HintUI");
-  if (const auto* action = obj ? obj->Find<std::function<void()>>(0) : nullptr; action && *action) (*action)();
+  LevelKit::OpenHintOnRequest(*this);
 }
 
 void PackMasterModule::OnGameStart(const ArgTuple& obj) {

@@ -12,9 +12,6 @@ class PackMasterModule : public MiniGameBaseModule {
  protected:
   void OnLoadFinished(const ArgTuple& tuple) override;
   void OnGameStart(const ArgTuple& obj) override;
-
- private:
-  void OnClickHintBtn(const ArgTuple* obj);
 };
 
 }  // namespace velmo::Logic::PackMaster
