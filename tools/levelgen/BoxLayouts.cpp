@@ -109,11 +109,49 @@ GeneratedLayout Storage(const StorageLevel& level) {
   return {"storage/Level" + std::to_string(level.number), o.str()};
 }
 
+GeneratedLayout Pairs(const PairLevel& level) {
+  std::ostringstream o;
+  const bool guide = level.number == 1;
+  o << "address: BaleGame/Level/Level" << level.number << ".prefab\n"
+    << "name: Level\n"
+    << "Logic::LittleGame::BaleGame::LevelHolder:\n"
+    << "  boxJudge: [BoxCollider/Place0, BoxCollider/Place1]\n";
+  if (guide) o << "  guidingHand: [Hands/SlideHand, \"Hands/SlideHand (1)\"]\n";
+  o << "Logic::LittleGame::BaleGame::Level3Editor: {cameraSize: 20}\n"
+    << "children:\n"
+    << "  - name: \"===== box =====\"\n"
+    << "    Logic::LittleGame::BaleGame::BoxAnimState: {}\n"
+    << "    children:\n"
+    << "      - {name: \"Rig GameObject (skeleton)\", rig: pairpacking/box.rigs#box, Rig: {order: 1}}\n"
+    // The places stay put while the box dips; they lie where its compartments rest.
+    << "  - name: BoxCollider\n"
+    << "    children:\n"
+    << "      - {name: Place0, at: [-3.41, 3.8], layer: 9, box: [4.6, 4.0], Logic::LittleGame::BaleGame::Box: {}}\n"
+    << "      - {name: Place1, at: [1.79, 3.8], layer: 9, box: [4.6, 4.0], Logic::LittleGame::BaleGame::Box: {}}\n"
+    << "  - name: \"===== zawu =====\"\n"
+    << "    children:\n";
+  for (std::size_t k = 0; k < level.things.size(); ++k) {
+    const Placed& p = level.things[k];
+    o << "      - {name: " << p.thing.name << ", layer: 8, sprite: items#" << p.thing.id << ", at: " << V(p.start)
+      << ", turn: " << fmt::format("{:.1f}", p.turn) << ", scale: " << kPairScale
+      << ", PolygonCollider: {outline: items#" << p.thing.id
+      << "}, Logic::LittleGame::BaleGame::BaleObj: {layerNumber: " << 10 + k << "}}\n";
+  }
+  if (guide)
+    o << "  - name: Hands\n"
+      << "    children:\n"
+      << "      - {name: SlideHand, active: false, sprite: screens/kit#hand, at: [0, 0], scale: 2.4, order: 1000}\n"
+      << "      - {name: \"SlideHand (1)\", active: false, sprite: screens/kit#hand, at: [0, 0], scale: 2.4, order: "
+         "1000}\n";
+  return {"pairs/Level" + std::to_string(level.number), o.str()};
+}
+
 std::vector<GeneratedLayout> Generate(const Doc& doc) {
   const Recipe recipe = ReadRecipe(doc);
   std::vector<GeneratedLayout> out;
   for (const auto& level : MakePacking(recipe)) out.push_back(Packing(level));
   for (const auto& level : MakeStorage(recipe)) out.push_back(Storage(level));
+  for (const auto& level : MakePairs(recipe)) out.push_back(Pairs(level));
   return out;
 }
 

@@ -211,7 +211,7 @@ std::vector<StorageLevel> MakeStorage(const Recipe& recipe) {
       const float pad = 0.7f - 0.35f * t;
       const glm::vec2 room(2 * halfWidth - 1.6f, 14.0f);
       const glm::vec2 natural = (cell + glm::vec2(2 * pad)) * glm::vec2(columns, rows);
-      level.scale = std::min({1.0f, room.x / natural.x, room.y / natural.y});
+      level.scale = std::min({1.3f, room.x / natural.x, room.y / natural.y});
       cell = (cell + glm::vec2(2 * pad)) * level.scale;
       level.cell = cell;
       level.columns = columns;
@@ -281,7 +281,7 @@ std::vector<PairLevel> MakePairs(const Recipe& recipe) {
       dice.Shuffle(heap);
     }
     // Later heaps lie closer: the things spread over a smaller field and overlap more.
-    const float spreadX = halfWidth - 2.0f, top = -6.0f - 3.0f, bottom = -17.5f - 3.0f + 1.0f;
+    const float spreadX = halfWidth - 2.5f, top = -6.5f - 3.0f, bottom = -17.5f - 3.0f + 1.0f;
     for (const Thing& thing : heap) {
       Placed p{thing, dice.Real(-35, 35), {}, {}};
       const float shrink = 1 - 0.25f * t;

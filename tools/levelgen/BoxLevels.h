@@ -63,5 +63,7 @@ std::vector<PairLevel> MakePairs(const Recipe& recipe);
 constexpr float kPackingHalfWidth = 15.0f * 1080 / 1920;
 // Between things, and between a thing and a wall, in the solution: room for a finger's error.
 constexpr float kClearance = 0.3f;
+// The pair game's heap is seen from further off (camera size 20), so its things lie larger.
+constexpr float kPairScale = 1.35f;
 
 }  // namespace velmo::levelgen

@@ -1,15 +1,20 @@
 #include "BoxGames.h"
 
+#include <optional>
+
 #include "caretools/camera/GameCamera.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/pick/Collider.h"
+#include "engine/pick/Pick.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/events/EventMgr.h"
 #include "framework/module/ModuleMgr.h"
 #include "minigames/packing/StorageObj.h"
+#include "minigames/pairpacking/LevelHolder.h"
 #include "screens/models/MiniGameDataModel.h"
 
 namespace velmo::playtest::boxgames {
@@ -141,9 +146,124 @@ Routine WinStorage(Play& play, const levelgen::StorageLevel& level) {
     co_await Seconds(0.35);
   }
 }
-Routine WinPairs(Play&, const levelgen::PairLevel&) { co_return; }
+namespace {
 
-Routine PlayLevels(Play& play, Game game, int count) {
+// A point of the thing that nothing lies over, nearest its middle, if there is one.
+std::optional<glm::vec3> VisiblePoint(const Node& thing) {
+  const Collider* collider = thing.Get<Collider>();
+  if (!collider) return std::nullopt;
+  std::vector<glm::vec2> outline;
+  collider->WorldOutline(outline);
+  if (outline.empty()) return std::nullopt;
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (const glm::vec2 p : outline) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  const glm::vec2 centre = glm::vec2(thing.WorldPosition());
+  std::optional<glm::vec3> best;
+  float bestDistance = 1e9f;
+  for (float x = lo.x; x <= hi.x; x += 0.15f)
+    for (float y = lo.y; y <= hi.y; y += 0.15f) {
+      const glm::vec2 p(x, y);
+      if (!collider->Contains(p)) continue;
+      Collider* top = nullptr;
+      for (Collider* c : CollidersAt(Engine::Get().world, p))
+        if (c->GetNode().Layer() == 8) {
+          top = c;
+          break;
+        }
+      if (top != collider) continue;
+      const float d = glm::distance(p, centre);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = glm::vec3(p, 0);
+      }
+    }
+  return best;
+}
+
+Routine DragFrom(Play& play, glm::vec3 grip, glm::vec3 by, double seconds) {
+  co_await play.finger.Press(ToScreen(grip));
+  co_await NextFrame();
+  co_await play.finger.MoveTo(ToScreen(grip + by), seconds);
+  co_await play.finger.Release();
+}
+
+}  // namespace
+
+Routine WinPairs(Play& play, const levelgen::PairLevel& level) {
+  using namespace Logic::LittleGame::BaleGame;
+  Node* root = FindRoot("Level" + std::to_string(level.number));
+  LevelHolder* holder = root ? root->Get<LevelHolder>() : nullptr;
+  if (!holder || holder->boxJudge.size() < 2) {
+    log::Error("pair level {} is not there", level.number);
+    co_return;
+  }
+  const glm::vec3 places[] = {holder->boxJudge[0]->GetNode().WorldPosition(),
+                              holder->boxJudge[1]->GetNode().WorldPosition()};
+  // Spare room above the box, for a thing that lies over one still wanted.
+  int parked = 0;
+  for (int guard = 0; guard < 4 * static_cast<int>(level.things.size()) + 8; ++guard) {
+    co_await WaitUntil([holder] { return !holder->isObjMoving; });
+    std::vector<BaleObj*> left;
+    root->GetAllInChildren(left);
+    std::erase_if(left, [](BaleObj* o) { return o->GetNode().Destroying(); });
+    if (left.empty()) break;
+    // The topmost thing goes first, then its partner from wherever it can be held.
+    std::sort(left.begin(), left.end(), [](BaleObj* a, BaleObj* b) {
+      const auto* sa = a->GetNode().Get<SpriteRenderer>();
+      const auto* sb = b->GetNode().Get<SpriteRenderer>();
+      return (sa ? sa->order : 0) > (sb ? sb->order : 0);
+    });
+    BaleObj* first = nullptr;
+    std::optional<glm::vec3> firstGrip;
+    for (BaleObj* o : left)
+      if ((firstGrip = VisiblePoint(o->GetNode()))) {
+        first = o;
+        break;
+      }
+    if (!first) {
+      log::Error("pair level {}: nothing can be held", level.number);
+      co_return;
+    }
+    Node& a = first->GetNode();
+    co_await DragFrom(play, *firstGrip, places[0] - a.WorldPosition(), 0.3);
+    co_await WaitUntil([holder] { return !holder->isObjMoving; });
+    BaleObj* partner = nullptr;
+    for (BaleObj* o : left)
+      if (o != first && o->GetNode().Name() == a.Name()) partner = o;
+    if (!partner) {
+      log::Error("pair level {}: {} has no partner", level.number, a.Name());
+      co_return;
+    }
+    Node& b = partner->GetNode();
+    auto grip = VisiblePoint(b);
+    while (!grip) {
+      // Lift what lies over its middle out of the way, above the box.
+      Collider* over = nullptr;
+      for (Collider* c : CollidersAt(Engine::Get().world, glm::vec2(b.WorldPosition())))
+        if (c->GetNode().Layer() == 8 && &c->GetNode() != &b) {
+          over = c;
+          break;
+        }
+      auto overGrip = over ? VisiblePoint(over->GetNode()) : std::nullopt;
+      if (!overGrip) {
+        log::Error("pair level {}: {} cannot be reached", level.number, b.Name());
+        co_return;
+      }
+      const glm::vec3 spot(-8.5f + 3.4f * static_cast<float>(parked % 6), parked < 6 ? 10.0f : -2.0f, 0);
+      ++parked;
+      co_await DragFrom(play, *overGrip, spot - over->GetNode().WorldPosition(), 0.3);
+      grip = VisiblePoint(b);
+    }
+    co_await DragFrom(play, *grip, places[1] - b.WorldPosition(), 0.3);
+    co_await NextFrame();
+  }
+  co_await WaitUntil([holder] { return !holder->isObjMoving; });
+}
+
+Routine PlayLevels(Play& play, Game game, int first, int count) {
   static const char* const modules[] = {"PackMasterModule", "StorageStoryModule", "BaleGameModule"};
   static const char* const names[] = {"packing", "storage", "pair"};
   const auto which = static_cast<std::size_t>(game);
@@ -152,11 +272,11 @@ Routine PlayLevels(Play& play, Game game, int count) {
   co_await Enter(play, modules[which], entered);
   const auto& recipe = Levels();
   const int total = game == Game::Packing ? recipe.packing : game == Game::Storage ? recipe.storage : recipe.pairs;
-  if (count < 0 || count > total) count = total;
+  const int end = count < 0 ? total : std::min(total, first + count);
   const auto packing = game == Game::Packing ? levelgen::MakePacking(recipe) : std::vector<levelgen::PackingLevel>();
   const auto storage = game == Game::Storage ? levelgen::MakeStorage(recipe) : std::vector<levelgen::StorageLevel>();
   const auto pairs = game == Game::Pairs ? levelgen::MakePairs(recipe) : std::vector<levelgen::PairLevel>();
-  for (int i = 0; i < count; ++i) {
+  for (int i = first; i < end; ++i) {
     if (!play.Step("level" + std::to_string(i + 1))) co_return;
     if (i > 0) StartLevel(i);
     co_await WaitForLevel(play, i);

@@ -26,8 +26,8 @@ Routine WinPairs(Play& play, const levelgen::PairLevel& level);
 bool Passed(int levelIndex);
 
 enum class Game { Packing, Storage, Pairs };
-// Enters the game and wins its first `count` levels (all of them when `count` is negative) by finger, one step a
-// level, each checked as passed.
-Routine PlayLevels(Play& play, Game game, int count);
+// Enters the game and wins `count` levels from index `first` (all that follow when `count` is negative) by finger,
+// one step a level, each checked as passed. A level other than the first is started as a level card starts it.
+Routine PlayLevels(Play& play, Game game, int first, int count);
 
 }  // namespace velmo::playtest::boxgames

@@ -2,5 +2,5 @@
 #include "../BoxGames.h"
 
 VELMO_WALKTHROUGH(balegame) {
-  co_await velmo::playtest::boxgames::PlayLevels(play, velmo::playtest::boxgames::Game::Pairs, 2);
+  co_await velmo::playtest::boxgames::PlayLevels(play, velmo::playtest::boxgames::Game::Pairs, 0, 2);
 }

@@ -2,5 +2,5 @@
 #include "../BoxGames.h"
 
 VELMO_WALKTHROUGH(packmaster) {
-  co_await velmo::playtest::boxgames::PlayLevels(play, velmo::playtest::boxgames::Game::Packing, 2);
+  co_await velmo::playtest::boxgames::PlayLevels(play, velmo::playtest::boxgames::Game::Packing, 0, 2);
 }

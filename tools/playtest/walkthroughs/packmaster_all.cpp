@@ -2,5 +2,5 @@
 #include "../BoxGames.h"
 
 VELMO_WALKTHROUGH(packmaster_all) {
-  co_await velmo::playtest::boxgames::PlayLevels(play, velmo::playtest::boxgames::Game::Packing, -1);
+  co_await velmo::playtest::boxgames::PlayLevels(play, velmo::playtest::boxgames::Game::Packing, 0, -1);
 }

@@ -2,5 +2,5 @@
 #include "../BoxGames.h"
 
 VELMO_WALKTHROUGH(storagestory) {
-  co_await velmo::playtest::boxgames::PlayLevels(play, velmo::playtest::boxgames::Game::Storage, 2);
+  co_await velmo::playtest::boxgames::PlayLevels(play, velmo::playtest::boxgames::Game::Storage, 0, 2);
 }

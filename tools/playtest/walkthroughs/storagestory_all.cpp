@@ -2,5 +2,5 @@
 #include "../BoxGames.h"
 
 VELMO_WALKTHROUGH(storagestory_all) {
-  co_await velmo::playtest::boxgames::PlayLevels(play, velmo::playtest::boxgames::Game::Storage, -1);
+  co_await velmo::playtest::boxgames::PlayLevels(play, velmo::playtest::boxgames::Game::Storage, 0, -1);
 }
