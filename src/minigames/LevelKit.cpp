@@ -5,6 +5,8 @@
 #include "caretools/camera/GameCamera.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/pick/Collider.h"
+#include "engine/pick/Pick.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -83,6 +85,12 @@ void DragBy(Node& node, glm::vec3& preMousePos, glm::vec2 lo, glm::vec2 hi) {
   p.x = std::clamp(p.x, lo.x, hi.x);
   p.y = std::clamp(p.y, lo.y, hi.y);
   node.SetWorldPosition(p);
+}
+
+Collider* TopOnLayer(const World& world, glm::vec2 at, int layer) {
+  for (Collider* c : CollidersAt(world, at))
+    if (c->GetNode().Layer() == layer) return c;
+  return nullptr;
 }
 
 glm::vec2 WorldSize(const SpriteRenderer& sprite) {

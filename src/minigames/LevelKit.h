@@ -10,7 +10,9 @@
 
 namespace velmo {
 class BaseModule;
+class Collider;
 class Node;
+class World;
 class SpriteRenderer;
 }  // namespace velmo
 
@@ -36,6 +38,8 @@ void DragBy(Node& node, glm::vec3& preMousePos, glm::vec2 lo, glm::vec2 hi);
 // The view's rectangle, shrunk by `margin` on each side (and `top` more at the top); a rectangle too small to
 // hold anything collapses to its middle.
 void ViewBounds(glm::vec2 margin, float top, glm::vec2& lo, glm::vec2& hi);
+// The topmost collider on a render layer at a world point, as a press finds what it picks.
+Collider* TopOnLayer(const World& world, glm::vec2 at, int layer);
 // The drawn size of a sprite renderer in the world.
 glm::vec2 WorldSize(const SpriteRenderer& sprite);
 

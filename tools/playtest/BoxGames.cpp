@@ -101,21 +101,35 @@ bool Passed(int levelIndex) {
   return _PackMasterGameUI::MiniGameDataModel::GetLevelState(levelIndex) == _LevelListUI::LevelState::Passed;
 }
 
-Routine WinPacking(Play& play, const levelgen::PackingLevel& level) {
-  Node* root = FindRoot("Level" + std::to_string(level.number));
+namespace {
+
+// Drags each thing from where it starts to where the solution has it, letting each settle for `settle` seconds;
+// the level's root, or null (logged) when the level or a thing is not where it should be.
+Routine DragEachToItsPlace(Play& play, const char* game, int number, const std::vector<levelgen::Placed>& things,
+                           double settle, Node*& root) {
+  root = FindRoot("Level" + std::to_string(number));
   if (!root) {
-    log::Error("packing level {} is not there", level.number);
+    log::Error("{} level {} is not there", game, number);
     co_return;
   }
-  for (const auto& thing : level.things) {
+  for (const auto& thing : things) {
     Node* node = ThingAt(*root, thing.thing.name, thing.start);
     if (!node) {
-      log::Error("packing level {}: {} is not where it starts", level.number, thing.thing.name);
+      log::Error("{} level {}: {} is not where it starts", game, number, thing.thing.name);
+      root = nullptr;
       co_return;
     }
     co_await DragThing(play, *node, glm::vec3(thing.solved - thing.start, 0), 0.3);
-    co_await NextFrame();
+    co_await Seconds(settle);
   }
+}
+
+}  // namespace
+
+Routine WinPacking(Play& play, const levelgen::PackingLevel& level) {
+  Node* root = nullptr;
+  co_await DragEachToItsPlace(play, "packing", level.number, level.things, 1.0 / 60, root);
+  if (!root) co_return;
   co_await Seconds(0.2);
   // Says which things did not come to rest, and where they are, when the level was not won.
   for (const auto& thing : level.things)
@@ -125,27 +139,15 @@ Routine WinPacking(Play& play, const levelgen::PackingLevel& level) {
         log::Info("packing level {}: {} rests in state {}", level.number, thing.thing.name,
                   static_cast<int>(obj->curState));
     } else {
-      log::Info("packing level {}: {} is not where it was dragged ({}, {} from {}, {})", level.number, thing.thing.name,
-                thing.solved.x, thing.solved.y, thing.start.x, thing.start.y);
+      log::Info("packing level {}: {} is not where it was dragged", level.number, thing.thing.name);
     }
 }
 
 Routine WinStorage(Play& play, const levelgen::StorageLevel& level) {
-  Node* root = FindRoot("Level" + std::to_string(level.number));
-  if (!root) {
-    log::Error("storage level {} is not there", level.number);
-    co_return;
-  }
-  for (const auto& thing : level.things) {
-    Node* node = ThingAt(*root, thing.thing.name, thing.start);
-    if (!node) {
-      log::Error("storage level {}: {} is not where it starts", level.number, thing.thing.name);
-      co_return;
-    }
-    co_await DragThing(play, *node, glm::vec3(thing.solved - thing.start, 0), 0.3);
-    co_await Seconds(0.35);
-  }
+  Node* root = nullptr;
+  co_await DragEachToItsPlace(play, "storage", level.number, level.things, 0.35, root);
 }
+
 namespace {
 
 // A point of the thing that nothing lies over, nearest its middle, if there is one.
@@ -280,6 +282,8 @@ Routine PlayLevels(Play& play, Game game, int first, int count) {
     if (!play.Step("level" + std::to_string(i + 1))) co_return;
     if (i > 0) StartLevel(i);
     co_await WaitForLevel(play, i);
+    // A step of its own, so that the end of the one before shows the level as it is set out.
+    if (!play.Step("level" + std::to_string(i + 1) + "-won")) co_return;
     const auto at = static_cast<std::size_t>(i);
     if (game == Game::Packing) co_await WinPacking(play, packing[at]);
     if (game == Game::Storage) co_await WinStorage(play, storage[at]);

@@ -81,9 +81,8 @@ bool StorageObj::Picked() const {
   }
   const auto at = LevelKit::PointerWorld();
   if (!at) return false;
-  for (Collider* hit : CollidersAt(GetNode().GetWorld(), glm::vec2(*at)))
-    if (hit->GetNode().Layer() == kPickLayer) return &hit->GetNode() == &GetNode();
-  return false;
+  const Collider* hit = LevelKit::TopOnLayer(GetNode().GetWorld(), glm::vec2(*at), kPickLayer);
+  return hit && &hit->GetNode() == &GetNode();
 }
 
 void StorageObj::Update(float) {

@@ -37,12 +37,6 @@ constexpr const char* kFinishedKey = "BaleGame_FinishLevel1";
 
 Preferences* Prefs() { return Engine::Exists() ? Engine::Get().Find<Preferences>() : nullptr; }
 
-Collider* TopOnLayer(const World& world, glm::vec2 at, int layer) {
-  for (Collider* c : CollidersAt(world, at))
-    if (c->GetNode().Layer() == layer) return c;
-  return nullptr;
-}
-
 // `root` and everything below it, depth first, the root first.
 void DepthFirst(Node& root, std::vector<Node*>& out) {
   out.push_back(&root);
@@ -148,7 +142,7 @@ Box* LevelHolder::PlaceHolding(const Node& obj) const {
 
 void LevelHolder::Press() {
   const auto at = LevelKit::PointerWorld();
-  Collider* hit = at ? TopOnLayer(GetNode().GetWorld(), glm::vec2(*at), kItemLayer) : nullptr;
+  Collider* hit = at ? LevelKit::TopOnLayer(GetNode().GetWorld(), glm::vec2(*at), kItemLayer) : nullptr;
   BaleObj* thing = hit ? ObjOf(hit->GetNode()) : nullptr;
   // A thing flying back from the box is not to be caught on the way.
   if (!thing || !thing->isDraggable || Util::IsPointerOverUIObject()) return;
@@ -180,7 +174,7 @@ void LevelHolder::Release() {
   if (!picked) return;
   BaleObj* thing = ObjOf(*picked);
   if (!thing) return;
-  Collider* place = TopOnLayer(GetNode().GetWorld(), glm::vec2(picked->WorldPosition()), kPlaceLayer);
+  Collider* place = LevelKit::TopOnLayer(GetNode().GetWorld(), glm::vec2(picked->WorldPosition()), kPlaceLayer);
   if (!place || thing->CurState() == BaleObjState::Placed) {
     thing->SetOrder(pickUpTimes);
     if (thing->CurState() == BaleObjState::Moving) thing->CurState(BaleObjState::Idle);

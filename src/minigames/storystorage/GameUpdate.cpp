@@ -24,13 +24,6 @@ namespace LevelKit = PackMaster::LevelKit;
 
 namespace {
 
-// The topmost collider on `layer` at a world point.
-Collider* TopOnLayer(const World& world, glm::vec2 at, int layer) {
-  for (Collider* c : CollidersAt(world, at))
-    if (c->GetNode().Layer() == layer) return c;
-  return nullptr;
-}
-
 // The last node of that name below `root` (itself included), depth first.
 Node* LastNamed(Node& root, const std::string& name) {
   Node* found = root.Name() == name ? &root : nullptr;
@@ -105,7 +98,7 @@ void GameUpdate::Update(float) {
   }
   if (pointer.pressed && !isDrag) {
     const auto at = LevelKit::PointerWorld();
-    Collider* hit = at ? TopOnLayer(GetNode().GetWorld(), glm::vec2(*at), kItemLayer) : nullptr;
+    Collider* hit = at ? LevelKit::TopOnLayer(GetNode().GetWorld(), glm::vec2(*at), kItemLayer) : nullptr;
     item* picked = hit ? hit->GetNode().Get<item>() : nullptr;
     if (picked && !Util::IsPointerOverUIObject()) {
       ++pickUpTimes;
@@ -125,7 +118,7 @@ void GameUpdate::Update(float) {
     preMousePos = glm::vec3(0);
     if (!gameobj) return;
     auto* thing = gameobj->Get<item>();
-    Collider* place = TopOnLayer(GetNode().GetWorld(), glm::vec2(gameobj->WorldPosition()), kPlaceLayer);
+    Collider* place = LevelKit::TopOnLayer(GetNode().GetWorld(), glm::vec2(gameobj->WorldPosition()), kPlaceLayer);
     const auto* judge = place ? place->GetNode().Get<BoxColliderJudge>() : nullptr;
     if (thing && judge && judge->number == thing->number) {
       thing->CurState(ItemState::Right);
