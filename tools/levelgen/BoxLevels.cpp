@@ -78,8 +78,8 @@ bool Scatter(Dice& dice, const std::vector<glm::vec2>& sizes, Rect area, const s
 
 float Progress(int i, int count) { return count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0; }
 
-const char* const kTrays[] = {"tray@rose", "tray@mint", "tray@sky", "tray@lilac", "tray@butter"};
-const char* const kCases[] = {"shelf@rose", "shelf@mint", "shelf@sky", "shelf@lilac", "shelf@butter"};
+const char* const kTrays[] = {"tray@rose", "tray@mint", "tray@sky", "tray@wood", "tray@lilac", "tray@butter"};
+const char* const kCases[] = {"shelf@wood", "shelf@rose", "shelf@mint", "shelf@sky", "shelf@lilac", "shelf@butter"};
 
 }  // namespace
 
@@ -107,7 +107,7 @@ std::vector<PackingLevel> MakePacking(const Recipe& recipe) {
     for (int attempt = 0;; ++attempt) {
       PackingLevel level;
       level.number = i + 1;
-      level.box = kTrays[(i / 3) % 5];
+      level.box = kTrays[(i / 3) % 6];
       std::vector<Thing> pool = recipe.things;
       dice.Shuffle(pool);
       // Each thing goes as low, then as far left, as it fits, keeping clearance from the others and the walls,
@@ -199,7 +199,7 @@ std::vector<StorageLevel> MakeStorage(const Recipe& recipe) {
     for (int attempt = 0;; ++attempt) {
       StorageLevel level;
       level.number = i + 1;
-      level.box = kCases[(i / 2) % 5];
+      level.box = kCases[(i / 2) % 6];
       std::vector<Thing> pool = recipe.things;
       dice.Shuffle(pool);
       pool.resize(static_cast<std::size_t>(wanted));
