@@ -13,20 +13,20 @@ const bool registered = bake::AddGenerator("rooms for a test", [](const Doc& rec
   std::vector<bake::GeneratedLayout> out;
   for (int i = 1; i <= recipe.Int("count", 0); ++i)
     out.push_back({"room/Room" + std::to_string(i), "address: Rooms/" + std::to_string(i) +
-                                                        "\nname: Room\nchildren: [{name: Rug, sprite: kit#star}]\n"});
+                                                        "\nname: Room\nchildren: [{name: Rug, sprite: dog#tail}]\n"});
   return out;
 });
 
 class GeneratedLayoutBakeTest : public BakeTest {
  protected:
-  GeneratedLayoutBakeTest() { Copy("kit.svg", "salon/kit.svg"); }
+  GeneratedLayoutBakeTest() { Copy("dog.svg", "salon/dog.svg"); }
 };
 
 TEST_F(GeneratedLayoutBakeTest, MadeLayoutsAreBakedWithTheirAddressesAndFollowTheRecipe) {
   Write("salon/rooms.levels.yaml", "generator: rooms for a test\ncount: 2\n");
   ASSERT_TRUE(Bake()) << errors;
   EXPECT_EQ(Baked("salon/rooms.levels/room/Room2.json"),
-            R"({"address":"Rooms/2","name":"Room","children":[{"name":"Rug","sprite":"salon/kit#star"}]})");
+            R"({"address":"Rooms/2","name":"Room","children":[{"name":"Rug","sprite":"salon/dog#tail"}]})");
   const auto addresses = nlohmann::json::parse(Read("addresses.json"));
   EXPECT_EQ(addresses["Rooms/1"], "salon/rooms.levels/room/Room1.json");
   EXPECT_EQ(addresses["Rooms/2"], "salon/rooms.levels/room/Room2.json");
