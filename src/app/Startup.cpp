@@ -133,6 +133,7 @@ bool StartFramework(Game& game) {
   JoinHooks();
   JoinServices();
   StartScene::Build();
+  services::BuildStartObjects(std::filesystem::path(options.contentDir) / "services" / "promo");
   return true;
 }
 

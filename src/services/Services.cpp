@@ -1,6 +1,16 @@
 #include "services/Services.h"
 
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/startup/FrameworkHooks.h"
+#include "services/attribution/AppFlyerEvent.h"
 #include "services/device/PluginMgr.h"
+#include "services/identity/AntiAddictionMgr.h"
+#include "services/promo/ADInsideConfigMgr.h"
 #include "services/sdk/SDKManager.h"
 
 namespace velmo::services {
@@ -8,6 +18,51 @@ namespace velmo::services {
 void CreateBridgeObjects() {
   NimboSDK::SDKManager::CreateBridgeObject();
   Core::Mgr::TimerMgr::PluginMgr::CreateObject();
+}
+
+namespace {
+// The healthy-play notice along the bottom of the start screen, off until the identity check applies.
+Node& HealthyGameNotice(World& world) {
+  Node& root = world.Create("HealthyGame");
+  Canvas& canvas = root.Add<Canvas>();
+  canvas.layer = CanvasLayer::TipsByWidth;
+  canvas.sortingOrder = 410;
+  if (auto* ui = Engine::Get().Find<UiSystem>()) ui->Place(canvas);
+  Node& line = root.AddChild("Notice");
+  auto& rect = line.Add<RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 0};
+  rect.anchoredPosition = {0, 150};
+  rect.sizeDelta = {-120, 220};
+  Text& text = line.Add<Text>();
+  text.SetTextId("ID_9700");
+  text.fontSize = 40;
+  text.color = glm::vec4(0.42f, 0.32f, 0.3f, 1);
+  root.SetActive(false);
+  world.KeepAcrossScenes(root);
+  return root;
+}
+}  // namespace
+
+void BuildStartObjects(const std::filesystem::path& packagedPromotion) {
+  using namespace Logic::Global;
+  World& world = Engine::Get().world;
+  auto& gate = world.Create("AntiAddictionMgr").Add<AntiAddictionMgr>();
+  gate.objHealthyGame = Ref<Node>(&HealthyGameNotice(world));
+  world.Create("AppFlyerEventController").Add<AppFlyerEventController>();
+  world.Create("ADInsideConfigMgr").Add<ADInsideUI_UI::ADInsideConfigMgr>();
+  ADInsideUI_UI::ADInsideConfigMgr::packagedFolder = packagedPromotion;
+
+  auto& hooks = Hooks();
+  hooks.checkCertification = [](std::function<void()> done) {
+    AntiAddictionMgr* mgr = AntiAddictionMgr::Ins();
+    if (!mgr) return done();
+    mgr->StartRoutine(mgr->CheckCertification(std::move(done)));
+  };
+  hooks.completeLevelMilestone = [] {
+    auto& model = AppFlyerEventModel::Ins();
+    model.CompleteLevel(model.CompleteLevel() + 1);
+  };
 }
 
 }  // namespace velmo::services

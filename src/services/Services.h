@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 
 namespace velmo::services {
 
@@ -6,5 +7,10 @@ namespace velmo::services {
 // the device bridge. Start-up calls it once, after the platform is installed and before the global module
 // starts the ad manager and the analytics.
 void CreateBridgeObjects();
+
+// Puts the services' objects into the start scene: the identity check's gate (with the healthy-play notice it
+// switches on), the attribution milestones and the cross-promotion settings, whose packaged copies lie in
+// `packagedPromotion`. Joins the identity check and the level count to the framework's hooks.
+void BuildStartObjects(const std::filesystem::path& packagedPromotion);
 
 }  // namespace velmo::services
