@@ -84,15 +84,18 @@ void BubbleAD::ShowBubble() {
   const float h = hight;
   hight = -h;
   // The bow is set in the screen's units; the flight is in the world's.
-  auto paths = FlightPaths(left, right, h * GetNode().WorldScale().y, countP);
+  auto paths = FlightPaths(left, right, h * GetNode().WorldScale().y, std::max(countP, 1));
   Node& bubble = btn_AdN->GetNode();
   bubble.SetActive(true);
   const bool fromRight = forceSide >= 0 ? forceSide == 1 : Engine::Get().random.Chance(0.5);
   if (fromRight) {
-    // Back along the same wave: the second arc first, each reversed.
-    std::ranges::reverse(paths[0]);
-    std::ranges::reverse(paths[1]);
-    std::swap(paths[0], paths[1]);
+    // Back along the same wave, the second arc first: each reversed, so that it ends where it began.
+    const auto back = [](const std::vector<glm::vec3>& arc, glm::vec3 end) {
+      std::vector<glm::vec3> points(arc.rbegin() + 1, arc.rend());
+      points.push_back(end);
+      return points;
+    };
+    paths = {back(paths[1], midleP), back(paths[0], left)};
     bubble.SetWorldPosition(right);
   } else {
     bubble.SetWorldPosition(left);

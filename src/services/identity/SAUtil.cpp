@@ -3,12 +3,14 @@
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace velmo::Logic::Global {
 
 void SAUtil::WindowMove(Node& node, float startYOffset, float moveTime) {
   node.SetPosition(glm::vec3{0, startYOffset, 0});
+  if (auto* rect = node.Get<RectTransform>(); rect && rect->Parent()) rect->SetLocalPosition({0, startYOffset});
   MoveLocal(node, {0, 0, 0}, moveTime).SetEase(Ease::OutBack);
 }
 
