@@ -19,6 +19,7 @@
 #include "framework/startup/StartScene.h"
 #include "framework/util/UtilScreen.h"
 #include "platform/Install.h"
+#include "screens/game/PlayLinks.h"
 #include "screens/models/CareLevelDataModel.h"
 #include "screens/models/EconomyDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
@@ -26,6 +27,9 @@
 #include "services/Services.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
+#include "services/identity/AntiAddictionMgr.h"
+#include "services/promo/ADInsideCtrl.h"
+#include "services/rating/AppAssess.h"
 
 namespace velmo::app {
 namespace {
@@ -52,6 +56,19 @@ void JoinServices() {
       place.roleIndex = module->RoleIndex();
     }
     return place;
+  };
+  using Links = Logic::Global::UI::PlayLinks;
+  using Logic::Global::AntiAddictionMgr;
+  using Logic::Global::AppAssess;
+  Links::openAssessUI = [] { AppAssess::OpenAssessUI(); };
+  Links::isFirstOpenAssess = [] { return AppAssess::IsFirstOpenAssess(); };
+  Links::firstOpenAssessUI = [] { AppAssess::FirstOpenAssessUI(); };
+  Links::startAdInside = [](Node& spot, int position) {
+    if (auto* ctrl = ADInsideUI_UI::ADInsideCtrl::On(spot)) ctrl->Init(position);
+  };
+  Links::showAntiAddiction = [] { return AntiAddictionMgr::Ins() && AntiAddictionMgr::Ins()->IsShowAntiAddiction(); };
+  Links::showAgeWarning = [] {
+    if (AntiAddictionMgr* gate = AntiAddictionMgr::Ins()) gate->ShowWarning();
   };
 }
 

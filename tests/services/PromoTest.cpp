@@ -10,6 +10,7 @@
 #include "engine/media/MakeMedia.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -112,9 +113,15 @@ TEST_F(PromoTest, ThePanelShowsOnlyWhereItIsSwitchedOnListedAndDue) {
   // Position 1's empty address is position 0's.
   gifCtrl->Init(1);
   EXPECT_EQ(gifCtrl->adInside->jsonPath, server.Base() + "/promo/ADInsideData.json");
+  // Without addresses: the settings' server, else a host that answers nobody.
   config().ADInside.jsonPath = {};
   gifCtrl->Init(3);
-  EXPECT_EQ(gifCtrl->adInside->jsonPath, "");
+  EXPECT_EQ(gifCtrl->adInside->jsonPath, "https://promo.velmo.invalid/ADInsideUIData.json");
+  Settings settings = AppConst::GetSettings();
+  settings.servers.crossPromotion = "https://promo.example";
+  AppConst::UseSettings(settings);
+  gifCtrl->Init(1);
+  EXPECT_EQ(gifCtrl->adInside->jsonPath, "https://promo.example/ADInsideData.json");
 }
 
 TEST_F(PromoTest, NewContentIsFetchedCachedAndPopsUpWithItsGif) {
@@ -169,6 +176,22 @@ TEST_F(PromoTest, OfflineTheCachedCopyServesAndThePackagedOneOnlyWithoutIt) {
   fs::remove(packaged.path() / "clip.gif");
   Show(*gifCtrl);
   EXPECT_FLOAT_EQ(Scale(panel), 0);
+}
+
+TEST_F(PromoTest, TheShippedPackageShowsTheInventedAppOffline) {
+  ADInsideConfigMgr::packagedFolder = fs::path(VELMO_CONTENT_DIR) / "services" / "promo";
+  config().ADInside.jsonPath = {};  // the reserved host, which answers nobody
+  for (ADInsideCtrl* ctrl : {gifCtrl, videoCtrl}) {
+    ADInsideUI& panel = Show(*ctrl, 2);
+    EXPECT_FLOAT_EQ(Scale(panel), 1);
+    EXPECT_EQ(panel.Data().version, "packaged-1");
+    EXPECT_NE(panel.txt->Shown().find("Pawpaw Park"), std::string::npos);
+    EXPECT_EQ(panel.m_uniIconImage->icon->GetTexture()->Size(), glm::ivec2(256, 256));
+  }
+  EXPECT_EQ(gifCtrl->adInside->m_loopixImage->loopCount(), 0);
+  EXPECT_EQ(gifCtrl->adInside->m_loopixImage->nowState(), LoopixImage::State::Playing);
+  EXPECT_TRUE(videoCtrl->adInside->m_uniVideo->player->Playing());  // the GIF, as a video
+  EXPECT_FALSE(Cached("ADInsideData2.json"));
 }
 
 TEST_F(PromoTest, TheVideoPanelCountsDownClosesItselfAndATapJumpsOnce) {

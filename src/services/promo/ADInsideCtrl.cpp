@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/config/AppConst.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/stage/StageExtension.h"
 #include "framework/startup/FrameworkHooks.h"
 #include "services/analytics/DaDianMgr.h"
+#include "services/net/ServiceWeb.h"
 #include "services/promo/ADInsideUI.h"
 #include "services/promo/ADInsideUIData.h"
 
@@ -19,14 +24,34 @@ void ADInsideCtrl::Describe(Fields& f) {
   f("adInside", adInside)("txt_CountDown", txt_CountDown)("btn_close", btn_close)("showPosition", showPosition);
 }
 
+std::string ADInsideCtrl::DataAddress(const std::vector<std::string>& jsonPath, int pos) {
+  if (std::string own = At(jsonPath, pos); !own.empty()) return own;
+  if (std::string first = At(jsonPath, 0); !first.empty()) return first;
+  static const std::vector<std::string> kNames = {"ADInsideData.json", "", "ADInsideData2.json", "ADInsideUIData.json"};
+  const std::string& base = AppConst::GetSettings().servers.crossPromotion;
+  const std::string name = At(kNames, pos).empty() ? kNames[0] : At(kNames, pos);
+  return services::ServerAddress(base.empty() ? kDefaultServer : base, "/" + name);
+}
+
+ADInsideCtrl* ADInsideCtrl::On(Node& spot) {
+  if (auto* ctrl = spot.GetInChildren<ADInsideCtrl>(true)) return ctrl;
+  Node* panel = Engine::Get().Service<ContentLibrary>().InstantiateNow(kPanelAddress, &spot);
+  auto* ctrl = panel ? panel->Get<ADInsideCtrl>() : nullptr;
+  if (!ctrl) return nullptr;
+  if (auto* rect = panel->Get<RectTransform>()) {
+    const auto* at = spot.Get<RectTransform>();
+    rect->pivot = {at && at->anchorMin.x > 0.5f ? 1.0f : 0.0f, 0.5f};
+    rect->anchoredPosition = {0, 0};
+  }
+  panel->SetScale(0.7f);
+  return ctrl;
+}
+
 void ADInsideCtrl::Init(int pos) {
   const ADInside& config = Hooks().config().ADInside;
   const bool listed = std::ranges::find(config.insidePosition, pos) != config.insidePosition.end();
   showPosition = pos;
-  if (adInside) {
-    const std::string own = At(config.jsonPath, pos);
-    adInside->jsonPath = own.empty() ? At(config.jsonPath, 0) : own;
-  }
+  if (adInside) adInside->jsonPath = DataAddress(config.jsonPath, pos);
   if (ModuleMgr::Ins().canShowADInside() && At(config.showInside, pos) == 1 && listed && adInside)
     adInside->GetNode().SetActive(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
@@ -24,6 +25,18 @@ class ADInsideCtrl : public SingletonMono<ADInsideCtrl> {
   Ref<Text> txt_CountDown;
   Ref<Button> btn_close;
   int showPosition = 0;
+
+  static constexpr const char* kPanelAddress = "services/promo/ADInsidePanel.json";
+  // The controller on a screen's cross-promotion spot, built there from the panel template the first time;
+  // the panel opens towards the middle of the screen.
+  static ADInsideCtrl* On(Node& spot);
+
+  // Where the data files are when neither the configuration nor the settings say: a reserved host that
+  // answers nobody, so that the packaged copies stand in.
+  static constexpr const char* kDefaultServer = "https://promo.velmo.invalid";
+  // The data file of a position: its own entry, else the first, else the file of that position on the
+  // settings' cross-promotion server (or the default one).
+  static std::string DataAddress(const std::vector<std::string>& jsonPath, int pos);
 
   void Init(int pos);
   void TimeCountDown();
