@@ -152,7 +152,7 @@ bool StartFramework(Game& game) {
   JoinHooks();
   JoinServices();
   StartScene::Build();
-  services::BuildStartObjects(std::filesystem::path(options.contentDir) / "services" / "promo");
+  services::BuildStartObjects();
   return true;
 }
 

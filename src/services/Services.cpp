@@ -44,14 +44,13 @@ Node& HealthyGameNotice(World& world) {
 }
 }  // namespace
 
-void BuildStartObjects(const std::filesystem::path& packagedPromotion) {
+void BuildStartObjects() {
   using namespace Logic::Global;
   World& world = Engine::Get().world;
   auto& gate = world.Create("AntiAddictionMgr").Add<AntiAddictionMgr>();
   gate.objHealthyGame = Ref<Node>(&HealthyGameNotice(world));
   world.Create("AppFlyerEventController").Add<AppFlyerEventController>();
   world.Create("ADInsideConfigMgr").Add<ADInsideUI_UI::ADInsideConfigMgr>();
-  ADInsideUI_UI::ADInsideConfigMgr::packagedFolder = packagedPromotion;
 
   auto& hooks = Hooks();
   hooks.checkCertification = [](std::function<void()> done) {

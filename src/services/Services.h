@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 
 namespace velmo::services {
 
@@ -9,8 +8,8 @@ namespace velmo::services {
 void CreateBridgeObjects();
 
 // Puts the services' objects into the start scene: the identity check's gate (with the healthy-play notice it
-// switches on), the attribution milestones and the cross-promotion settings, whose packaged copies lie in
-// `packagedPromotion`. Joins the identity check and the level count to the framework's hooks.
-void BuildStartObjects(const std::filesystem::path& packagedPromotion);
+// switches on), the attribution milestones and the cross-promotion settings. Joins the identity check and the
+// level count to the framework's hooks.
+void BuildStartObjects();
 
 }  // namespace velmo::services

@@ -15,9 +15,40 @@ namespace velmo::bake {
 namespace {
 namespace fs = std::filesystem;
 
-// A fixed palette of 6 reds, 7 greens and 6 blues, nearest colour per pixel: enough for flat cartoon frames.
-constexpr int kR = 6, kG = 7, kB = 6;
-int Level(int value, int levels) { return (value * (levels - 1) + 127) / 255; }
+// The palette: the 256 commonest colours of all frames at five bits a channel; each pixel takes the nearest.
+struct Palette {
+  std::array<GifColorType, 256> colours{};
+  std::vector<int> index = std::vector<int>(1 << 15, -1);  // by five-bit colour, filled as needed
+  int count = 0;
+
+  static int Key(const std::uint8_t* p) { return ((p[0] >> 3) << 10) | ((p[1] >> 3) << 5) | (p[2] >> 3); }
+  explicit Palette(const std::vector<Image>& frames) {
+    std::vector<std::pair<int, int>> seen(1 << 15);
+    for (int k = 0; k < (1 << 15); ++k) seen[static_cast<std::size_t>(k)] = {0, k};
+    for (const Image& f : frames)
+      for (std::size_t i = 0; i + 3 < f.rgba.size(); i += 4) ++seen[static_cast<std::size_t>(Key(&f.rgba[i]))].first;
+    std::sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (; count < 256 && seen[static_cast<std::size_t>(count)].first > 0; ++count) {
+      const int k = seen[static_cast<std::size_t>(count)].second;
+      colours[static_cast<std::size_t>(count)] = {static_cast<GifByteType>(((k >> 10) & 31) * 255 / 31),
+                                                  static_cast<GifByteType>(((k >> 5) & 31) * 255 / 31),
+                                                  static_cast<GifByteType>((k & 31) * 255 / 31)};
+    }
+  }
+  GifPixelType Of(const std::uint8_t* p) {
+    int& at = index[static_cast<std::size_t>(Key(p))];
+    if (at < 0) {
+      int best = 1 << 30;
+      for (int c = 0; c < count; ++c) {
+        const auto& q = colours[static_cast<std::size_t>(c)];
+        const int dr = q.Red - p[0], dg = q.Green - p[1], db = q.Blue - p[2];
+        const int d = dr * dr + dg * dg + db * db;
+        if (d < best) best = d, at = c;
+      }
+    }
+    return static_cast<GifPixelType>(at);
+  }
+};
 
 std::string EncodeGif(const std::vector<Image>& frames, int delay, int loops, const std::string& where) {
   std::string out;
@@ -28,14 +59,8 @@ std::string EncodeGif(const std::vector<Image>& frames, int delay, int loops, co
   int error = 0;
   GifFileType* gif = EGifOpen(&out, write, &error);
   if (!gif) throw DocError(where + ": the animation cannot be written");
-  std::array<GifColorType, 256> colours{};
-  for (int r = 0; r < kR; ++r)
-    for (int g = 0; g < kG; ++g)
-      for (int b = 0; b < kB; ++b)
-        colours[static_cast<std::size_t>((r * kG + g) * kB + b)] = {static_cast<GifByteType>(r * 255 / (kR - 1)),
-                                                                    static_cast<GifByteType>(g * 255 / (kG - 1)),
-                                                                    static_cast<GifByteType>(b * 255 / (kB - 1))};
-  ColorMapObject* map = GifMakeMapObject(256, colours.data());
+  Palette palette(frames);
+  ColorMapObject* map = GifMakeMapObject(256, palette.colours.data());
   const int w = frames.front().width, h = frames.front().height;
   bool ok = map && EGifPutScreenDesc(gif, w, h, 8, 0, map) == GIF_OK;
   EGifSetGifVersion(gif, true);
@@ -54,9 +79,7 @@ std::string EncodeGif(const std::vector<Image>& frames, int delay, int loops, co
          EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < h; ++y) {
       for (int x = 0; x < w; ++x) {
-        const std::uint8_t* p = &frame.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
-        row[static_cast<std::size_t>(x)] =
-            static_cast<GifPixelType>((Level(p[0], kR) * kG + Level(p[1], kG)) * kB + Level(p[2], kB));
+        row[static_cast<std::size_t>(x)] = palette.Of(&frame.rgba[(static_cast<std::size_t>(y) * w + x) * 4]);
       }
       ok = EGifPutLine(gif, row.data(), w) == GIF_OK;
     }

@@ -17,7 +17,7 @@ class ADInsideConfigMgr : public Component {
  public:
   VELMO_COMPONENT("ADInsideUI_UI::ADInsideConfigMgr")
   static ADInsideConfigMgr* Instance() { return instance_.Get(); }
-  // The packaged read-only copies, set by start-up.
+  // The packaged read-only copies; empty: services/promo in the content folder.
   static inline std::filesystem::path packagedFolder;
 
   bool isDebug = false;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "framework/startup/FrameworkHooks.h"
 #include "services/net/ServiceWeb.h"
@@ -88,7 +89,11 @@ std::string At(const std::vector<std::string>& values, int index) {
 }
 
 std::filesystem::path CacheFolder() { return Hooks().persistentDataPath(); }
-std::filesystem::path PackagedFolder() { return ADInsideConfigMgr::packagedFolder; }
+std::filesystem::path PackagedFolder() {
+  if (!ADInsideConfigMgr::packagedFolder.empty()) return ADInsideConfigMgr::packagedFolder;
+  const ContentLibrary* content = Engine::Get().Find<ContentLibrary>();
+  return content ? content->Root() / "services" / "promo" : std::filesystem::path();
+}
 
 Done<std::optional<std::string>> Fetch(std::string location, double timeout) {
   return Done<std::optional<std::string>>([location = std::move(location), timeout](auto done) {
