@@ -21,14 +21,22 @@ void CreateBridgeObjects() {
 }
 
 namespace {
-// The healthy-play notice along the bottom of the start screen, off until the identity check applies.
+// The healthy-play notice along the bottom of the splash picture, so that it goes when the splash goes; off until
+// the identity check applies.
 Node& HealthyGameNotice(World& world) {
-  Node& root = world.Create("HealthyGame");
-  Canvas& canvas = root.Add<Canvas>();
-  canvas.layer = CanvasLayer::TipsByWidth;
-  canvas.sortingOrder = 410;
-  if (auto* ui = Engine::Get().Find<UiSystem>()) ui->Place(canvas);
-  Node& line = root.AddChild("Notice");
+  Node* splash = nullptr;
+  for (const auto& root : world.Roots())
+    if (!splash) splash = root->FindDeep("SplashImage");
+  Node* parent = splash;
+  if (!parent) {
+    Node& root = world.Create("HealthyGame");
+    Canvas& canvas = root.Add<Canvas>();
+    canvas.layer = CanvasLayer::TipsByWidth;
+    canvas.sortingOrder = 410;
+    if (auto* ui = Engine::Get().Find<UiSystem>()) ui->Place(canvas);
+    parent = &root;
+  }
+  Node& line = parent->AddChild("HealthyGame");
   auto& rect = line.Add<RectTransform>();
   rect.anchorMin = {0, 0};
   rect.anchorMax = {1, 0};
@@ -38,9 +46,8 @@ Node& HealthyGameNotice(World& world) {
   text.SetTextId("ID_9700");
   text.fontSize = 40;
   text.color = glm::vec4(0.42f, 0.32f, 0.3f, 1);
-  root.SetActive(false);
-  world.KeepAcrossScenes(root);
-  return root;
+  line.SetActive(false);
+  return line;
 }
 }  // namespace
 
