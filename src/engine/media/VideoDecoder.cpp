@@ -12,6 +12,12 @@ extern "C" {
 
 namespace velmo {
 
+namespace {
+// Containers of a single file: MP4 and QuickTime, Matroska and WebM, AVI, MPEG program and transport streams,
+// FLV, Ogg and animated GIF.
+constexpr const char* kContainers = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,avi,mpeg,mpegts,flv,ogg,gif";
+}  // namespace
+
 struct VideoDecoder::Impl {
   std::string bytes;
   std::int64_t at = 0;
@@ -100,7 +106,15 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::string bytes, int maxSide)
   m.format = avformat_alloc_context();
   m.format->pb = m.io;
   m.format->flags |= AVFMT_FLAG_CUSTOM_IO;
-  if (avformat_open_input(&m.format, nullptr, nullptr, nullptr) < 0) return nullptr;  // frees the context
+  // The bytes come from outside: only plain containers are read, and nothing in them may open another file or
+  // address (playlists and references would otherwise reach the disk and the network).
+  m.format->io_open = [](AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); };
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "format_whitelist", kContainers, 0);
+  av_dict_set(&options, "protocol_whitelist", "", 0);
+  const int opened = avformat_open_input(&m.format, nullptr, nullptr, &options);  // frees the context on failure
+  av_dict_free(&options);
+  if (opened < 0) return nullptr;
   if (avformat_find_stream_info(m.format, nullptr) < 0) return nullptr;
   const AVCodec* decoder = nullptr;
   m.stream = av_find_best_stream(m.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);

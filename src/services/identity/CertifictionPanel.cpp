@@ -135,8 +135,8 @@ Routine CertifictionPanel::Post(std::string url, Fields postData) {
 
   nlohmann::ordered_json body = nlohmann::ordered_json::object();
   for (auto& [k, v] : postData) body[k] = std::move(v);
-  const HttpResponse answer =
-      co_await services::Web().Send(services::JsonPost(std::move(url), body.dump(), kRequestSeconds));
+  const HttpResponse answer = co_await services::Web().Send(services::JsonPost(
+      std::move(url), body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), kRequestSeconds));
   bool passed = false;
   if (!answer.Ok()) {
     // The status and the transport's reason only: the address carries nothing of the player, the body is not logged.

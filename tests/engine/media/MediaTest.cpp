@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
+#include "engine/TempFolder.h"
 #include "engine/media/GifDecoder.h"
 #include "engine/media/MakeMedia.h"
 #include "engine/media/VideoDecoder.h"
@@ -64,6 +65,14 @@ TEST(VideoDecoder, BytesThatHoldNoVideoGiveNothing) {
        {std::string(), std::string("not a video at all"), std::string(100000, '\x47'), good.substr(0, 40)})
     EXPECT_FALSE(VideoDecoder::Open(bad)) << bad.size();
   EXPECT_FALSE(VideoDecoder::Open(good, 16));
+  // A playlist would have the decoder read whatever it names, here a video on the disk: it is not a video.
+  test::TempFolder folder;
+  const auto file = (folder.path() / "clip.mpg").string();
+  folder.Write("clip.mpg", good);
+  for (const std::string& list : {"#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile://" + file + "\n#EXT-X-ENDLIST\n",
+                                  "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + file + "\n#EXT-X-ENDLIST\n",
+                                  "ffconcat version 1.0\nfile '" + file + "'\n"})
+    EXPECT_FALSE(VideoDecoder::Open(list)) << list;
 }
 
 using VideoPlayerTest = test::EngineTest;
