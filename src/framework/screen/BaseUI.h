@@ -49,6 +49,7 @@ class BaseUI : public StrConst {
   // Runs `fn` after `seconds`, unless the screen has closed or gone by then. With `holdInput` nothing takes the
   // finger meanwhile; the hold ends with the delay, however that ends.
   void Delay(double seconds, std::function<void()> fn, bool holdInput = false);
+  bool ClosingAnimated() const { return closing_.Active(); }
 
  private:
   friend class UIMgr;

@@ -18,6 +18,7 @@
 #include "screens/ScreenParts.h"
 #include "screens/home/TopCommonUI.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "screens/tickets/TicketsCheck.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
 
@@ -86,7 +87,7 @@ void MiniGameCard::OnClickBtn() {
     // Checked before the tickets are taken, so that a game this build lacks costs nothing.
     const std::string module = ModuleOf(key);
     if (!Built(module)) return;
-    if (ScreenHooks::enterTicketsCheck && !ScreenHooks::enterTicketsCheck(key)) return;
+    if (!EconomySystem::MiniGameEnterTicketsCheck(key)) return;
     Delay(1, [module] { ModuleMgr::Ins().LoadModule(module); }, true);
   }
 }

@@ -9,6 +9,7 @@
 #include "framework/screen/UIMgr.h"
 #include "framework/stage/StageExtension.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "screens/tickets/MiniGameTicketsView.h"
 
 namespace velmo {
 
@@ -28,6 +29,7 @@ void TopCommonUI::OnInit(const UIAttribute& attribute) {
   StageExtension::BindEvent(btnSet.Get(), [] { UIMgr::Open("SetUI"); });
   StageExtension::BindEvent(btnGallery.Get(), [] { UIMgr::Open("GalleryUI"); });
   StageExtension::BindEvent(btnStar.Get(), [this] { ClickStarBtn(); });
+  if (miniGameTicketsView) miniGameTicketsView->OnInit();
   OnChangedStarCount();
 }
 
