@@ -22,6 +22,12 @@ void TopCommonUI::OnCreated() {
   ins_ = this;
 }
 
+void TopCommonUI::Open(int starPosition) {
+  UIMgr::Open(kTypeName, {}, [starPosition](BaseUI& top) {
+    if (auto* bar = dynamic_cast<TopCommonUI*>(&top)) bar->SetStarPosition(starPosition);
+  });
+}
+
 void TopCommonUI::OnInit(const UIAttribute& attribute) {
   BaseUI::OnInit(attribute);
   EventExtension::RegHandler(*this, EPackMaster::OnChangedStarCount,

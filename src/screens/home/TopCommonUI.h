@@ -26,6 +26,8 @@ class TopCommonUI : public BaseUI {
 
   // The live top bar, or null.
   static TopCommonUI* Ins() { return ins_.Get(); }
+  // Opens the bar and, once it is open, puts its counters where a screen of that kind wants them.
+  static void Open(int starPosition);
 
   void OnInit(const UIAttribute& attribute) override;
   void OnChangedStarCount(const ArgTuple* tuple = nullptr);
