@@ -18,6 +18,7 @@
 #include "framework/stage/StageExtension.h"
 #include "screens/ScreenParts.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "screens/reward/ScreenHooks.h"
 #include "screens/tickets/TicketsCheck.h"
 #include "services/ads/AdMgr.h"
 
@@ -110,6 +111,7 @@ void LittleGameLevelCard::OnClickBtnBody() {
   if (_curState == LevelState::Locked && AppConst::Environment() != Environment::Dev) return;
   const std::string scene = CurrentScene();
   if (!EconomySystem::MiniGameEnterTicketsCheck(scene)) return;
+  if (ScreenHooks::setConsumeHintCount) ScreenHooks::setConsumeHintCount(false);
   EventMgr::Notify(EGameLife::OnGameReset);
   EventMgr::Notify(EGameLife::OnGameStart, ArgTuple(LevelIndex(), true));
   UIMgr::Close("LevelListUI");
