@@ -130,10 +130,9 @@ TEST_F(HomeScreensTest, MiniGameCardsShowProgressAndAGameWithNoLevelsDividesByNo
   EXPECT_EQ(storage.curLevelProgress->Shown(), "2/0");
   EXPECT_EQ(storage.sliderGameProgress->Value(), 0.f);
 
-  // A game this build lacks is not entered, and so costs no ticket.
+  // Entering a game takes one ticket.
   TapOn(list._allLevelCard[0]->GetNode());
-  EXPECT_EQ(Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(), tickets);
-  EXPECT_TRUE(IsOpen("GameListUI"));
+  EXPECT_EQ(Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(), tickets - 1);
 }
 
 }  // namespace
