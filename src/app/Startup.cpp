@@ -11,6 +11,7 @@
 #include "framework/config/AppConst.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/config/Settings.h"
+#include "framework/localize/LocalizedTexts.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/res/ResMgr.h"
 #include "framework/rig/RigExtension.h"
@@ -124,6 +125,7 @@ bool StartFramework(Game& game) {
   AppConst::UseSettings(settings);
   AppConst::versionSource = [] { return std::string(kVersion); };
   ConfigMgr::Ins().shippedFolder = std::filesystem::path(options.contentDir) / "framework" / "config";
+  LocalizedTexts::Join(engine.Service<Texts>());
 
   platform::Install(engine, options.stepped ? platform::Kind::Test : platform::Kind::Desktop,
                     {options.dataDir, options.stepped}, {kVersion, settings.channel, {}});

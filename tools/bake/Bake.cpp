@@ -280,6 +280,20 @@ class Baker {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     for (const auto& [id, t] : lib_.texts) j[id] = {t.value[0].Text(), t.value[1].Text()};
     WriteIfChanged("texts.json", j.dump(1) + "\n");
+    // The same table in the configuration's own form, shipped as the copy the game falls back on when no server
+    // sends a newer one: a header, then a key and its texts a line, tab-separated, line breaks written as \n.
+    std::string table = "Key\tChineseSimplified\tEnglish\n";
+    auto cell = [](std::string text) {
+      for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos;) text.replace(at, 1, "\\n");
+      return text;
+    };
+    for (const auto& [id, t] : lib_.texts) {
+      for (int i : {0, 1})
+        if (t.value[i].Text().find('\t') != std::string::npos)
+          throw DocError(ContentTree::Display(t.file) + ": text " + id + " holds a tab");
+      table += id + "\t" + cell(t.value[1].Text()) + "\t" + cell(t.value[0].Text()) + "\n";
+    }
+    WriteIfChanged("framework/config/MultiLanguage.txt", table);
   }
 
   void WriteAddresses(const std::vector<std::string>& addressFiles) {

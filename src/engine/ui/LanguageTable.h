@@ -38,6 +38,7 @@ class Texts : public Object {
   Language Current() const { return language_; }
   void SetLanguage(Language language);
   void SetTable(std::shared_ptr<const LanguageTable> table);
+  const std::shared_ptr<const LanguageTable>& Table() const { return table_; }
   // The text of `id` now. An unknown id is an error: it is logged, and the id itself is shown.
   std::string Get(std::string_view id) const;
   Signal<> onChanged;

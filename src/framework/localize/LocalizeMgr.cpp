@@ -137,6 +137,11 @@ std::string LocalizeMgr::GetLocalizedValue(std::string_view key) const {
   return it == localizedText_.end() ? missingTextString : it->second;
 }
 
+const std::string* LocalizeMgr::Find(std::string_view key) const {
+  const auto it = localizedText_.find(std::string(key));
+  return it == localizedText_.end() ? nullptr : &it->second;
+}
+
 const std::string& LocalizeMgr::FontFor(std::string_view language) const {
   if (language == "ChineseSimplified" || language == "Chinese") return chineseFont;
   if (language == "Thai") return thaiFont;

@@ -27,6 +27,8 @@ class LocalizeMgr : public Singleton<LocalizeMgr> {
   bool OnInit(std::string_view txt);
   // The key's text; `missingTextString` when the table lacks it.
   std::string GetLocalizedValue(std::string_view key) const;
+  // The key's text, or null when the table lacks it.
+  const std::string* Find(std::string_view key) const;
   bool GetIsReady() const { return isReady_; }
   // The device's language name ("English", "ChineseSimplified", "Thai", "Unknown"), read once.
   const std::string& systemLanguage();

@@ -204,7 +204,7 @@ TEST_F(ConfigMgrTest, AnUnreadableShippedCopyStopsTheStartOnceWithAMessage) {
 
 TEST_F(ConfigMgrTest, TheGamesOwnShippedCopiesLoad) {
   UseServer("");
-  mgr.shippedFolder = std::filesystem::path(VELMO_SOURCE_DIR) / "content/framework/config";
+  mgr.shippedFolder = std::filesystem::path(VELMO_CONTENT_DIR) / "framework/config";
   ASSERT_TRUE(Load());
   EXPECT_TRUE(fatal.empty());
   const auto& model = mgr.ConfigModel;

@@ -28,7 +28,7 @@ class IncrementalBakeTest : public BakeTest {
 };
 
 TEST_F(IncrementalBakeTest, RebakesOnlyWhatChangedAndWhatUsesIt) {
-  EXPECT_EQ(Rebaked().size(), 7u);  // five files, the language table and the addresses
+  EXPECT_EQ(Rebaked().size(), 8u);  // five files, the language table in both forms and the addresses
   EXPECT_EQ(Rebaked(), std::vector<std::string>{});
 
   Touch("salon/dog.svg");
