@@ -142,7 +142,7 @@ TEST_F(FaceLevelsContentTest, RigsHaveTheClipsAndSlotsTheStepsPlayAndReskin) {
       {"care/level04/tools.rigs#shower", {"action1"}, {}},
       {"care/level04/tools.rigs#needle", {"action1"}, {}},
       {"care/level04/tools.rigs#extractor", {"action1"}, {}},
-      {"care/level04/tools.rigs#pimple", {"2_baodou1", "3_baodou1"}, {}},
+      {"care/level04/tools.rigs#pimple", {"2_baodou1", "3_baodou1"}, {"hint"}},
       {"care/level04/tools.rigs#nose-strip", {"action1"}, {"111", "b1"}},
       {"care/level04/tools.rigs#spoon", {"idle", "action1"}, {"2", "3"}},
       {"care/level04/tools.rigs#balm-box", {"open"}, {"5", "6"}},
