@@ -70,7 +70,12 @@ Routine PlayGirlStep(CareHand& hand, int step, bool massager) {
       co_await StartOf(3);
       co_await hand.PickCard(1);
       co_await Seconds(1);
-      for (const char* hint : {"Hint1", "Hint2", "Hint3"}) {
+      // Whichever marker is still there: one passed on the way counts as well.
+      for (int dab = 0; dab < 3; ++dab) {
+        std::string hint;
+        for (int i = 1; i <= 3 && hint.empty(); ++i)
+          if (hand.At("Hint" + std::to_string(i))) hint = "Hint" + std::to_string(i);
+        if (hint.empty()) break;
         co_await hand.DragTo("Wand", hint);
         co_await Seconds(2);
       }
@@ -106,19 +111,19 @@ Routine PlayGirlStep(CareHand& hand, int step, bool massager) {
       co_await StartOf(7);
       co_await hand.PickCard(1);
       co_await Seconds(2.5);
-      co_await hand.DragTo("LensRight", "white-right");
+      co_await hand.DragTo("DropRight", "white-right");
       co_await Seconds(2.5);
-      co_await hand.DragTo("LensLeft", "white-left");
+      co_await hand.DragTo("DropLeft", "white-left");
       co_await hand.PressNext();
       break;
     }
-    case 8: {  // eye shadow
+    case 8: {  // eye shadow: the right lid, then the left
       co_await StartOf(8);
       co_await hand.PickCard(0);
       co_await Seconds(1.5);
       co_await hand.RubOver("YanYingTool", "ShadeShutRight-lilac",
-                            [&] { return hand.At("ShadeShutLeft-lilac") && !hand.At("ShadeShutRight-lilac"); });
-      co_await Seconds(1.5);
+                            [&] { return hand.At("ShadeOpenRight-lilac").has_value(); });
+      co_await Seconds(2.5);
       co_await hand.RubOver("YanYingTool", "ShadeShutLeft-lilac", next);
       co_await hand.PressNext();
       break;
