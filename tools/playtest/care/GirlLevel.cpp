@@ -3,6 +3,7 @@
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/module/ModuleMgr.h"
 
 namespace velmo::playtest {
 
@@ -16,6 +17,23 @@ Routine StartOf(int index, double seconds = 20) {
 }
 
 }  // namespace
+
+bool InGirlLevel() {
+  const BaseModule* level = ModuleMgr::Ins().CurModule();
+  return level && level->SceneName() == "Level5";
+}
+
+Routine ReachGirlLevel(Play& play, CareHand& hand) {
+  co_await WaitUntil([] { return ModuleMgr::Ins().CurModule() != nullptr; });
+  co_await Seconds(3);
+  co_await hand.Tap("BtnBackHome");
+  co_await hand.Tap("BtnConfirm");
+  if (!co_await hand.Await("Play", 20)) co_return;
+  play.probe.SetPref("carelevel", "3");
+  co_await Seconds(1);
+  co_await hand.Tap("Play");
+  co_await WaitUntil(InGirlLevel);
+}
 
 const std::vector<std::string>& GirlSteps() {
   static const std::vector<std::string> names{"opening", "blotting", "dark circles", "concealer",  "contour",

@@ -6,6 +6,11 @@
 
 namespace velmo::playtest {
 
+// Whether the skin care level is the one being played.
+bool InGirlLevel();
+// From a new player's first start: home from the first care level and, with the player's place in the care order
+// set to this level (the third), play.
+Routine ReachGirlLevel(Play& play, CareHand& hand);
 // The skin care level's steps as a player plays them, and the photo after the last.
 const std::vector<std::string>& GirlSteps();
 // Plays step `step` (0 the opening ... 11 the outfit, 12 the photo) from its start to its next button. `massager`
