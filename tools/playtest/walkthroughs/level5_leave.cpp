@@ -5,9 +5,21 @@
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/util/UtilScreen.h"
+
+namespace {
+
+// Her dark circle is on and opaque, as before any care (she herself is hidden while the opening plays).
+bool Untreated(velmo::playtest::Play& play) {
+  velmo::Node* circle = play.game.GetEngine().world.FindDeep("dark-circle-right");
+  const auto* sprite = circle ? circle->Get<velmo::SpriteRenderer>() : nullptr;
+  return sprite && circle->ActiveSelf() && sprite->color.w == 1;
+}
+
+}  // namespace
 
 VELMO_LONG_WALKTHROUGH(level5_leave, 2400) {
   using namespace velmo;
@@ -29,6 +41,6 @@ VELMO_LONG_WALKTHROUGH(level5_leave, 2400) {
     co_await hand.Tap("Play");
     co_await WaitUntil(playtest::InGirlLevel);
     co_await Seconds(1.5);
-    if (!hand.At("dark-circle-right")) log::Error("playing again after step {} starts without her dark circles", leave);
+    if (!Untreated(play)) log::Error("playing again after step {} starts without her dark circles", leave);
   }
 }
