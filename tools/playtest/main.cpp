@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
         drawing.camera = v;
       },
       "where to look: X,Y,SIZE (half the view's height)");
+  drawCommand->add_option("--seconds", drawing.seconds, "game seconds played before drawing");
   drawCommand->add_option("--clip", drawing.clip, "the clip to show");
   drawCommand->add_option("--frames", drawing.frames, "frames across the clip")->check(CLI::Range(1, 64));
   CLI11_PARSE(cli, argc, argv);
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
       std::cerr << "no walkthrough called '" << name << "'; `playtest list` names them\n";
       return 2;
     }
+    // A walkthrough that plays for long is given that long, unless the command line says otherwise.
+    if (timeout == 900) timeout = std::max(timeout, walk->budget);
     if (*play) return playtest::RunSession(options, timeout, walk->run, {}, shots);
     return playtest::RunSession(options, timeout + seconds,
                                 [&](playtest::Play& p) -> Routine { co_await playtest::Monkey(p, *walk, seconds); });

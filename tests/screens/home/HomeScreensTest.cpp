@@ -130,10 +130,13 @@ TEST_F(HomeScreensTest, MiniGameCardsShowProgressAndAGameWithNoLevelsDividesByNo
   EXPECT_EQ(storage.curLevelProgress->Shown(), "2/0");
   EXPECT_EQ(storage.sliderGameProgress->Value(), 0.f);
 
-  // A game this build lacks is not entered, and so costs no ticket.
+  // A level game costs its tickets when it is entered, and input waits for it to load.
   TapOn(list._allLevelCard[0]->GetNode());
-  EXPECT_EQ(Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(), tickets);
-  EXPECT_TRUE(IsOpen("GameListUI"));
+  const int cost = ConfigMgr::Ins().ConfigModel.TicketsData.miniGameConsumeTicketsCount;
+  EXPECT_EQ(Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(), tickets - cost);
+  EXPECT_TRUE(ui.Blocked());
+  TapOn(list._allLevelCard[0]->GetNode());  // held off: no second charge
+  EXPECT_EQ(Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(), tickets - cost);
 }
 
 }  // namespace
