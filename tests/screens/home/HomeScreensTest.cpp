@@ -130,9 +130,13 @@ TEST_F(HomeScreensTest, MiniGameCardsShowProgressAndAGameWithNoLevelsDividesByNo
   EXPECT_EQ(storage.curLevelProgress->Shown(), "2/0");
   EXPECT_EQ(storage.sliderGameProgress->Value(), 0.f);
 
-  // Entering a game takes one ticket.
+  // A level game costs its tickets when it is entered, and input waits for it to load.
   TapOn(list._allLevelCard[0]->GetNode());
-  EXPECT_EQ(Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(), tickets - 1);
+  const int cost = ConfigMgr::Ins().ConfigModel.TicketsData.miniGameConsumeTicketsCount;
+  EXPECT_EQ(Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(), tickets - cost);
+  EXPECT_TRUE(ui.Blocked());
+  TapOn(list._allLevelCard[0]->GetNode());  // held off: no second charge
+  EXPECT_EQ(Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(), tickets - cost);
 }
 
 }  // namespace
