@@ -24,6 +24,7 @@
 #include "engine/ui/LanguageTable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/startup/GameRoot.h"
 
 namespace velmo::app {
 namespace {
@@ -119,6 +120,10 @@ void Game::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) running_ = false;
+    // Quitting and losing focus both store when the player left, from which time away is credited.
+    const bool left = e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+    if (left && engine_->Find<Preferences>())
+      if (GameRoot* root = GameRoot::Ins()) root->OnApplicationFocus(false);
     if (sdlInput_) sdlInput_->Handle(e);
   }
 }

@@ -103,10 +103,12 @@ class ScreensTest : protected ScreensFolders, public UiTest {
     if (!node) throw std::runtime_error("no " + std::string(path));
     return *node;
   }
-  // Taps the middle of a widget by finger, `times` times in a row at a thumb's pace.
+  // Taps the middle of a widget by finger, `times` times in a row at a thumb's pace, on the same spot: the widget
+  // may be gone after the first.
   void TapOn(Node& node, int times = 1) {
+    const glm::vec2 at = ui.WorldToScreen(RectTransform::On(node).WorldCenter());
     for (int i = 0; i < times; ++i) {
-      Tap(ui.WorldToScreen(RectTransform::On(node).WorldCenter()));
+      Tap(at);
       Frames(3);
     }
   }

@@ -74,7 +74,7 @@ void PropsUnlockUI::ShowProgress(float share) {
 
 void PropsUnlockUI::OnClickBtnRewardAd() {
   // The unlock is the opener's to store, once, even if the popup has gone by the time the ad ends.
-  if (!unlock_) unlock_ = Grant(_onRewardAdGet, [this] { OnClose(); });
+  if (!unlock_) unlock_ = Grant(*this, _onRewardAdGet, [this] { OnClose(); });
   AdMgr::Ins().ShowRewardVideo(ERewardPosition::gift, unlock_, _dotParam);
 }
 

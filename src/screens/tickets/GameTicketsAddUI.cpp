@@ -37,6 +37,7 @@ void GameTicketsAddUI::OnInit(const UIAttribute& uiAttribute) {
   BaseUI::OnInit(uiAttribute);
   // Each is stored once per popup, also when it has gone by the time the ad has been watched.
   ticketGrant_ = Grant(
+      *this,
       [] {
         EconomyDataModel::RemaindAddMiniGameTicketsNum(EconomyDataModel::RemaindAddMiniGameTicketsNum() - 1);
         const int add = EconomyDataModel::TicketsConfig().rewardAddMiniGameTicketsCount;
@@ -48,6 +49,7 @@ void GameTicketsAddUI::OnInit(const UIAttribute& uiAttribute) {
         OnClose();
       });
   starGrant_ = Grant(
+      *this,
       [] {
         MiniGameDataModel::RemaindAddMiniGameStarNum(MiniGameDataModel::RemaindAddMiniGameStarNum() - 1);
         MiniGameDataModel::CurTotalStarCount(MiniGameDataModel::CurTotalStarCount() +

@@ -17,9 +17,11 @@ using Logic::Global::UI::PropsUnlockUI;
 using Logic::Global::UI::ShengDanUI;
 using Logic::Global::UI::_HintUI::HintUI;
 
+// The carpet level as its module stands while the level plays: its scene is not needed here.
 class PlainModule : public BaseModule {
  public:
   static constexpr const char* kModuleName = "PopupsTestModule";
+  void OnLoad(const ModuleAttribute& attribute, const ArgTuple&) override { moduleAttribute = attribute; }
 };
 
 class PopupsTest : public ScreensTest {
