@@ -8,6 +8,7 @@
 #include "framework/module/BaseModule.h"
 #include "screens/popups/HintUI.h"
 #include "screens/popups/PropsUnlockUI.h"
+#include "screens/popups/QiPaoUI.h"
 #include "screens/popups/SeasonalPopupUI.h"
 
 namespace velmo::test {
@@ -87,6 +88,18 @@ TEST_F(PopupsTest, AGreetingOpenedWithoutAFollowUpClosesCleanly) {
   TapOn(followed.btnClose->GetNode(), 2);
   Play(0.3);
   EXPECT_EQ(after, 1);
+}
+
+TEST_F(PopupsTest, TheBubbleCrossesTheScreenWithItsToolAndClosesItself) {
+  QiPaoUI& bubble = Open<QiPaoUI>(ArgTuple(Look(), std::function<void()>(), std::function<void()>()));
+  const auto x = [&] { return ui.WorldToScreen(RectTransform::On(*bubble.QiPaoTran).WorldCenter()).x; };
+  EXPECT_GT(x(), 1080);  // it comes in from the right
+  EXPECT_EQ(bubble.QiPaoImg->GetSprite(), Look());
+  Play(9);  // past the middle half way through, as it eases out
+  EXPECT_GT(x(), 0);
+  EXPECT_LT(x(), 540);
+  Play(9.5);
+  EXPECT_EQ(UIMgr::Get(QiPaoUI::kTypeName), nullptr);
 }
 
 }  // namespace
