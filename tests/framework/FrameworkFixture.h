@@ -76,7 +76,8 @@ class FrameworkTest : protected FrameworkFolders, public UiTest {
     ui_->OnInit();
   }
   ~FrameworkTest() override {
-    for (auto& restore : restores_) restore();
+    // Newest first, so a name overridden twice gets back what it stood for before the test.
+    for (auto it = restores_.rbegin(); it != restores_.rend(); ++it) (*it)();
     ModuleMgr::Ins().Reset();
     AudioMgr::Ins().Reset();
     EventMgr::Reset();

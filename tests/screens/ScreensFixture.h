@@ -1,129 +1,110 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/TempFolder.h"
 #include "engine/assets/Assets.h"
-#include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/storage/Preferences.h"
-#include "engine/ui/LanguageTable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFixture.h"
-#include "framework/audio/AudioMgr.h"
-#include "framework/config/AppConst.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/events/EventMgr.h"
+#include "framework/localize/LocalizeMgr.h"
 #include "framework/module/ModuleMgr.h"
-#include "framework/pool/ObjectPool.h"
 #include "framework/res/ResMgr.h"
 #include "framework/screen/UIMgr.h"
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/timers/TimerMgr.h"
-#include "platform/DesktopPlatform.h"
-#include "platform/Install.h"
+#include "screens/ScreenHooks.h"
+#include "screens/models/CareLevelDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/models/ModelHooks.h"
-#include "screens/reward/ScreenHooks.h"
-#include "services/Services.h"
-#include "services/ads/AdMgr.h"
-#include "services/sdk/SDKManager.h"
 
 namespace velmo::test {
 
-struct ScreensFolders {
+// The real screens over the baked content, with a save of their own, the screen manager as the start scene builds
+// it and the progression models made from the default configuration.
+struct ScreensSave {
   TempFolder data;  // outlives the engine, which saves into it as it ends
 };
 
-// The game's real screens over the baked content, with a save, the language table and the test platform, whose
-// rewarded videos are watched to the end a few frames after they are asked for.
-class ScreensTest : protected ScreensFolders, public UiTest {
+class ScreensTest : protected ScreensSave, public UiTest {
  protected:
-  ScreensTest() {
-    NimboSDK::SDKManager::Reset();
-    Logic::Global::AdMgr::Ins().Reset();
+  ScreensTest()
+      : prefs(engine().Provide<Preferences>(engine(), data.path())),
+        assets(engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR})),
+        library(engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR)) {
+    Hooks().Reset();
+    ModuleMgr::Ins().Reset();
     EventMgr::Reset();
     TimerMgr::Reset();
-    Hooks().Reset();
     ModelHooks::Reset();
-    Logic::Global::UI::ScreenHooks::Reset();
-    ModuleMgr::Ins().Reset();
-    AudioMgr::Ins().Reset();
-    ObjectPool::Ins().ClearAll();
-    config() = ConfigModel{};
-    config().OnInit();
-    Settings settings;
-    settings.channel = "Android";
-    AppConst::UseSettings(settings);
-
-    engine().Provide<Preferences>(engine(), data.path());
-    auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
-    auto& library = engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
-    engine().Provide<Audio>(engine());
-    auto& texts = engine().Provide<Texts>();
-    if (const auto table = assets.Get<std::string>("texts.json")) texts.SetTable(MemoryLanguageTable::FromJson(*table));
+    screens::ScreenHooks::Reset();
+    ConfigMgr::Ins().ConfigModel = ConfigModel{};
+    ConfigMgr::Ins().ConfigModel.OnInit();
+    Logic::Global::UI::_HomePageUI::CareLevelDataModel::OnInit();
+    Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::OnInit();
     ResMgr::Init({.contentRoot = VELMO_CONTENT_DIR, .content = &library});
-    host_ = &platform::Install(engine(), platform::Kind::Test, {.dataFolder = data.path().string()});
-    platform_ = dynamic_cast<platform::TestPlatform*>(host_->Get());
-    services::CreateBridgeObjects();
-    prefs().SetInt("RequestDeviceInfoPermission", 1);  // asked before, so a video plays at once
-    Logic::Global::AdMgr::Ins().OnInit();
-    ui_ = &UIMgr::Build();
-    ui_->OnInit();
-    Frames(2);
+    UIMgr::Build().OnInit();
+    if (const auto table = assets.Get<std::string>("framework/config/MultiLanguage.txt"))
+      LocalizeMgr::Ins().OnInit(*table);
   }
   ~ScreensTest() override {
-    Frames(1);
-    TimerMgr::Reset();
+    for (auto& restore : restores_) restore();
+    ModuleMgr::Ins().Reset();
     EventMgr::Reset();
-    Logic::Global::AdMgr::Ins().Reset();
-    NimboSDK::SDKManager::Reset();
+    TimerMgr::Reset();
     ModelHooks::Reset();
-    Logic::Global::UI::ScreenHooks::Reset();
+    screens::ScreenHooks::Reset();
     Hooks().Reset();
-    ObjectPool::Ins().ClearAll();
   }
 
-  static ConfigModel& config() { return ConfigMgr::Ins().ConfigModel; }
-  Preferences& prefs() { return engine().Service<Preferences>(); }
-  platform::TestPlatform& device() { return *platform_; }
-
-  // The screen of that class, opened and laid out.
+  // Opens a screen and lets its layout land.
   template <class T>
   T& Open(const ArgTuple& tuple = {}) {
-    EXPECT_TRUE(ui_->OnOpen(T::kTypeName, tuple));
+    UIMgr::Open(T::kTypeName, tuple);
     Frames(3);
-    T* screen = ui_->GetUI<T>();
-    if (!screen) ADD_FAILURE() << T::kTypeName << " did not open";
+    T* screen = UIMgr::Ins()->GetUI<T>();
+    if (!screen) throw std::runtime_error(std::string(T::kTypeName) + " did not open");
     return *screen;
   }
-  // A node of the screen by name or path, which must be there.
-  static Node& Part(const Component& screen, std::string_view path) {
-    Node* node = screen.GetNode().Find(path);
-    if (!node) node = const_cast<Node&>(screen.GetNode()).FindDeep(path);
-    if (!node) throw std::runtime_error("no " + std::string(path));
-    return *node;
+  // Taps the middle of a widget.
+  void TapOn(Node& node) {
+    RectTransform& rect = *node.Get<RectTransform>();
+    Tap(ui.WorldToScreen(rect.WorldCenter()));
+    Frames(2);
   }
-  // Taps the middle of a widget by finger, `times` times in a row at a thumb's pace, on the same spot: the widget
-  // may be gone after the first.
-  void TapOn(Node& node, int times = 1) {
-    const glm::vec2 at = ui.WorldToScreen(RectTransform::On(node).WorldCenter());
-    for (int i = 0; i < times; ++i) {
-      Tap(at);
-      Frames(3);
-    }
-  }
-  static int Stars() { return Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(); }
-  // A mini game's level being played, as its module would tell.
-  static void Playing(std::string scene, int level = 0) {
-    ModelHooks::runningModule = [scene, level] {
-      return RunningModule{.sceneName = scene, .isMiniGame = true, .levelIndex = level};
+  // A module class for this test only, in place of any built one of that name; it notes its loads and loads
+  // no scene.
+  void AddModule(const std::string& name, ModuleType kind, std::string scene, std::vector<std::string>& loaded) {
+    struct Noted : BaseModule {
+      std::vector<std::string>* loaded = nullptr;
+      void OnLoad(const ModuleAttribute& attribute, const ArgTuple&) override {
+        moduleAttribute = attribute;
+        loaded->push_back(SceneName());
+      }
     };
+    restores_.push_back(ModuleRegistry::Override(name, ModuleAttribute(std::move(scene), kind), [&loaded] {
+      auto made = std::make_unique<Noted>();
+      made->loaded = &loaded;
+      return made;
+    }));
+  }
+  static bool IsOpen(std::string_view screen) {
+    const BaseUI* ui = UIMgr::Get(screen);
+    return ui && ui->activeSelf();
   }
 
+  Preferences& prefs;
+  Assets& assets;
+  ContentLibrary& library;
+
  private:
-  UIMgr* ui_ = nullptr;
-  platform::PlatformHost* host_ = nullptr;
-  platform::TestPlatform* platform_ = nullptr;
+  std::vector<std::function<void()>> restores_;
 };
 
 }  // namespace velmo::test

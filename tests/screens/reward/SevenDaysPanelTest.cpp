@@ -2,7 +2,7 @@
 // pressed, stars counted up into the balance, and the panel closing by its button or after the last day.
 #include <gtest/gtest.h>
 
-#include "../ScreensFixture.h"
+#include "RewardScreensFixture.h"
 #include "engine/ui/Button.h"
 #include "screens/models/SevenDaysModel.h"
 #include "screens/signin/SevenDaysPanel.h"
@@ -13,7 +13,7 @@ namespace {
 using AppendSystem::_7Days::SevenDaysModel;
 using AppendSystem::_7Days::SevenDaysPanel;
 
-class SevenDaysPanelTest : public ScreensTest {
+class SevenDaysPanelTest : public RewardScreensTest {
  protected:
   SevenDaysModel& model() { return SevenDaysModel::Instance(); }
   SevenDaysPanel& OpenPanel() {

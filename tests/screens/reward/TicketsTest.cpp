@@ -2,7 +2,7 @@
 // and none once today's are used), and the cost tips.
 #include <gtest/gtest.h>
 
-#include "../ScreensFixture.h"
+#include "RewardScreensFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -22,7 +22,7 @@ using Logic::Global::UI::TicketsTips;
 using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
 using Logic::Global::UI::_TipsUI::TipsUI;
 
-class TicketsTest : public ScreensTest {
+class TicketsTest : public RewardScreensTest {
  protected:
   GameTicketsAddUI& Popup(int section) {
     GameTicketsAddUI& popup = Open<GameTicketsAddUI>(ArgTuple(ModuleType::MiniGame, section));

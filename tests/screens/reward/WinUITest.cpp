@@ -2,7 +2,7 @@
 // screen is left, mashed or cut short.
 #include <gtest/gtest.h>
 
-#include "../ScreensFixture.h"
+#include "RewardScreensFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -31,7 +31,7 @@ TEST(ZhiZhenZones, EachAngleOfTheSwingReadsItsZone) {
   for (const auto& [angle, zone] : cases) EXPECT_EQ(ZhiZhenUI::ZoneIndex(angle), zone) << angle;
 }
 
-class WinUITest : public ScreensTest {
+class WinUITest : public RewardScreensTest {
  protected:
   WinUITest() {
     CareLevelDataModel::OnInit();

@@ -1,7 +1,7 @@
 // The prop offer, the hint and the seasonal greetings.
 #include <gtest/gtest.h>
 
-#include "../ScreensFixture.h"
+#include "RewardScreensFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,9 +25,9 @@ class PlainModule : public BaseModule {
   void OnLoad(const ModuleAttribute& attribute, const ArgTuple&) override { moduleAttribute = attribute; }
 };
 
-class PopupsTest : public ScreensTest {
+class RewardPopupsTest : public RewardScreensTest {
  protected:
-  PopupsTest() {
+  RewardPopupsTest() {
     Open<ShengDanUI>().OnClose();  // its sheet holds the offered look, loaded as a screen loads it
     Frames(2);
   }
@@ -39,7 +39,7 @@ class PopupsTest : public ScreensTest {
   bool IsOpen() const { return UIMgr::Get(PropsUnlockUI::kTypeName) != nullptr; }
 };
 
-TEST_F(PopupsTest, AnAdPressedBeforeTheBarIsFullStillUnlocksAndOnlyOnce) {
+TEST_F(RewardPopupsTest, AnAdPressedBeforeTheBarIsFullStillUnlocksAndOnlyOnce) {
   int unlocked = 0, declined = 0;
   PropsUnlockUI& offer = Offer(&unlocked, &declined);
   EXPECT_FALSE(offer.btnCancel->GetNode().ActiveSelf());  // no way out for the first two seconds
@@ -53,7 +53,7 @@ TEST_F(PopupsTest, AnAdPressedBeforeTheBarIsFullStillUnlocksAndOnlyOnce) {
   EXPECT_FALSE(IsOpen());
 }
 
-TEST_F(PopupsTest, DecliningWaitsTwoSecondsAndTheCarpetLevelShowsItsOwnCard) {
+TEST_F(RewardPopupsTest, DecliningWaitsTwoSecondsAndTheCarpetLevelShowsItsOwnCard) {
   ModuleRegistry::Add(PlainModule::kModuleName, ModuleAttribute("Level8", ModuleType::Care),
                       [] { return std::make_unique<PlainModule>(); });
   ModuleMgr::Ins().LoadModule(PlainModule::kModuleName);
@@ -78,7 +78,7 @@ TEST(HintAddress, TenLevelsToAFolder) {
   EXPECT_EQ(HintUI::HintAddress("StorageStory", 10), "StorageStory/LevelHint1/Level11.png");
 }
 
-TEST_F(PopupsTest, AGreetingOpenedWithoutAFollowUpClosesCleanly) {
+TEST_F(RewardPopupsTest, AGreetingOpenedWithoutAFollowUpClosesCleanly) {
   int after = 0;
   ShengDanUI& plain = Open<ShengDanUI>();
   TapOn(plain.btnClose->GetNode());
@@ -90,7 +90,7 @@ TEST_F(PopupsTest, AGreetingOpenedWithoutAFollowUpClosesCleanly) {
   EXPECT_EQ(after, 1);
 }
 
-TEST_F(PopupsTest, TheBubbleCrossesTheScreenWithItsToolAndClosesItself) {
+TEST_F(RewardPopupsTest, TheBubbleCrossesTheScreenWithItsToolAndClosesItself) {
   QiPaoUI& bubble = Open<QiPaoUI>(ArgTuple(Look(), std::function<void()>(), std::function<void()>()));
   const auto x = [&] { return ui.WorldToScreen(RectTransform::On(*bubble.QiPaoTran).WorldCenter()).x; };
   EXPECT_GT(x(), 1080);  // it comes in from the right
