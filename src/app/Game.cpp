@@ -24,7 +24,6 @@
 #include "engine/ui/LanguageTable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "framework/startup/GameRoot.h"
 
 namespace velmo::app {
 namespace {
@@ -120,10 +119,6 @@ void Game::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) running_ = false;
-    // Quitting and losing focus both store when the player left, from which time away is credited.
-    const bool left = e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
-    if (left && engine_->Find<Preferences>())
-      if (GameRoot* root = GameRoot::Ins()) root->OnApplicationFocus(false);
     if (sdlInput_) sdlInput_->Handle(e);
   }
 }
@@ -143,7 +138,7 @@ bool Game::TakesTouch() const {
 double Game::TextureMegabytes() const { return static_cast<double>(Texture::LiveBytes()) / (1024.0 * 1024.0); }
 
 std::optional<glm::vec2> Game::ScreenPointOf(const Node& node) const {
-  // A screen widget shows at the middle of its rectangle, wherever its pivot is.
+  // A screen widget is found by the middle of its rectangle, wherever its pivot lies.
   auto* rect = node.Get<RectTransform>();
   return ScreenPointOfWorld(rect ? rect->WorldCenter() : node.WorldPosition(), node.Layer());
 }

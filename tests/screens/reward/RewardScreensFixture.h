@@ -34,7 +34,7 @@ struct RewardScreensFolders {
   TempFolder data;  // outlives the engine, which saves into it as it ends
 };
 
-// The reward screens over the baked content, with a save, the language table and the test platform, whose
+// The game's real screens over the baked content, with a save, the language table and the test platform, whose
 // rewarded videos are watched to the end a few frames after they are asked for.
 class RewardScreensTest : protected RewardScreensFolders, public UiTest {
  protected:
@@ -103,11 +103,13 @@ class RewardScreensTest : protected RewardScreensFolders, public UiTest {
     if (!node) throw std::runtime_error("no " + std::string(path));
     return *node;
   }
-  // Taps the middle of a widget by finger, `times` times in a row at a thumb's pace, on the same spot: the widget
-  // may be gone after the first.
+  // Taps the middle of a widget by finger, `times` times in a row at a thumb's pace.
+  // A widget that goes with its screen meanwhile is tapped where it was.
   void TapOn(Node& node, int times = 1) {
-    const glm::vec2 at = ui.WorldToScreen(RectTransform::On(node).WorldCenter());
+    Ref<Node> target(node);
+    glm::vec2 at = ui.WorldToScreen(RectTransform::On(node).WorldCenter());
     for (int i = 0; i < times; ++i) {
+      if (target) at = ui.WorldToScreen(RectTransform::On(*target).WorldCenter());
       Tap(at);
       Frames(3);
     }
