@@ -18,6 +18,7 @@
 #include "framework/module/ModuleMgr.h"
 #include "framework/res/ResMgr.h"
 #include "framework/rig/RigExtension.h"
+#include "framework/screen/UIMgr.h"
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/startup/StartScene.h"
 #include "framework/util/UtilScreen.h"
@@ -107,6 +108,8 @@ void JoinHooks() {
     UI::_PackMasterGameUI::MiniGameDataModel::OnInit();
     EconomySystem::EconomyDataModel::OnInit();
   };
+  // The sign-in's rules open its panel.
+  ModelHooks::openSevenDaysPanel = [] { UIMgr::Open("SevenDaysPanel"); };
   // Scripted sequences raise the one input-blocking overlay.
   const auto rayMask = [](bool on) { on ? Util::OpenRayMask() : Util::CloseRayMask(); };
   GameCamera::rayMask = rayMask;
