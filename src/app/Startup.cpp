@@ -1,10 +1,12 @@
 #include "app/Startup.h"
 
 #include "app/Game.h"
+#include "care/level08/Level8DataModel.h"
 #include "caretools/camera/GameCamera.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/peel/TearOffPlus.h"
 #include "caretools/peel/TearOffTool.h"
+#include "decoration/Catalogue.h"
 #include "devtools/GUITestMgr.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
@@ -20,6 +22,7 @@
 #include "framework/util/UtilScreen.h"
 #include "minigames/MiniGameBaseModule.h"
 #include "platform/Install.h"
+#include "screens/ScreenHooks.h"
 #include "screens/models/CareLevelDataModel.h"
 #include "screens/models/EconomyDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
@@ -104,6 +107,12 @@ void JoinHooks() {
     }
   };
   hooks.netAvailable = [] { return AppConst::GetSettings().networkReachable; };
+  // The mini-game list reaches the carpet level through these.
+  screens::ScreenHooks::cleanCarpets = [] { return Logic::Level8::Level8DataModel::CurDiTanUnlockLevelIndex(); };
+  screens::ScreenHooks::enterFirstCarpet = [] {
+    Logic::Level8::Level8DataModel::FinishCount(1);
+    Logic::Level8::Level8DataModel::MeansOfEntryDiTan(true);
+  };
   hooks.noHomeScreen = [] {
     Engine& engine = Engine::Get();
     engine.Service<ContentLibrary>().Instantiate(Owner::Run(), "engine/demo/demo", nullptr, [](Node* scene) {
@@ -143,6 +152,7 @@ bool StartFramework(Game& game) {
   AppConst::UseSettings(settings);
   AppConst::versionSource = [] { return std::string(kVersion); };
   ConfigMgr::Ins().shippedFolder = std::filesystem::path(options.contentDir) / "framework" / "config";
+  ConfigMgr::Ins().zhXDataParser = Logic::ZhuangXiu::CheckCatalogue;
   LocalizedTexts::Join(engine.Service<Texts>());
 
   platform::Install(engine, options.stepped ? platform::Kind::Test : platform::Kind::Desktop,

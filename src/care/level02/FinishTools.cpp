@@ -37,6 +37,8 @@ void DryCoat::UpdateSkin(DogController& dog, DogLayer& layer) const {
     for (const SpritePtr* sprite :
          {&spriteGanErDuoLeft, &spriteGanErDuoRight, &spriteGanShenTi, &spriteGanTouGu, &spriteGanXiaBa})
       if (*sprite) RigExtension::ChangeSkin(rig, (*sprite)->name, *sprite);
+    for (const auto& face : cheer)
+      if (face) RigExtension::ChangeSkin(rig, face->name, face);
     RigExtension::HideSlot(rig, "jiemao_y", 0);
     RigExtension::HideSlot(rig, "jiemao_z", 0);
   }
@@ -46,7 +48,8 @@ void DryCoat::UpdateSkin(DogController& dog, DogLayer& layer) const {
 
 void DryCoat::Describe(Fields& f) {
   f("spriteGanErDuoLeft", spriteGanErDuoLeft)("spriteGanErDuoRight", spriteGanErDuoRight)(
-      "spriteGanShenTi", spriteGanShenTi)("spriteGanTouGu", spriteGanTouGu)("spriteGanXiaBa", spriteGanXiaBa);
+      "spriteGanShenTi", spriteGanShenTi)("spriteGanTouGu", spriteGanTouGu)("spriteGanXiaBa", spriteGanXiaBa)("cheer",
+                                                                                                              cheer);
 }
 
 // ---- the dryer -------------------------------------------------------------------------------------------------
