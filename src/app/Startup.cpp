@@ -92,10 +92,6 @@ void JoinModels() {
       running.levelIndex = mini->CurLevelIndex();
     return running;
   };
-  // Entering a mini game from its card costs its ticket.
-  screens::ScreenHooks::enterTicketsCheck = [](const std::string& game) {
-    return Logic::PackMaster::MiniGameBaseModule::MiniGameEnterTicketsCheck(game);
-  };
 }
 
 void JoinHooks() {
