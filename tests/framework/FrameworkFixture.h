@@ -88,8 +88,9 @@ class FrameworkTest : protected FrameworkFolders, public UiTest {
 
   // A screen of that class with a layout under "UI/", answered by ProbeUI unless the class is built.
   void AddScreen(const std::string& className) {
-    if (!ComponentRegistry::Has(className))
-      ComponentRegistry::Add(className, [className] { return std::make_unique<ProbeUI>(className); });
+    // A stand-in even where the game has the real screen, which would want its whole layout.
+    restores_.push_back(
+        ComponentRegistry::Override(className, [className] { return std::make_unique<ProbeUI>(className); }));
     const auto attribute = ScreenAttributes::Find(className);
     ASSERT_TRUE(attribute) << className;
     content.Write("UI/" + attribute->UIPath, "{\"name\": \"" + className + "\", \"" + className + "\": {}}");

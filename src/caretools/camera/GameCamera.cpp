@@ -11,18 +11,10 @@ namespace velmo {
 
 VELMO_REGISTER(GameCamera);
 
-void CameraWait::Finish() const {
-  if (state_->done) return;
-  state_->done = true;
-  auto waiters = std::move(state_->waiters);
-  state_->waiters.clear();
-  for (auto& [routine, where] : waiters) Routines::Resume(routine, where);
-}
-
 std::function<void()> GameCamera::Finisher(std::function<void()> finishCb, CameraWait wait) {
   return [finishCb = std::move(finishCb), wait] {
     if (finishCb) finishCb();
-    wait.Finish();
+    wait.Open();
   };
 }
 

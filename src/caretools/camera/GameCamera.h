@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Latch.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
@@ -19,24 +20,7 @@ enum class CameraSizeType { Size3 = 0, Size5 = 1, Size10 = 2, Size12 = 3, Size18
 
 // Waits for a camera move or zoom: `co_await GameCamera::Ins()->FocusTo({0, 5}, 0.5);`. Done at once when the
 // call had nothing to tween.
-class CameraWait {
- public:
-  CameraWait() : state_(std::make_shared<State>()) {}
-
-  bool Done() const { return state_->done; }
-  bool await_ready() const noexcept { return state_->done; }
-  void await_suspend(Routine::Handle h) { state_->waiters.emplace_back(h.promise().state, h); }
-  void await_resume() const noexcept {}
-
- private:
-  friend class GameCamera;
-  struct State {
-    bool done = false;
-    std::vector<std::pair<std::shared_ptr<RoutineState>, std::coroutine_handle<>>> waiters;
-  };
-  void Finish() const;
-  std::shared_ptr<State> state_;
-};
+using CameraWait = Latch;
 
 // The one orthographic camera through which the world is seen. It answers where the view is, and every move and
 // zoom goes through it; while one tweens, the input-blocking overlay is up. Sits on its camera's node.

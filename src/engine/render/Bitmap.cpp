@@ -1,5 +1,7 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -47,7 +49,7 @@ std::optional<Bitmap> Bitmap::Load(const std::string& path, std::string* error) 
   return FromSurface(IMG_Load(path.c_str()), error);
 }
 
-bool Bitmap::SavePng(const std::string& path, std::string* error) const {
+bool Bitmap::Save(const std::string& path, int jpegQuality, std::string* error) const {
   Bitmap straight;
   const Bitmap* source = this;
   if (premultiplied) {
@@ -61,10 +63,17 @@ bool Bitmap::SavePng(const std::string& path, std::string* error) const {
     Fail(error, std::string("cannot wrap pixels: ") + SDL_GetError());
     return false;
   }
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  const int written =
+      jpegQuality > 0 ? IMG_SaveJPG(surface, path.c_str(), jpegQuality) : IMG_SavePNG(surface, path.c_str());
   SDL_FreeSurface(surface);
-  if (!ok) Fail(error, "cannot write " + path + ": " + IMG_GetError());
-  return ok;
+  if (written != 0) Fail(error, "cannot write " + path + ": " + IMG_GetError());
+  return written == 0;
+}
+
+bool Bitmap::SavePng(const std::string& path, std::string* error) const { return Save(path, 0, error); }
+
+bool Bitmap::SaveJpg(const std::string& path, int quality, std::string* error) const {
+  return Save(path, std::clamp(quality, 1, 100), error);
 }
 
 glm::u8vec4 Bitmap::At(int x, int y) const {

@@ -13,6 +13,9 @@ namespace velmo {
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
   bool Empty() const { return width <= 0 || height <= 0; }
+
+ private:
+  bool Save(const std::string& path, int jpegQuality, std::string* error) const;
 };
 
 // Pixels on the CPU: RGBA, 8 bits a channel, top row first. Straight alpha unless `premultiplied`.
@@ -30,12 +33,17 @@ struct Bitmap {
   static std::optional<Bitmap> Load(const std::string& path, std::string* error = nullptr);
   // Writes straight-alpha PNG (un-premultiplying a copy if needed).
   bool SavePng(const std::string& path, std::string* error = nullptr) const;
+  // Writes JPEG (no alpha) at `quality` from 1 to 100.
+  bool SaveJpg(const std::string& path, int quality = 75, std::string* error = nullptr) const;
 
   glm::u8vec4 At(int x, int y) const;
   void Set(int x, int y, glm::u8vec4 rgba);
   void Premultiply();
   void Unpremultiply();
   bool Empty() const { return width <= 0 || height <= 0; }
+
+ private:
+  bool Save(const std::string& path, int jpegQuality, std::string* error) const;
 };
 
 }  // namespace velmo

@@ -47,6 +47,15 @@ void World::ClearScene() {
     if (!root->persistent_) root->Destroy();
 }
 
+Node* World::FindDeep(std::string_view name) const {
+  for (const auto& root : roots_) {
+    if (root->Destroying()) continue;
+    if (root->Name() == name) return root.get();
+    if (Node* found = root->FindDeep(name)) return found;
+  }
+  return nullptr;
+}
+
 Node* World::Find(std::string_view path) const {
   const auto slash = path.find('/');
   const auto first = path.substr(0, slash);

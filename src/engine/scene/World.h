@@ -26,6 +26,8 @@ class World {
   const std::vector<std::unique_ptr<Node>>& Roots() const { return roots_; }
   // A root by name, or a path "Root/Child/...".
   Node* Find(std::string_view path) const;
+  // The first node of that name anywhere, roots first, depth first.
+  Node* FindDeep(std::string_view name) const;
   std::size_t NodeCount() const;
 
   // The frame's phases.

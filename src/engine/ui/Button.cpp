@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 
 namespace velmo {
@@ -47,11 +48,17 @@ void Button::Dip(bool down) {
   if (down == dipped_) return;
   dipped_ = down;
   Node& node = GetNode();
+  Image* image = pressedSprite ? node.Get<Image>() : nullptr;
   if (down) {
     restScale_ = node.Scale();
     node.SetScale(restScale_ * dipScale);
+    if (image) {
+      restSprite_ = image->GetSprite();
+      image->SetSprite(pressedSprite);
+    }
   } else {
     node.SetScale(restScale_);
+    if (image) image->SetSprite(std::move(restSprite_));
   }
 }
 
@@ -60,7 +67,9 @@ void Button::OnDisable() {
   Dip(false);
 }
 
-void Button::Describe(Fields& f) { f("interactable", interactable)("dipScale", dipScale)("sound", sound); }
+void Button::Describe(Fields& f) {
+  f("interactable", interactable)("dipScale", dipScale)("sound", sound)("pressedSprite", pressedSprite);
+}
 
 VELMO_REGISTER(Button);
 

@@ -2,18 +2,21 @@
 #include <string>
 
 #include "engine/core/Signal.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Pointer.h"
 
 namespace velmo {
 
-// Clicked when pressed and released on it. Dips (shrinks a little) while the finger holds it, and plays its sound
-// on a click. A button that is not interactable still catches the finger, so nothing beneath it is clicked.
+// Clicked when pressed and released on it. Dips (shrinks a little, and shows `pressedSprite` in its node's Image
+// when it has one) while the finger holds it, and plays its sound on a click. A button that is not interactable still
+// catches the finger, so nothing beneath it is clicked.
 class Button : public Component, public PointerHandler {
  public:
   VELMO_COMPONENT("Button")
   bool interactable = true;
   float dipScale = 0.92f;
   std::string sound = "click";  // empty: silent
+  SpritePtr pressedSprite;      // drawn with its face lower, so the press reads as a dip
   Signal<> onClick;
 
   bool Interactable() const;
@@ -33,6 +36,7 @@ class Button : public Component, public PointerHandler {
   bool held_ = false;
   bool dipped_ = false;
   glm::vec3 restScale_{1};
+  SpritePtr restSprite_;
 };
 
 }  // namespace velmo

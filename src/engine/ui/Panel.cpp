@@ -6,10 +6,16 @@
 namespace velmo {
 
 bool Panel::Close() {
-  if (closing_) return false;
-  closing_ = true;
+  if (closed_) return false;
+  closed_ = closing_ = true;
   onClose();
   if (destroyOnClose && Alive()) GetNode().Destroy();
+  return true;
+}
+
+bool Panel::BeginClosing() {
+  if (closing_) return false;
+  closing_ = true;
   return true;
 }
 

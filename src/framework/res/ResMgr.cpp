@@ -1,13 +1,28 @@
 #include "framework/res/ResMgr.h"
 
 #include "engine/assets/Doc.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/layout/FieldTypes.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Node.h"
 
 namespace velmo {
 
 namespace {
+
+// A sound named in a layout ("care/level02/sounds#snip") is an effect the audio manager can play.
+const bool kClipFields = (FieldTypes::Add<std::shared_ptr<const AudioClip>>(
+                              "audio clip",
+                              [](const Doc& d, std::shared_ptr<const AudioClip>& out, const FieldContext& cx) {
+                                auto sound = cx.content.Find<Sound>(d.Text());
+                                if (!sound) d.Fail("no sound '" + d.Text() + "'");
+                                auto clip = std::make_shared<AudioClip>();
+                                clip->file = sound->Path();
+                                clip->sound = std::move(sound);
+                                out = std::move(clip);
+                              }),
+                          true);
 
 class NoContent final : public ContentResolver {
  public:

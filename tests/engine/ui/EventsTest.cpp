@@ -166,6 +166,30 @@ TEST_F(EventsTest, ButtonsDipWhileHeldAndDragsGoToWhoeverBeganThem) {
   EXPECT_FALSE(button.Held());
 }
 
+TEST_F(EventsTest, AButtonShowsItsPressedPictureOnlyWhileHeldOverIt) {
+  Canvas& canvas = MakeCanvas(CanvasLayer::Middle);
+  Node& node = MakeBox(canvas.GetNode(), "button", {0, 0});
+  Image& image = *node.Get<Image>();
+  const auto up = std::make_shared<Sprite>(), down = std::make_shared<Sprite>();
+  image.SetSprite(up);
+  Button& button = node.Add<Button>();
+  button.pressedSprite = down;
+
+  input.Press(Px(canvas, {0, 0}));
+  Frames(1);
+  EXPECT_EQ(image.GetSprite(), down);
+  input.Move(Px(canvas, {0, 400}));  // slid off: up again
+  Frames(1);
+  EXPECT_EQ(image.GetSprite(), up);
+  input.Move(Px(canvas, {0, 0}));
+  Frames(1);
+  EXPECT_EQ(image.GetSprite(), down);
+  node.SetActive(false);  // hidden mid-press: it does not stay down
+  EXPECT_EQ(image.GetSprite(), up);
+  input.Release();
+  Frames(1);
+}
+
 TEST_F(EventsTest, ClicksPlayTheirSoundAndADisabledButtonStillShieldsWhatIsBeneath) {
   std::vector<std::string> sounds;
   ui.playSound = [&](std::string_view sound) { sounds.emplace_back(sound); };

@@ -1,0 +1,282 @@
+// The dryer, the clipper, the scissors and the outfits.
+#include "care/level02/Tools.h"
+#include "caretools/camera/GameCamera.h"
+#include "caretools/guide/DotLine.h"
+#include "caretools/paint/DrawableExt.h"
+#include "caretools/select/ToolSelectUI.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Particles.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/rig/Rig.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/NodeTweens.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/config/ConfigMgr.h"
+#include "framework/events/EventMgr.h"
+#include "framework/input/VibrateTool.h"
+#include "framework/rig/RigExtension.h"
+#include "framework/screen/UIMgr.h"
+#include "framework/stage/StageExtension.h"
+#include "framework/timers/TimerMgr.h"
+
+namespace velmo::Logic::Level2::HuLiTool {
+
+VELMO_REGISTER(HongGanTool);
+VELMO_REGISTER(TiBianMaoTool);
+VELMO_REGISTER(JianDaoTool);
+VELMO_REGISTER(HuanZhuangTool);
+
+// ---- the dry coat ----------------------------------------------------------------------------------------------
+
+void DryCoat::UpdateSkin(DogController& dog, DogLayer& layer) const {
+  if (dog.mainRig) {
+    Rig& rig = *dog.mainRig;
+    for (const SpritePtr* sprite :
+         {&spriteGanErDuoLeft, &spriteGanErDuoRight, &spriteGanShenTi, &spriteGanTouGu, &spriteGanXiaBa})
+      if (*sprite) RigExtension::ChangeSkin(rig, (*sprite)->name, *sprite);
+    RigExtension::HideSlot(rig, "jiemao_y", 0);
+    RigExtension::HideSlot(rig, "jiemao_z", 0);
+  }
+  for (const auto& hair : {layer.srJianZiZaMao, layer.srTuiZiZaMao})
+    if (hair) hair->GetNode().SetActive(true);
+}
+
+void DryCoat::Describe(Fields& f) {
+  f("spriteGanErDuoLeft", spriteGanErDuoLeft)("spriteGanErDuoRight", spriteGanErDuoRight)(
+      "spriteGanShenTi", spriteGanShenTi)("spriteGanTouGu", spriteGanTouGu)("spriteGanXiaBa", spriteGanXiaBa);
+}
+
+// ---- the dryer -------------------------------------------------------------------------------------------------
+
+void HongGanTool::OnInit() {
+  DogTool::OnInit();
+  if (!_dogLayer || !GameCamera::Ins() || !Dog().mainRig) return;
+  StartRoutine(Play());
+}
+
+Routine HongGanTool::Play() {
+  if (Node* bg = Engine::Get().world.FindDeep("RoleBG"))
+    if (auto* sr = bg->Get<SpriteRenderer>()) {
+      roleBG = Ref<SpriteRenderer>(*sr);
+      FadeTo(*sr, 0, 0.5);
+    }
+  GameCamera& cam = *GameCamera::Ins();
+  if (_dogLayer->dogCenter) cam.FocusTo(*_dogLayer->dogCenter, 0);
+  co_await cam.ResizeCamera(60, 1);
+
+  auto done = std::make_shared<bool>(false);
+  RigExtension::SetAnimation(*Dog().mainRig, "5_honggan", false, 0, [done] { *done = true; });
+  Dog().OnStop = [this] {
+    Dog().PauseRig();
+    if (!_dogLayer->objHongGanBtn) return;
+    _dogLayer->objHongGanBtn->SetActive(true);
+    StageExtension::SetShow(*_dogLayer->objHongGanBtn);
+    StartClickCheck(*_dogLayer->objHongGanBtn, [this] {
+      VibrateTool::VibrateTransient(100, 20);
+      _dogLayer->objHongGanBtn->SetActive(false);
+      Dog().ResumeRig();
+      if (soundHongGan) StartRoutine(Blow());
+    });
+  };
+  co_await WaitUntil([done] { return *done; });
+  blowing_ = false;
+  // A timer of the tool's, so that it goes with it.
+  After(0.1, [this] {
+    if (_dogLayer) dry.UpdateSkin(Dog(), *_dogLayer);
+  });
+  co_await cam.ResizeCamera(26, 1, {}, Ease::Linear);
+  if (roleBG) FadeTo(*roleBG, 1, 1).SetEase(Ease::OutCubic);
+  Finish();
+}
+
+Routine HongGanTool::Blow() {
+  auto& audio = AudioMgr::Ins();
+  EffectSource* sound = audio.PlaySound(soundHongGan, 1, true);
+  blowing_ = true;
+  co_await WaitUntil([this] { return !blowing_; });
+  if (sound) audio.StopSound(sound);
+}
+
+void HongGanTool::Describe(Fields& f) {
+  BaseTool::Describe(f);
+  dry.Describe(f);
+  f("soundHongGan", soundHongGan);
+}
+
+// ---- the clipper -----------------------------------------------------------------------------------------------
+
+void TiBianMaoTool::OnInit() {
+  DogTool::OnInit();
+  if (!_dogLayer || !Dog().mainRig || !drawableExt || !_dogLayer->srTuiZiZaMao) return;
+  StartRoutine(Play());
+}
+
+Routine TiBianMaoTool::Play() {
+  DogLayer& layer = *_dogLayer;
+  if (particleMao) particleMao->rate = 0;
+  dry.UpdateSkin(Dog(), layer);
+  drawableExt->InitPaint(*layer.srTuiZiZaMao);
+  Ref<Node> hand;
+  if (BaseUI* game = UIMgr::Get("GameUI"))
+    if (Node* found = game->GetNode().FindDeep("rigWuXianShou")) hand = Ref<Node>(*found);
+  if (hand) hand->SetActive(true);
+  // The bar fills over four seconds of holding, however long the clip is.
+  Tween progress = To(
+      *this, [this] { return progress_; },
+      [this](float v) {
+        progress_ = v;
+        EventMgr::Notify(EGameUI::UpdateProgress, ArgTuple(v));
+      },
+      1.0f, 4.0);
+  progress.Pause();
+  co_await HoldToPlay(
+      *Dog().mainRig, "6_xiujian1", soundTuiZi, 1,
+      [this, progress]() mutable {
+        VibrateTool::VibrateContinuous(*this);
+        progress.Play();
+        if (particleMao) particleMao->rate = 10;
+      },
+      [this, progress]() mutable {
+        VibrateTool::Stop();
+        progress.Pause();
+        if (particleMao) particleMao->rate = 0;
+      },
+      [this] {
+        if (!_dogLayer || !_dogLayer->transDianTuiZi) return;
+        const glm::vec3 at = _dogLayer->transDianTuiZi->WorldPosition();
+        if (particleMao) particleMao->GetNode().SetWorldPosition(at);
+        drawableExt->UpdatePaint({at.x, at.y});
+      });
+  if (particleMao) particleMao->GetNode().SetActive(false);
+  progress.Kill();
+  EventMgr::Notify(EGameUI::HideProgress);
+  VibrateTool::Stop();
+  if (hand) hand->SetActive(false);
+  if (layer.srTuiZiZaMao) layer.srTuiZiZaMao->GetNode().Destroy();
+  Finish();
+}
+
+void TiBianMaoTool::Describe(Fields& f) {
+  BaseTool::Describe(f);
+  dry.Describe(f);
+  f("drawableExt", drawableExt)("particleMao", particleMao)("soundTuiZi", soundTuiZi);
+}
+
+// ---- the scissors ----------------------------------------------------------------------------------------------
+
+void JianDaoTool::OnInit() {
+  DogTool::OnInit();
+  _drawableExt = Ref<DrawableExt>(GetNode().Get<DrawableExt>());
+  if (!_dogLayer || !mainRig || !_drawableExt || !GameCamera::Ins()) return;
+  StartRoutine(Play());
+}
+
+Routine JianDaoTool::Play() {
+  DogLayer& layer = *_dogLayer;
+  StageExtension::SetHide(mainRig->GetNode());
+  if (particleMao) particleMao->Stop();
+  EventExtension::RegHandler(*this, EStep::OnStartNextStep, EventHandler::Of(this, &JianDaoTool::LeaveStep));
+  GameCamera& cam = *GameCamera::Ins();
+  if (layer.jianDaoCenter) cam.FocusTo(*layer.jianDaoCenter, 0.5f);
+  co_await cam.ResizeCamera(30, 0.5f);
+  MoveToolObj = Ref<Node>(mainRig->GetNode());
+  isCurTool = true;
+  toolScale = 0.9f;
+  StageExtension::SetShow(mainRig->GetNode());
+  co_await MoveIn(0, -0.45f);
+  if (!layer.srJianZiZaMao) co_return;
+  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  DotLine::LoadDotLineRect(layer.srJianZiZaMao->GetNode(), false, 1);
+  StartDrawable(
+      *_drawableExt, *layer.srJianZiZaMao, GetNode(), true, soundJianDao,
+      [this] {
+        TimerMgr::EndTimer(timerID);
+        EventMgr::Notify(EGameUI::CloseRigWuXianShou);
+        EventMgr::Notify(EGameUI::HideProgress);
+        Finish();
+      },
+      [this] {
+        VibrateTool::VibrateContinuous(*this);
+        RigExtension::SetAnimation(*mainRig, "action_1", true);
+        if (particleMao) particleMao->Play();
+      },
+      [this] {
+        VibrateTool::Stop();
+        RigExtension::SetAnimation(*mainRig, "idle", false);
+        if (particleMao) particleMao->Stop();
+      },
+      {}, 1, true, false);
+  Ref<DrawableExt> painter = _drawableExt;
+  timerID = TimerExtension::StartTimer(
+      this,
+      [painter] {
+        if (painter) EventMgr::Notify(EGameUI::UpdateProgress, ArgTuple(painter->GetDrawPercent()));
+      },
+      0, -1, 0.5f);
+}
+
+void JianDaoTool::LeaveStep(const ArgTuple*) {
+  if (_dogLayer && _dogLayer->srJianZiZaMao) _dogLayer->srJianZiZaMao->GetNode().Destroy();
+  DotLine::Unload();
+  MoveOut(0.5f);
+}
+
+void JianDaoTool::Describe(Fields& f) {
+  BaseTool::Describe(f);
+  f("particleMao", particleMao)("soundJianDao", soundJianDao);
+}
+
+// ---- the outfits -----------------------------------------------------------------------------------------------
+
+void HuanZhuangTool::OnInit() {
+  DogTool::OnInit();
+  if (ConfigMgr::Ins().ConfigModel.SDSwitch == 0)
+    std::erase_if(ToolIcon, [](const SpritePtr& s) { return s && s->name.find("sd") != std::string::npos; });
+  Ref<HuanZhuangTool> self(*this);
+  ToolSelectUI::Open(
+      ToolIcon,
+      [self](const SpritePtr& s) {
+        if (self) self->OnCardSelected(s);
+      },
+      [self](const SpritePtr& s) {
+        if (self) self->OnCardCancel(s);
+      },
+      ToolSelectModule::StepFront, -1,
+      [self](ToolSelectUI&) {
+        if (self) self->ChangeIconState(self->ToolIcon);
+      });
+  EventExtension::RegHandler(*this, EStep::OnStartNextStep, EventHandler::Of(this, &HuanZhuangTool::LeaveStep));
+  After(1, [] { Finish(); });
+}
+
+void HuanZhuangTool::OnCardSelected(const SpritePtr& sprite) {
+  const auto it = std::find(ToolIcon.begin(), ToolIcon.end(), sprite);
+  if (it == ToolIcon.end() || !_dogLayer) return;
+  const int index = static_cast<int>(it - ToolIcon.begin());
+  const auto& outfits = _dogLayer->allYiFu;
+  if (_curTool != -1 && _curTool != index && _curTool < static_cast<int>(outfits.size()))
+    if (auto& shown = outfits[static_cast<std::size_t>(_curTool)]) shown->GetNode().SetActive(false);
+  _curTool = index;
+  if (index < static_cast<int>(outfits.size()))
+    if (auto& outfit = outfits[static_cast<std::size_t>(index)]) outfit->GetNode().SetActive(true);
+  if (!IsFinish) Finish();
+}
+
+void HuanZhuangTool::OnCardCancel(const SpritePtr& sprite) {
+  const auto it = std::find(ToolIcon.begin(), ToolIcon.end(), sprite);
+  if (it == ToolIcon.end() || !_dogLayer) return;
+  const auto index = static_cast<std::size_t>(it - ToolIcon.begin());
+  if (index < _dogLayer->allYiFu.size())
+    if (auto& outfit = _dogLayer->allYiFu[index]) outfit->GetNode().SetActive(false);
+}
+
+void HuanZhuangTool::LeaveStep(const ArgTuple*) { ToolSelectUI::Close(); }
+
+void HuanZhuangTool::Describe(Fields& f) {
+  BaseTool::Describe(f);
+  f("ToolIcon", ToolIcon);
+}
+
+}  // namespace velmo::Logic::Level2::HuLiTool

@@ -1,0 +1,258 @@
+// The rinses, the shampoo and the comb.
+#include "care/level02/Tools.h"
+#include "caretools/camera/GameCamera.h"
+#include "caretools/guide/DotLine.h"
+#include "caretools/paint/DrawableExt.h"
+#include "caretools/select/ToolSelectUI.h"
+#include "caretools/tool/WaterAnimator.h"
+#include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/rig/Rig.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/events/EventMgr.h"
+#include "framework/rig/RigExtension.h"
+#include "framework/stage/StageExtension.h"
+#include "framework/timers/TimerMgr.h"
+
+namespace velmo::Logic::Level2::HuLiTool {
+
+VELMO_REGISTER(ChongShuiTool);
+VELMO_REGISTER(YuHuaTool);
+VELMO_REGISTER(ShunMaoTool);
+VELMO_REGISTER(ChongXiTool);
+
+namespace {
+
+void WholeDog(const DogLayer& layer, float duration = 0) {
+  GameCamera* cam = GameCamera::Ins();
+  if (!cam) return;
+  if (layer.dogCenter) cam->FocusTo(*layer.dogCenter, duration);
+  cam->ResizeCamera(26, duration);
+}
+
+// Posts a painter's share of its goal every half second, for the progress bar; ended with the tool.
+int ProgressTimer(Component& tool, DrawableExt& painter) {
+  Ref<DrawableExt> p(painter);
+  return TimerExtension::StartTimer(
+      &tool,
+      [p] {
+        if (p) EventMgr::Notify(EGameUI::UpdateProgress, ArgTuple(p->GetDrawPercent()));
+      },
+      0, -1, 0.5f);
+}
+
+void EndOfPainting(int timer) {
+  TimerMgr::EndTimer(timer);
+  EventMgr::Notify(EGameUI::CloseRigWuXianShou);
+  EventMgr::Notify(EGameUI::HideProgress);
+}
+
+}  // namespace
+
+// ---- the first rinse -------------------------------------------------------------------------------------------
+
+void ChongShuiTool::OnInit() {
+  DogTool::OnInit();
+  dogRig = Dog().mainRig;
+  if (!_dogLayer || !dogRig || !waterAnimator) return;
+  if (Dog().rigErDao) StageExtension::SetHide(Dog().rigErDao->GetNode());
+  StageExtension::SetShow(dogRig->GetNode());
+  WholeDog(*_dogLayer);
+  waterAnimator->Play(
+      [this] {
+        Finish();
+        if (_dogLayer->diShuiEffect) _dogLayer->diShuiEffect->SetActive(true);
+      },
+      [this] {
+        if (!dogRig) return;
+        // Each sprite is named after the slot it replaces.
+        for (const SpritePtr* sprite : {&spriteErHuanLeft, &spriteJieMaoLeft, &spriteTouGu, &spriteJieMaoRight,
+                                        &spriteErHuanRight, &spriteXiaBa, &spiteShenTi})
+          if (*sprite) RigExtension::ChangeSkin(*dogRig, (*sprite)->name, *sprite);
+        for (const auto& slot : washedOff) RigExtension::HideSlot(*dogRig, slot, 0);
+      });
+}
+
+void ChongShuiTool::Describe(Fields& f) {
+  BaseTool::Describe(f);
+  f("spriteErHuanLeft", spriteErHuanLeft)("spriteJieMaoLeft", spriteJieMaoLeft)("spriteTouGu", spriteTouGu)(
+      "spriteJieMaoRight", spriteJieMaoRight)("spriteErHuanRight", spriteErHuanRight)("spriteXiaBa", spriteXiaBa)(
+      "spiteShenTi", spiteShenTi)("waterAnimator", waterAnimator)("washedOff", washedOff);
+}
+
+// ---- the shampoo -----------------------------------------------------------------------------------------------
+
+void YuHuaTool::OnInit() {
+  DogTool::OnInit();
+  if (!_dogLayer || !objYuHua || !jiYePosMark || !mainRig || !GameCamera::Ins()) return;
+  StartRoutine(Play());
+}
+
+Routine YuHuaTool::Play() {
+  DogLayer& layer = *_dogLayer;
+  if (layer.diShuiEffect) layer.diShuiEffect->SetActive(false);
+  StageExtension::SetHide(*objYuHua);
+  DragTarget = objYuHua;
+  IsCanDrag = true;
+  Dog().Hide();
+  EventExtension::RegHandler(*this, EStep::OnStartNextStep, EventHandler::Of(this, &YuHuaTool::LeaveStep));
+  GameCamera& cam = *GameCamera::Ins();
+  if (transCameraPos) cam.FocusTo(*transCameraPos, 0);
+  cam.ResizeCamera(14, 0);
+
+  // Pump the body wash, then hold to foam it.
+  co_await Tap(*jiYePosMark);
+  auto pumped = std::make_shared<bool>(false);
+  RigExtension::SetAnimation(*mainRig, "action_0", false, 0, [pumped] { *pumped = true; });
+  if (soundJiMuYuYe) AudioMgr::Ins().PlaySound(soundJiMuYuYe, 1, false);
+  jiYePosMark->SetActive(false);
+  co_await Done<>(
+      [this](std::function<void()> done) { mainRig->events.Add(*this, [done](const RigEvent&) { done(); }); });
+  mainRig->Pause();
+  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  IsStartPressCheck = true;
+  auto& audio = AudioMgr::Ins();
+  EffectSource* foaming = soundMuYuYeFaPao ? audio.PlaySound(soundMuYuYeFaPao, 1, true) : nullptr;
+  if (foaming) audio.PauseSound(foaming);
+  while (!*pumped) {
+    const Pointer& finger = Input::Get().GetPointer();
+    if (finger.pressed) {
+      mainRig->Resume();
+      if (foaming) audio.UnPauseSound(foaming);
+    } else if (finger.released) {
+      mainRig->Pause();
+      if (foaming) audio.PauseSound(foaming);
+    }
+    co_await NextFrame();
+  }
+  EventMgr::Notify(EGameUI::CloseRigWuXianShou);
+  IsStartPressCheck = false;
+  if (foaming) audio.StopSound(foaming);
+
+  // Paint the foam over the dog with the puff.
+  StageExtension::SetShow(*objYuHua);
+  mainRig->GetNode().SetActive(false);
+  Dog().Show();
+  WholeDog(layer);
+  MoveToolObj = objYuHua;
+  isCurTool = true;
+  co_await MoveIn(0, -0.45f);
+  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  if (!layer.srPaoMo || !drawableExt) co_return;
+  DotLine::LoadDotLineRect(layer.srPaoMo->GetNode(), false, 1);
+  timer_ = ProgressTimer(*this, *drawableExt);
+  StartDrawable(
+      *drawableExt, *layer.srPaoMo, *objYuHua, soundMuYuYeTuMo,
+      [this] {
+        EndOfPainting(timer_);
+        Finish();
+      },
+      {}, {}, {}, 1, true, false);
+}
+
+void YuHuaTool::LeaveStep(const ArgTuple*) {
+  MoveOut(std::function<void()>{}, 0.5f);
+  // The whole foam layer shows for the comb.
+  StopStartDrawable();
+}
+
+void YuHuaTool::Describe(Fields& f) {
+  BaseTool::Describe(f);
+  f("jiYePosMark", jiYePosMark)("transCameraPos", transCameraPos)("objYuHua", objYuHua)("drawableExt", drawableExt)(
+      "soundJiMuYuYe", soundJiMuYuYe)("soundMuYuYeFaPao", soundMuYuYeFaPao)("soundMuYuYeTuMo", soundMuYuYeTuMo);
+}
+
+// ---- the comb --------------------------------------------------------------------------------------------------
+
+void ShunMaoTool::OnInit() {
+  DogTool::OnInit();
+  for (auto& comb : objBody_Tool)
+    if (comb) StageExtension::SetHide(*comb);
+  if (!_dogLayer) return;
+  WholeDog(*_dogLayer);
+  Ref<ShunMaoTool> self(*this);
+  ToolSelectUI::Open(
+      ToolChangeIcons,
+      [self](const SpritePtr& s) {
+        if (self) self->OnCardSelected(s);
+      },
+      {}, ToolSelectModule::StepBack, 0,
+      [self](ToolSelectUI&) {
+        if (self) self->ChangeIconState(self->ToolChangeIcons);
+      });
+}
+
+void ShunMaoTool::OnCardSelected(const SpritePtr& sprite) {
+  const auto it = std::find(ToolChangeIcons.begin(), ToolChangeIcons.end(), sprite);
+  if (it == ToolChangeIcons.end()) return;
+  const auto index = static_cast<std::size_t>(it - ToolChangeIcons.begin());
+  if (index >= objBody_Tool.size() || !objBody_Tool[index]) return;
+  _curTool = objBody_Tool[index];
+  StageExtension::SetShow(*_curTool);
+  MoveToolObj = _curTool;
+  isCurTool = true;
+  isBoxCollider = true;
+  accessToAll = 2;
+  ToolSelectUI::Close();
+  ++pick_;
+  StartRoutine(Comb());
+}
+
+Routine ShunMaoTool::Comb() {
+  const int pick = pick_;
+  co_await MoveIn(0, -0.45f);
+  if (pick != pick_ || !_dogLayer || !_dogLayer->srPaoMo || !drawableExt || !_curTool) co_return;
+  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  const int timer = ProgressTimer(*this, *drawableExt);
+  co_await Paint(*drawableExt, *_dogLayer->srPaoMo, *_curTool, {.sound = soundShunMao});
+  EndOfPainting(timer);
+  MoveOut(0.5f);
+  Finish();
+  DotLine::Unload();
+  if (_dogLayer->srPaoMo) _dogLayer->srPaoMo->GetNode().Destroy();
+}
+
+void ShunMaoTool::Describe(Fields& f) {
+  BaseTool::Describe(f);
+  f("ToolChangeIcons", ToolChangeIcons)("objBody_Tool", objBody_Tool)("drawableExt", drawableExt)("soundShunMao",
+                                                                                                  soundShunMao);
+}
+
+// ---- the second rinse and the towel ----------------------------------------------------------------------------
+
+void ChongXiTool::OnInit() {
+  DogTool::OnInit();
+  if (!_dogLayer || !objMaoJin || !waterAnimator) return;
+  if (objHuaSa) StageExtension::SetHide(*objHuaSa);
+  StageExtension::SetHide(*objMaoJin);
+  WholeDog(*_dogLayer);
+  waterAnimator->Play([this] { StartRoutine(Dry()); },
+                      [this] {
+                        if (_dogLayer->srShiShui) _dogLayer->srShiShui->GetNode().SetActive(true);
+                      });
+}
+
+Routine ChongXiTool::Dry() {
+  StageExtension::SetShow(*objMaoJin);
+  MoveToolObj = objMaoJin;
+  isCurTool = true;
+  co_await MoveIn(0, -0.45f);
+  if (!_dogLayer->srShiShui || !drawableExt) co_return;
+  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  const int timer = ProgressTimer(*this, *drawableExt);
+  co_await Paint(*drawableExt, *_dogLayer->srShiShui, *objMaoJin, {.sound = soundCaShui});
+  MoveOut(0.5f);
+  if (_dogLayer->srShiShui) _dogLayer->srShiShui->GetNode().SetActive(false);
+  EndOfPainting(timer);
+  Finish();
+}
+
+void ChongXiTool::Describe(Fields& f) {
+  BaseTool::Describe(f);
+  f("objHuaSa", objHuaSa)("objMaoJin", objMaoJin)("drawableExt", drawableExt)("waterAnimator", waterAnimator)(
+      "soundCaShui", soundCaShui);
+}
+
+}  // namespace velmo::Logic::Level2::HuLiTool

@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Registry.h"
+#include "framework/events/ArgTuple.h"
+
+namespace velmo {
+
+// What the end comparison asks of the finish screen once the level's icons are in.
+class FinishPage {
+ public:
+  virtual ~FinishPage() = default;
+  virtual void OnInitData() = 0;
+  virtual void OnOpenPage() = 0;
+  virtual void ShowUI() = 0;
+};
+
+// The root of a level's before-and-after layout on the finish screen. Joins the finish screen's events, loads the
+// level's tool icons, then lets the finish screen show itself.
+class BaseEndCompare : public Component {
+ public:
+  VELMO_COMPONENT("BaseEndCompare")
+  std::vector<SpritePtr> _sprites;
+
+  virtual void OnInit();
+  void UninstallEndCommon(const ArgTuple* tuple);
+  void GetIcon(const ArgTuple* tuple);
+  void ChangeIconState(const std::vector<SpritePtr>& ToolChangeIcon);
+  // The layout's address for the current module: "<scene>Prefab/EndCompare".
+  static std::string Address();
+};
+
+}  // namespace velmo

@@ -1,0 +1,80 @@
+#include "screens/game/PhotoFiles.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "framework/util/UtilFiles.h"
+#include "framework/util/UtilLog.h"
+
+namespace velmo::Logic::Global::UI {
+
+namespace fs = std::filesystem;
+
+std::string PhotoClock() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 60000;
+  return fmt::format("{:02}:{:03}", ms / 1000, ms % 1000);
+}
+
+std::string PhotoFiles::Folder() { return Util::GetFolderInPersist("Gallery"); }
+
+std::string PhotoFiles::PhotoPath(const std::string& folder, int index) {
+  return fmt::format("{}/CarePhoto_{}.jpg", folder, index);
+}
+
+std::string PhotoFiles::SmallPath(const std::string& photoPath) {
+  std::string path = photoPath;
+  if (const auto at = path.rfind(".jpg"); at != std::string::npos) path.replace(at, 4, "_min.jpg");
+  return path;
+}
+
+PhotoFiles& PhotoFiles::Get() {
+  Engine& engine = Engine::Get();
+  if (auto* files = engine.Find<PhotoFiles>()) return *files;
+  return engine.Provide<PhotoFiles>();
+}
+
+bool WritePictureWhole(const Bitmap& pixels, const std::string& path, bool jpeg) {
+  const std::string part = path + ".part";
+  std::string error;
+  const bool saved = jpeg ? pixels.SaveJpg(part, 75, &error) : pixels.SavePng(part, &error);
+  std::error_code renamed;
+  if (saved) fs::rename(part, path, renamed);
+  if (saved && !renamed) return true;
+  log::Error("photo {} was not saved: {}", path, saved ? renamed.message() : error);
+  std::error_code ignored;
+  fs::remove(part, ignored);
+  return false;
+}
+
+void PhotoFiles::WriteAsync(Bitmap pixels, std::string path) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(writes_, [](const std::future<void>& w) {
+    return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  const bool say = Util::LogEnabled();
+  writes_.push_back(std::async(std::launch::async, [pixels = std::move(pixels), path = std::move(path), say] {
+    if (WritePictureWhole(pixels, path, false) && say) log::Write(log::Level::Info, "保存照片结束:" + PhotoClock());
+  }));
+}
+
+void PhotoFiles::WaitAll() {
+  std::vector<std::future<void>> writes;
+  {
+    std::lock_guard lock(mutex_);
+    writes.swap(writes_);
+  }
+  for (auto& write : writes) write.wait();
+}
+
+int PhotoFiles::Pending() {
+  std::lock_guard lock(mutex_);
+  int pending = 0;
+  for (const auto& w : writes_)
+    if (w.wait_for(std::chrono::seconds(0)) != std::future_status::ready) ++pending;
+  return pending;
+}
+
+}  // namespace velmo::Logic::Global::UI
