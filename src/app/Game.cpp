@@ -22,6 +22,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LanguageTable.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace velmo::app {
@@ -137,14 +138,20 @@ bool Game::TakesTouch() const {
 double Game::TextureMegabytes() const { return static_cast<double>(Texture::LiveBytes()) / (1024.0 * 1024.0); }
 
 std::optional<glm::vec2> Game::ScreenPointOf(const Node& node) const {
-  // The deepest camera that sees the node's layer decides where it shows.
+  // A screen widget shows at the middle of its rectangle, wherever its pivot is.
+  auto* rect = node.Get<RectTransform>();
+  return ScreenPointOfWorld(rect ? rect->WorldCenter() : node.WorldPosition(), node.Layer());
+}
+
+std::optional<glm::vec2> Game::ScreenPointOfWorld(glm::vec3 world, int layer) const {
+  // The deepest camera that sees the layer decides where it shows.
   const Camera* best = nullptr;
   std::vector<Camera*> cameras;
   for (const auto& root : engine_->world.Roots()) root->GetAllInChildren(cameras, false);
   for (const Camera* c : cameras)
-    if (c->ActiveAndEnabled() && !c->target && c->Sees(node.Layer()) && (!best || c->depth >= best->depth)) best = c;
+    if (c->ActiveAndEnabled() && !c->target && c->Sees(layer) && (!best || c->depth >= best->depth)) best = c;
   if (!best) return std::nullopt;
-  const glm::vec2 at = best->WorldToScreen(node.WorldPosition());
+  const glm::vec2 at = best->WorldToScreen(world);
   if (at.x < 0 || at.y < 0 || at.x > 1080 || at.y > 1920) return std::nullopt;
   return at;
 }

@@ -34,6 +34,8 @@ class Game {
   // For the test player: where a node lies on screen (virtual pixels), a picture of the frame, the text a node
   // shows, and the save's values.
   std::optional<glm::vec2> ScreenPointOf(const Node& node) const;
+  // Where a world point on that render layer shows, if it is on the screen.
+  std::optional<glm::vec2> ScreenPointOfWorld(glm::vec3 world, int layer = 0) const;
   bool Shot(const std::string& file);
   std::string TextOf(const Node& node) const;
   std::optional<std::string> Pref(const std::string& key) const;

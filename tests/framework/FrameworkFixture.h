@@ -76,7 +76,8 @@ class FrameworkTest : protected FrameworkFolders, public UiTest {
     ui_->OnInit();
   }
   ~FrameworkTest() override {
-    for (auto& restore : restores_) restore();
+    // Newest first, so a name overridden twice gets back what it stood for before the test.
+    for (auto it = restores_.rbegin(); it != restores_.rend(); ++it) (*it)();
     ModuleMgr::Ins().Reset();
     AudioMgr::Ins().Reset();
     EventMgr::Reset();
@@ -86,9 +87,8 @@ class FrameworkTest : protected FrameworkFolders, public UiTest {
 
   UIMgr& mgr() { return *ui_; }
 
-  // A screen of that class with a layout under "UI/", answered by ProbeUI unless the class is built.
+  // A screen of that class with a layout under "UI/", answered by ProbeUI for this test, built or not.
   void AddScreen(const std::string& className) {
-    // A stand-in even where the game has the real screen, which would want its whole layout.
     restores_.push_back(
         ComponentRegistry::Override(className, [className] { return std::make_unique<ProbeUI>(className); }));
     const auto attribute = ScreenAttributes::Find(className);

@@ -115,7 +115,7 @@ TEST_F(ScreenCloseTest, AnEarnedRewardIsStoredOnceEvenAfterItsScreenHasGone) {
     SCOPED_TRACE(gone ? "screen gone" : "screen open");
     SlideUI& screen = Open(false);
     int stored = 0, shown = 0;
-    const auto reward = screen.Grant([&] { ++stored; }, [&] { ++shown; });
+    const auto reward = BaseUI::Grant(screen, [&] { ++stored; }, [&] { ++shown; });
     if (gone) {
       screen.OnClose();
       Play(0.4);

@@ -15,6 +15,7 @@
 #include "framework/screen/UIMgr.h"
 #include "framework/stage/StageExtension.h"
 #include "framework/timers/TimerMgr.h"
+#include "screens/game/GameUI.h"
 
 namespace velmo::Logic::Level2::HuLiTool {
 
@@ -172,8 +173,7 @@ void ErDuoQingXiTool::OnInit() {
 Routine ErDuoQingXiTool::Play() {
   DogLayer& layer = *_dogLayer;
   ShowParentOf(layer.allJianMaoPosMark, false);
-  if (BaseUI* game = UIMgr::Get("GameUI"))
-    if (Node* hand = game->GetNode().FindDeep("rigWuXianShou")) objWuXianShou = Ref<Node>(*hand);
+  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) objWuXianShou = game->rigWuXianShou;
   Cam().ResizeCamera(30, 0.5f);
   if (layer.erDuoPosMark) Cam().FocusTo(*layer.erDuoPosMark, 0.5f);
   Dog().RefreshErDuo();

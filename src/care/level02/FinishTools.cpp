@@ -20,6 +20,7 @@
 #include "framework/screen/UIMgr.h"
 #include "framework/stage/StageExtension.h"
 #include "framework/timers/TimerMgr.h"
+#include "screens/game/GameUI.h"
 
 namespace velmo::Logic::Level2::HuLiTool {
 
@@ -36,6 +37,8 @@ void DryCoat::UpdateSkin(DogController& dog, DogLayer& layer) const {
     for (const SpritePtr* sprite :
          {&spriteGanErDuoLeft, &spriteGanErDuoRight, &spriteGanShenTi, &spriteGanTouGu, &spriteGanXiaBa})
       if (*sprite) RigExtension::ChangeSkin(rig, (*sprite)->name, *sprite);
+    for (const auto& face : cheer)
+      if (face) RigExtension::ChangeSkin(rig, face->name, face);
     RigExtension::HideSlot(rig, "jiemao_y", 0);
     RigExtension::HideSlot(rig, "jiemao_z", 0);
   }
@@ -45,7 +48,8 @@ void DryCoat::UpdateSkin(DogController& dog, DogLayer& layer) const {
 
 void DryCoat::Describe(Fields& f) {
   f("spriteGanErDuoLeft", spriteGanErDuoLeft)("spriteGanErDuoRight", spriteGanErDuoRight)(
-      "spriteGanShenTi", spriteGanShenTi)("spriteGanTouGu", spriteGanTouGu)("spriteGanXiaBa", spriteGanXiaBa);
+      "spriteGanShenTi", spriteGanShenTi)("spriteGanTouGu", spriteGanTouGu)("spriteGanXiaBa", spriteGanXiaBa)("cheer",
+                                                                                                              cheer);
 }
 
 // ---- the dryer -------------------------------------------------------------------------------------------------
@@ -119,8 +123,7 @@ Routine TiBianMaoTool::Play() {
   dry.UpdateSkin(Dog(), layer);
   drawableExt->InitPaint(*layer.srTuiZiZaMao);
   Ref<Node> hand;
-  if (BaseUI* game = UIMgr::Get("GameUI"))
-    if (Node* found = game->GetNode().FindDeep("rigWuXianShou")) hand = Ref<Node>(*found);
+  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) hand = game->rigWuXianShou;
   if (hand) hand->SetActive(true);
   // The bar fills over four seconds of holding, however long the clip is.
   Tween progress = To(

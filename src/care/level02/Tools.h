@@ -197,6 +197,8 @@ class ChongXiTool : public DogTool {
 // Sets the dry coat: shared by the dryer and the clipper.
 struct DryCoat {
   SpritePtr spriteGanErDuoLeft, spriteGanErDuoRight, spriteGanShenTi, spriteGanTouGu, spriteGanXiaBa;
+  // The happy face that comes with the clean coat, each picture into the slot of its name.
+  std::vector<SpritePtr> cheer;
   void UpdateSkin(DogController& dog, DogLayer& layer) const;
   void Describe(Fields& f);
 };

@@ -141,6 +141,8 @@ Routine YuHuaTool::Play() {
   co_await MoveIn(0, -0.45f);
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
   if (!layer.srPaoMo || !drawableExt) co_return;
+  // The foam has waited unseen on the dog until now; painting shows it where the puff goes.
+  layer.srPaoMo->GetNode().SetActive(true);
   DotLine::LoadDotLineRect(layer.srPaoMo->GetNode(), false, 1);
   timer_ = ProgressTimer(*this, *drawableExt);
   StartDrawable(

@@ -43,11 +43,7 @@ void BaseEndCompare::UninstallEndCommon(const ArgTuple*) { GetNode().Destroy(); 
 
 void BaseEndCompare::GetIcon(const ArgTuple*) {
   // The finish screen fills its data, opens its page and shows itself.
-  if (auto* page = dynamic_cast<FinishPage*>(UIMgr::Get("RoleFinishUI"))) {
-    page->OnInitData();
-    page->OnOpenPage();
-    page->ShowUI();
-  }
+  if (showFinishScreen) showFinishScreen();
 }
 
 void BaseEndCompare::ChangeIconState(const std::vector<SpritePtr>& ToolChangeIcon) {

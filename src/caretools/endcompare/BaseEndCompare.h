@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -8,21 +9,14 @@
 
 namespace velmo {
 
-// What the end comparison asks of the finish screen once the level's icons are in.
-class FinishPage {
- public:
-  virtual ~FinishPage() = default;
-  virtual void OnInitData() = 0;
-  virtual void OnOpenPage() = 0;
-  virtual void ShowUI() = 0;
-};
-
 // The root of a level's before-and-after layout on the finish screen. Joins the finish screen's events, loads the
 // level's tool icons, then lets the finish screen show itself.
 class BaseEndCompare : public Component {
  public:
   VELMO_COMPONENT("BaseEndCompare")
   std::vector<SpritePtr> _sprites;
+  // Lets the finish screen fill its data, open its page and show itself, when it is open.
+  static inline std::function<void()> showFinishScreen;
 
   virtual void OnInit();
   void UninstallEndCommon(const ArgTuple* tuple);

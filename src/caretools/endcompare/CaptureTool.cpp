@@ -36,11 +36,20 @@ void CaptureTool::OnCreated() {
 }
 
 void CaptureTool::Capture(int photoWidth, int photoHigh, Callback cb, bool isDrawLogo) {
+  Bitmap picture = CapturePicture(photoWidth, photoHigh, isDrawLogo);
+  if (picture.Empty()) {
+    if (cb) cb(nullptr);
+    return;
+  }
+  auto texture = Texture::FromImage(picture);
+  if (cb) cb(std::move(texture));
+}
+
+Bitmap CaptureTool::CapturePicture(int photoWidth, int photoHigh, bool isDrawLogo) {
   auto* renderer = Engine::Get().Find<Renderer>();
   if (!_camera || !renderer || photoWidth <= 0 || photoHigh <= 0) {
     log::Error("a capture of {} x {} cannot be made", photoWidth, photoHigh);
-    if (cb) cb(nullptr);
-    return;
+    return {};
   }
   GetNode().SetActive(true);
   Camera& camera = *_camera;
@@ -60,13 +69,8 @@ void CaptureTool::Capture(int photoWidth, int photoHigh, Callback cb, bool isDra
   Bitmap picture = renderer->Capture(camera, {photoWidth, photoHigh});
   if (logo) logo->Destroy();
   GetNode().SetActive(false);
-  if (picture.Empty()) {
-    log::Error("the capture of {} x {} came back empty", photoWidth, photoHigh);
-    if (cb) cb(nullptr);
-    return;
-  }
-  auto texture = Texture::FromImage(picture);
-  if (cb) cb(std::move(texture));
+  if (picture.Empty()) log::Error("the capture of {} x {} came back empty", photoWidth, photoHigh);
+  return picture;
 }
 
 void CaptureTool::Capture(SpriteRenderer& spriteRenderer, Callback cb, bool isUseSrSize) {

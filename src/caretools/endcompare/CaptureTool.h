@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "framework/core/Singleton.h"
 
@@ -27,6 +28,8 @@ class CaptureTool : public SingletonMono<CaptureTool> {
   // Renders the camera once into a picture of that size and hands it to `cb`. A capture that cannot be made is
   // logged and hands over nothing (null).
   void Capture(int photoWidth, int photoHigh, Callback cb, bool isDrawLogo);
+  // The same picture read back, empty when it cannot be made.
+  Bitmap CapturePicture(int photoWidth, int photoHigh, bool isDrawLogo);
   // The region of one sprite at 100 pixels a world unit: its drawn size with `isUseSrSize`, else its sprite's.
   void Capture(SpriteRenderer& spriteRenderer, Callback cb, bool isUseSrSize);
 

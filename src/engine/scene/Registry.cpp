@@ -1,8 +1,7 @@
 #include "engine/scene/Registry.h"
 
-#include <optional>
-
 #include <map>
+#include <optional>
 
 namespace velmo {
 namespace {
@@ -24,12 +23,12 @@ bool ComponentRegistry::Has(std::string_view name) { return Table().contains(nam
 std::function<void()> ComponentRegistry::Override(std::string name, Factory factory) {
   auto& table = Table();
   const auto it = table.find(name);
-  std::optional<Factory> old;
-  if (it != table.end()) old = it->second;
+  std::optional<Factory> before;
+  if (it != table.end()) before = it->second;
   table[name] = std::move(factory);
-  return [name = std::move(name), old = std::move(old)] {
-    if (old)
-      Table()[name] = *old;
+  return [name = std::move(name), before = std::move(before)] {
+    if (before)
+      Table()[name] = *before;
     else
       Table().erase(name);
   };

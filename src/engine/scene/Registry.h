@@ -16,7 +16,7 @@ class ComponentRegistry {
   static void Add(std::string name, Factory factory);
   static std::unique_ptr<Component> Make(std::string_view name);
   static bool Has(std::string_view name);
-  // Puts `factory` in place of the name until the returned action puts back what was there (tests' stand-ins).
+  // Puts `factory` in place of what the name stands for (if anything) until the returned action puts it back.
   [[nodiscard]] static std::function<void()> Override(std::string name, Factory factory);
 };
 

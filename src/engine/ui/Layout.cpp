@@ -43,7 +43,8 @@ void LinearLayout::Arrange() {
   }
   const glm::vec2 box = self.Size();
   const float room = box[across] - start[across] - end[across];
-  float cursor = start[along] + std::max(0.f, box[along] - start[along] - end[along] - length) * alignAlong;
+  // Content longer than the rectangle overflows by the same rule: a centred row spills out on both sides.
+  float cursor = start[along] + (box[along] - start[along] - end[along] - length) * alignAlong;
   for (RectTransform* item : items) {
     glm::vec2 size = item->Size();
     if (stretchAcross) size[across] = room;

@@ -26,7 +26,7 @@ class LinearLayout : public LayoutGroup {
  public:
   float spacing = 0;
   float align = 0;             // across: 0 top or left, 0.5 middle, 1 bottom or right
-  float alignAlong = 0;        // along, when the content is shorter than the rectangle
+  float alignAlong = 0;        // along: where the content lies in the rectangle, or spills out of it
   bool stretchAcross = false;  // children take the full height of a row, the full width of a column
 
   void Arrange() override;

@@ -81,10 +81,30 @@ void ResMgr::Init(ResOptions options) {
     }
     return clip;
   });
-  assets.RegisterKind<SpriteAtlas>([read = Options().readAtlas](const AssetSource& source) {
-    if (!read) throw std::runtime_error("no reader of atlases is set");
-    return read(source);
-  });
+  assets.RegisterKind<SpriteAtlas>(
+      [read = Options().readAtlas](const AssetSource& source) {
+        if (read) return read(source);
+        // The atlas's sprites by their content references ("care/level02/icons#brush").
+        auto atlas = std::make_shared<SpriteAtlas>();
+        for (const auto& part : source.parts) {
+          std::string file = part.path;
+          for (const char* suffix : {".json", ".sheet"})
+            if (EndsWith(file, suffix)) file.resize(file.size() - std::string_view(suffix).size());
+          atlas->refs.push_back(file + "#" + part.name);
+        }
+        return atlas;
+      },
+      [](SpriteAtlas& atlas) {
+        const ContentResolver* content = Options().content;
+        if (!content) return atlas.refs.empty();
+        for (const auto& ref : atlas.refs)
+          if (auto sprite = content->FindSprite(ref))
+            atlas.sprites.push_back(std::move(sprite));
+          else
+            log::Error("the atlas sprite '{}' is not in the content", ref);
+        atlas.refs.clear();
+        return true;
+      });
 }
 
 const ContentResolver& ResMgr::Content() {

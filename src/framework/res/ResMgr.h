@@ -28,6 +28,7 @@ struct AudioClip {
 // The sprites of one atlas address, in order.
 struct SpriteAtlas {
   std::vector<SpritePtr> sprites;
+  std::vector<std::string> refs;  // read off the main thread, turned into sprites on it
   // Null when the atlas has no sprite of that name.
   SpritePtr GetSprite(std::string_view name) const;
 };

@@ -27,8 +27,24 @@ void RayMask(bool on) {
   if (RigHooks::rayMask) RigHooks::rayMask(on);
 }
 
+// What a hidden slot shows: one clear pixel, kept in the rig's skin so that a later re-skin does not bring the slot
+// back.
+SpritePtr TransparentSprite() {
+  static SpritePtr sprite = [] {
+    const std::uint8_t clear[4] = {0, 0, 0, 0};
+    auto s = std::make_shared<Sprite>();
+    s->name = "Transparent";
+    s->texture = Texture::FromPixels({1, 1}, clear);
+    s->size = glm::vec2(0.01f);
+    s->pivot = s->size * 0.5f;
+    return SpritePtr(s);
+  }();
+  return sprite;
+}
+
 void LoadSprite(Owner owner, const std::string& address, std::function<void(SpritePtr)> done) {
   if (RigHooks::loadSprite) return RigHooks::loadSprite(std::move(owner), address, std::move(done));
+  if (address == "Transparent") return done(TransparentSprite());
   auto* assets = Engine::Get().Find<Assets>();
   if (!assets) {
     log::Error("no assets to load the sprite '{}' from", address);

@@ -87,13 +87,13 @@ void BaseUI::Delay(double seconds, std::function<void()> fn, bool holdInput) {
   StartRoutine(Wait(seconds, std::move(fn), std::move(hold)), {.stopOnDisable = true});
 }
 
-std::function<void()> BaseUI::Grant(std::function<void()> store, std::function<void()> show) {
-  return [done = std::make_shared<bool>(false), self = Ref<BaseUI>(this), store = std::move(store),
+std::function<void()> BaseUI::Grant(const Component& shownBy, std::function<void()> store, std::function<void()> show) {
+  return [done = std::make_shared<bool>(false), life = shownBy.GetLife(), by = &shownBy, store = std::move(store),
           show = std::move(show)] {
     if (*done) return;
     *done = true;
     if (store) store();
-    if (show && self && !self->GetNode().Destroying()) show();
+    if (show && life->alive && !by->Destroying() && !by->GetNode().Destroying()) show();
   };
 }
 

@@ -35,9 +35,10 @@ class BaseUI : public StrConst {
   // A cached screen is hidden; any other is destroyed and its layout let go. A screen already closed ignores it.
   virtual void OnClose();
 
-  // A reward callback: `store` runs the first time it is called, also once the screen has gone, and never again;
-  // `show` follows it while the screen still lives.
-  std::function<void()> Grant(std::function<void()> store, std::function<void()> show = {});
+  // A reward callback: `store` runs the first time it is called, also once `shownBy` (a screen or a part of one)
+  // has gone, and never again; `show` follows it while `shownBy` still lives.
+  static std::function<void()> Grant(const Component& shownBy, std::function<void()> store,
+                                     std::function<void()> show = {});
 
  protected:
   void OnCreated() override;

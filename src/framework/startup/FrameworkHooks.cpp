@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
+#include "engine/ui/LanguageTable.h"
 #include "framework/config/AppConst.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/data/PrefsFormat.h"
@@ -41,7 +42,14 @@ void FrameworkHooks::Reset() {
   setFinishedGuiYinHouZhi = [](bool value) { UserData::IsFinishedGuiYinHouZhi(value); };
   soundEffectOn = [] { return true; };
   musicOn = [] { return true; };
-  localizedValue = [](std::string_view id) { return LocalizeMgr::Ins().GetLocalizedValue(id); };
+  // The configuration's table first; the game's own texts fill in what it lacks.
+  localizedValue = [](std::string_view id) {
+    const LocalizeMgr& mgr = LocalizeMgr::Ins();
+    std::string value = mgr.GetLocalizedValue(id);
+    if (value != mgr.missingTextString || !Engine::Exists()) return value;
+    const Texts* texts = Engine::Get().Find<Texts>();
+    return texts ? texts->Get(id) : value;
+  };
 
   checkCertification = [](std::function<void()> done) { done(); };
   adInit = [] {};

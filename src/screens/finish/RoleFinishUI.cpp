@@ -104,9 +104,25 @@ void RoleFinishUI::OnInit(const UIAttribute& uiAttribute) {
   OnInitData();
   OnOpenPage();
   ShowUI();
-  AdMgr::Ins().OnEnterRewardLocation(ERewardPosition::shuangbei);
+  EnterOffer();
   StageExtension::BindEvent(btnDoubleReward.Get(), [this] { OnClickBtnDoubleReward(); });
   Util::Log("RoleFinishUI~");
+}
+
+void RoleFinishUI::EnterOffer() {
+  offerEntered_ = true;
+  AdMgr::Ins().OnEnterRewardLocation(ERewardPosition::shuangbei);
+}
+
+void RoleFinishUI::LeaveOffer() {
+  if (!offerEntered_) return;
+  offerEntered_ = false;
+  AdMgr::Ins().OnExitRewardLocation(ERewardPosition::shuangbei);
+}
+
+void RoleFinishUI::OnDestroyed() {
+  LeaveOffer();
+  BaseUI::OnDestroyed();
 }
 
 void RoleFinishUI::HideUI() {
@@ -124,7 +140,7 @@ void RoleFinishUI::ShowUI() {
 }
 
 void RoleFinishUI::InitEndCompare() {
-  if (!Current()) return;
+  if (!Current() || Current()->SceneName().empty()) return;
   Ref<RoleFinishUI> self(this);
   ResMgr::InstantiateAsync(Current()->SceneName() + "Prefab/EndCompare", nullptr, [self](Node* compare) {
     if (!compare) return;
@@ -186,7 +202,7 @@ bool RoleFinishUI::Settle() {
 
 void RoleFinishUI::HomeAction() {
   if (!Settle()) return;
-  if (_haveRv) AdMgr::Ins().OnExitRewardLocation(ERewardPosition::shuangbei);
+  if (_haveRv) LeaveOffer();
   AdvanceCareLevel();
   ModuleMgr::Ins().UnloadCurModule(true);
 }
@@ -262,6 +278,7 @@ void RoleFinishUI::OnClickBtnDoubleReward() {
     m = base != 0 ? *shown / base : 2;  // a base of 0 pays 0 whatever the pointer shows
   Ref<RoleFinishUI> self(this);
   const std::shared_ptr<bool> settled = settled_;
+  offerEntered_ = false;  // the request leaves the location itself
   AdMgr::Ins().ShowRewardVideo(
       ERewardPosition::shuangbei,
       [self, settled, m, base] {
@@ -281,7 +298,7 @@ void RoleFinishUI::OnClickBtnDoubleReward() {
 
 void RoleFinishUI::OnClickBtnContinue(bool haveRv) {
   if (!Settle()) return;
-  if (haveRv) AdMgr::Ins().OnExitRewardLocation(ERewardPosition::shuangbei);
+  if (haveRv) LeaveOffer();
   for (const Ref<Button>* button : {&btnDoubleReward, &btnContinue, &btnBackHomeLeft})
     if (*button) (*button)->onClick.Clear();
   GetReward(true, [this] { CareGameSettlement(); });
@@ -289,7 +306,7 @@ void RoleFinishUI::OnClickBtnContinue(bool haveRv) {
 
 void RoleFinishUI::OnBtnBackHomeClick() {
   if (!Settle()) return;
-  if (_haveRv) AdMgr::Ins().OnExitRewardLocation(ERewardPosition::shuangbei);
+  if (_haveRv) LeaveOffer();
   AdvanceCareLevel();
   GetReward(true, [this] {
     OnClose();

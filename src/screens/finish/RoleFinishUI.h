@@ -51,6 +51,7 @@ class RoleFinishUI : public BaseUI, public PointerHandler {
   void OnInit(const UIAttribute& uiAttribute) override;
   void Describe(Fields& f) override;
   unsigned Handles() const override;
+  void OnDestroyed() override;
   void OnPointer(const PointerEvent& event) override;
 
   void HideUI();
@@ -82,9 +83,13 @@ class RoleFinishUI : public BaseUI, public PointerHandler {
   // Marks the screen settled; false when it already was.
   bool Settle();
   static float CanvasWidth();
+  void EnterOffer();
+  // Leaves the multiplier's reward location once, when it is entered.
+  void LeaveOffer();
 
   std::shared_ptr<bool> settled_ = std::make_shared<bool>(false);
   bool rewardPaid_ = false;
+  bool offerEntered_ = false;
   Tween hintSlide_;
 };
 

@@ -134,17 +134,38 @@ void CaptureUI::OnSequenceEnd() {
 }
 
 void CaptureUI::OnDestroyed() {
-  // A screen that goes mid-sequence must not leave the finger blocked.
+  // A screen that goes mid-sequence must not leave the finger blocked, nor its offer registered.
   if (raisedMask_) Util::CloseRayMask();
+  if (_haveRv) AdMgr::Ins().OnExitRewardLocation(ERewardPosition::sale);
   BaseUI::OnDestroyed();
 }
+
+namespace {
+
+// The camera that shows the world: the game camera, else the scene's first one on the default layer.
+Camera* WorldCamera() {
+  if (GameCamera* game = GameCamera::Ins(); game && game->gameCamera) return game->gameCamera.Get();
+  const Camera* screens = UIMgr::Ins() ? UIMgr::Ins()->uiCamera.Get() : nullptr;
+  std::vector<Camera*> cameras;
+  for (const auto& root : Engine::Get().world.Roots()) root->GetAllInChildren(cameras, false);
+  for (Camera* camera : cameras)
+    if (camera != screens && camera->ActiveAndEnabled() && !camera->target && camera->Sees(0)) return camera;
+  return nullptr;
+}
+
+}  // namespace
 
 std::optional<Bitmap> CaptureUI::Photograph(glm::ivec2 size, bool logo) {
   if (PlayLinks::capture) return PlayLinks::capture(size, logo);
   auto* renderer = Engine::Get().Find<Renderer>();
-  GameCamera* camera = GameCamera::Ins();
-  if (!renderer || !camera || !camera->gameCamera) return std::nullopt;
-  return renderer->Capture(*camera->gameCamera, size);
+  Camera* camera = WorldCamera();
+  if (!renderer || !camera) return std::nullopt;
+  // The default layer only: no screen is in the photo.
+  const std::uint32_t layers = camera->layers;
+  camera->layers = 1;
+  Bitmap photo = renderer->Capture(*camera, size);
+  camera->layers = layers;
+  return photo;
 }
 
 void CaptureUI::CapturePhotoAndSaveNative() {

@@ -61,9 +61,10 @@ class MiniGameDataModel {
   static int RemaindAddMiniGameStarNum();
   static void RemaindAddMiniGameStarNum(int value);
 
- private:
   // The mini game's number, 1 to 6; 0, logged, for a key that is no mini game.
   static int GetGameID(std::string_view moduleKey);
+
+ private:
   // Every mini game, by number from 1.
   static const std::vector<GameParam>& AllGames();
   // The running mini game's scene; empty, logged, when none runs.

@@ -40,6 +40,8 @@ void ChoicePopup::OnInit(const UIAttribute& uiAttribute) {
 }
 
 void ChoicePopup::EnterLocation() {
+  // Opened again while open, the offer is still the one on screen.
+  if (entered_) return;
   entered_ = true;
   AdMgr::Ins().OnEnterRewardLocation(ERewardPosition::change);
 }
@@ -64,12 +66,21 @@ void ChoicePopup::OnBtnClick_R() {
   });
 }
 
+void ChoicePopup::LeaveLocation() {
+  if (!entered_) return;
+  entered_ = false;
+  AdMgr::Ins().OnExitRewardLocation(ERewardPosition::change);
+}
+
 void ChoicePopup::OnClose() {
-  if (entered_) {
-    entered_ = false;
-    AdMgr::Ins().OnExitRewardLocation(ERewardPosition::change);
-  }
+  LeaveLocation();
   BaseUI::OnClose();
+}
+
+// Taken away with its module, the offer is no longer on screen.
+void ChoicePopup::OnDestroyed() {
+  LeaveLocation();
+  BaseUI::OnDestroyed();
 }
 
 void SelectUI::OnOpen(const ArgTuple& tuple) {

@@ -30,6 +30,8 @@ class ChoicePopup : public BaseUI {
   virtual std::function<void()>& RewardedAction() { return _closeCb; }
   void Label(std::string_view leftId, std::string_view rightId);
   void EnterLocation();
+  void LeaveLocation();
+  void OnDestroyed() override;
 
  private:
   void Choose(std::function<void()>& action);

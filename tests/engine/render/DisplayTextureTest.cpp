@@ -88,6 +88,14 @@ TEST_F(DisplayTextureTest, EncodedPicturesDecodeOrSayWhyNot) {
   auto loaded = Bitmap::Load(path);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->pixels, original.pixels);
+  // JPEG keeps the size and, near enough, the colour, and drops the alpha.
+  const std::string jpeg = ::testing::TempDir() + "velmo_small.jpg";
+  ASSERT_TRUE(Bitmap(16, 8, {10, 200, 30, 128}).SaveJpg(jpeg, 90));
+  loaded = Bitmap::Load(jpeg);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(glm::ivec2(loaded->width, loaded->height), glm::ivec2(16, 8));
+  EXPECT_NEAR(loaded->At(8, 4).y, 200, 12);
+  EXPECT_EQ(loaded->At(8, 4).w, 255);
   std::string error;
   const std::uint8_t junk[] = {1, 2, 3, 4, 5};
   EXPECT_EQ(Texture::FromEncoded(junk, &error), nullptr);

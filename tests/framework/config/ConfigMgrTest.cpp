@@ -214,7 +214,7 @@ TEST_F(ConfigMgrTest, TheGamesOwnShippedCopiesLoad) {
   EXPECT_EQ(model.FirstLevelSevenDayOpen, 1);
   EXPECT_EQ(model.MiniGameLevelOrder.size(), 6u);  // completed by OnInit
   EXPECT_TRUE(LocalizeMgr::Ins().GetIsReady());
-  EXPECT_EQ(LocalizeMgr::Ins().GetLocalizedValue("ID_15"), "Level ##");
+  EXPECT_EQ(LocalizeMgr::Ins().GetLocalizedValue("ID_15"), "Day ##");
   EXPECT_EQ(mgr.CurStarConsumption.props.size(), 66u);
 }
 

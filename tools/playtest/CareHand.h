@@ -1,0 +1,46 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "Walkthrough.h"
+#include "engine/core/Routine.h"
+
+namespace velmo {
+class Node;
+}
+
+namespace velmo::playtest {
+
+// The gestures of the care levels, each a line of a walkthrough. They only look at the scene to aim, as a player's
+// eyes would, and act through the finger.
+class CareHand {
+ public:
+  explicit CareHand(Play& play) : play_(play) {}
+
+  // Where a node shows on the screen now, if it shows.
+  std::optional<glm::vec2> At(const std::string& name) const;
+  // Waits until the node shows, up to `seconds`; false, with an error, if it never does.
+  Done<bool> Await(const std::string& name, double seconds = 15);
+  // Taps a node once it shows.
+  Routine Tap(const std::string& name, double wait = 15);
+  // Holds the finger down on an empty spot of the scene for `seconds`, or until `until` holds.
+  Routine Hold(double seconds, std::function<bool()> until = {});
+  // Drags the current tool by the finger until `tip` (a node of the tool) reaches `target`, steering as the tool
+  // moves, and lets go. Stops after `seconds`.
+  Routine DragTo(const std::string& tip, const std::string& target, double seconds = 6);
+  // Keeps `tip` sweeping over the sprite `layer` until `done` holds or `seconds` pass, then lets go.
+  Routine RubOver(const std::string& tip, const std::string& layer, std::function<bool()> done, double seconds = 20);
+  // Taps card `n` (from 0) of the open tool strip.
+  Routine PickCard(int n, double wait = 10);
+  // Waits for the in-game next button and presses it.
+  Routine PressNext(double wait = 20);
+
+ private:
+  Node* Find(const std::string& name) const;
+  glm::vec2 EmptySpot() const;
+  Play& play_;
+};
+
+}  // namespace velmo::playtest
