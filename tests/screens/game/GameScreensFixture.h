@@ -39,15 +39,15 @@ class StubModule : public BaseModule {
   void OnLoad(const ModuleAttribute& attribute, const ArgTuple&) override { moduleAttribute = attribute; }
 };
 
-struct ScreensFolders {
+struct GameScreensFolders {
   TempFolder data;
 };
 
 // The game's own baked screens over an engine with the screen manager, a save, the test platform (journal on,
 // rewarded videos granted unless told otherwise) and fresh framework, service and link state.
-class ScreensTest : protected ScreensFolders, public UiTest {
+class GameScreensTest : protected GameScreensFolders, public UiTest {
  protected:
-  ScreensTest()
+  GameScreensTest()
       : prefs(engine().Provide<Preferences>(engine(), data.path())),
         assets(engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR})) {
     engine().Provide<Audio>(engine());
@@ -76,7 +76,7 @@ class ScreensTest : protected ScreensFolders, public UiTest {
     ui_->OnInit();
     Frames(2);
   }
-  ~ScreensTest() override {
+  ~GameScreensTest() override {
     for (auto it = restores_.rbegin(); it != restores_.rend(); ++it) (*it)();
     Logic::Global::AdMgr::Ins().Reset();
     NimboSDK::SDKManager::Reset();
