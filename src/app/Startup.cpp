@@ -23,6 +23,7 @@
 #include "minigames/MiniGameBaseModule.h"
 #include "platform/Install.h"
 #include "screens/ScreenHooks.h"
+#include "screens/game/PlayLinks.h"
 #include "screens/models/CareLevelDataModel.h"
 #include "screens/models/EconomyDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
@@ -31,6 +32,9 @@
 #include "services/Services.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
+#include "services/identity/AntiAddictionMgr.h"
+#include "services/promo/ADInsideCtrl.h"
+#include "services/rating/AppAssess.h"
 
 namespace velmo::app {
 namespace {
@@ -57,6 +61,19 @@ void JoinServices() {
       place.roleIndex = module->RoleIndex();
     }
     return place;
+  };
+  using Links = Logic::Global::UI::PlayLinks;
+  using Logic::Global::AntiAddictionMgr;
+  using Logic::Global::AppAssess;
+  Links::openAssessUI = [] { AppAssess::OpenAssessUI(); };
+  Links::isFirstOpenAssess = [] { return AppAssess::IsFirstOpenAssess(); };
+  Links::firstOpenAssessUI = [] { AppAssess::FirstOpenAssessUI(); };
+  Links::startAdInside = [](Node& spot, int position) {
+    if (auto* ctrl = ADInsideUI_UI::ADInsideCtrl::On(spot)) ctrl->Init(position);
+  };
+  Links::showAntiAddiction = [] { return AntiAddictionMgr::Ins() && AntiAddictionMgr::Ins()->IsShowAntiAddiction(); };
+  Links::showAgeWarning = [] {
+    if (AntiAddictionMgr* gate = AntiAddictionMgr::Ins()) gate->ShowWarning();
   };
 }
 
@@ -164,6 +181,7 @@ bool StartFramework(Game& game) {
   JoinModels();
   JoinServices();
   StartScene::Build();
+  services::BuildStartObjects();
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "Content.h"
 #include "Generate.h"
 #include "Layout.h"
+#include "Media.h"
 #include "Sheet.h"
 
 namespace velmo::bake {
@@ -262,6 +263,7 @@ class Baker {
           throw DocError(ContentTree::Display(job.rel) + ": " + error);
         break;
       }
+      case FileKind::Media: s.outputs = BakeMedia(tree_, job.rel, out_, s.deps); break;
       case FileKind::Config: {
         // JSON is checked here; the language table's text form is checked by the tests that load it.
         if (job.rel.ends_with(".json")) (void)Doc::ParseJson(tree_.Read(job.rel), ContentTree::Display(job.rel));

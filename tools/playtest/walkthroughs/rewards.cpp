@@ -59,7 +59,6 @@ VELMO_WALKTHROUGH(rewards) {
   UIMgr::Open("WinUI");
   co_await Shown(play, "Next");
   co_await Seconds(2.6);
-  play.probe.Shot("win.png");
   const int before = MiniGameDataModel::CurTotalStarCount();
   if (!play.Step("double")) co_return;
   co_await TapNamed(play, "Double", 3);
@@ -76,7 +75,6 @@ VELMO_WALKTHROUGH(rewards) {
   UIMgr::Open("GameTicketsAddUI", ArgTuple(ModuleType::MiniGame, 0));
   co_await Shown(play, "Watch");
   co_await Seconds(0.5);
-  play.probe.Shot("tickets.png");
   co_await TapNamed(play, "Watch", 3);
   co_await Seconds(1);
   Expect(EconomyDataModel::MiniGameTicketsCount() == 6, "the ticket grant did not pay five once");
@@ -85,7 +83,6 @@ VELMO_WALKTHROUGH(rewards) {
   UIMgr::Open("GameTicketsAddUI", ArgTuple(ModuleType::MiniGame, 2));
   co_await Shown(play, "Games");
   co_await Seconds(0.5);
-  play.probe.Shot("stars.png");
   co_await TapNamed(play, "Close");
   co_await Seconds(0.5);
 
@@ -94,14 +91,12 @@ VELMO_WALKTHROUGH(rewards) {
   UIMgr::Open("SevenDaysPanel");
   co_await Shown(play, "Claim");
   co_await Seconds(0.6);
-  play.probe.Shot("signin.png");
   co_await TapNamed(play, "Claim", 3);
   co_await Seconds(3.5);
   Expect(MiniGameDataModel::CurTotalStarCount() == stars + 50, "day 1 did not pay its 50 stars once");
   Expect(SevenDaysModel::Instance().RewardDay() == 2, "day 1 was not claimed");
   co_await TapNamed(play, "Claim");
   co_await Seconds(6);  // the video, then the claim's own pause
-  play.probe.Shot("signin-claimed.png");
   Expect(SevenDaysModel::Instance().RewardDay() == 3, "the video did not claim day 2");
   co_await TapNamed(play, "Close");
   co_await Seconds(0.6);
@@ -115,7 +110,6 @@ VELMO_WALKTHROUGH(rewards) {
               ArgTuple(dress, std::function<void()>([&unlocked] { unlocked = true; }), std::function<void()>()));
   co_await Shown(play, "Unlock");
   co_await Seconds(2.2);
-  play.probe.Shot("props.png");
   co_await TapNamed(play, "Unlock", 2);
   co_await Seconds(1);
   Expect(unlocked, "the prop was not unlocked");
@@ -125,7 +119,6 @@ VELMO_WALKTHROUGH(rewards) {
   UIMgr::Open("SingleBtnPopupUI");
   co_await Shown(play, "Ok");
   co_await Seconds(0.6);
-  play.probe.Shot("message.png");
   co_await TapNamed(play, "Ok");
   for (const char* seasonal : {"ShengDanUI", "ShiJieBeiUI"}) {
     UIMgr::Open(seasonal);
