@@ -7,6 +7,7 @@
 #include "caretools/peel/TearOffPlus.h"
 #include "caretools/peel/TearOffTool.h"
 #include "decoration/Catalogue.h"
+#include "decoration/ZhXHomeCtrl.h"
 #include "devtools/GUITestMgr.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
@@ -125,6 +126,10 @@ void JoinHooks() {
   };
   hooks.netAvailable = [] { return AppConst::GetSettings().networkReachable; };
   // The mini-game list reaches the carpet level through these.
+  screens::ScreenHooks::showHomeRoom = [] { Logic::ZhuangXiuHome::ZhXHomeCtrl::Ins().Init(); };
+  screens::ScreenHooks::hideHomeRoom = [] {
+    if (auto* home = Logic::ZhuangXiuHome::ZhXHomeCtrl::Existing()) home->HideZhXHome();
+  };
   screens::ScreenHooks::cleanCarpets = [] { return Logic::Level8::Level8DataModel::CurDiTanUnlockLevelIndex(); };
   screens::ScreenHooks::enterFirstCarpet = [] {
     Logic::Level8::Level8DataModel::FinishCount(1);

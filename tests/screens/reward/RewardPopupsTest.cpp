@@ -51,7 +51,8 @@ TEST_F(RewardPopupsTest, AnAdPressedBeforeTheBarIsFullStillUnlocksAndOnlyOnce) {
 }
 
 TEST_F(RewardPopupsTest, DecliningWaitsTwoSecondsAndTheCarpetLevelShowsItsOwnCard) {
-  ModuleRegistry::Add(PlainModule::kModuleName, ModuleAttribute("Level8", ModuleType::Care),
+  // The carpet level as far as the popup can tell: current, on its scene's name (no scene needs loading).
+  ModuleRegistry::Add(PlainModule::kModuleName, ModuleAttribute("Level8", ModuleType::Global),
                       [] { return std::make_unique<PlainModule>(); });
   ModuleMgr::Ins().LoadModule(PlainModule::kModuleName);
   Frames(2);
