@@ -22,6 +22,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LanguageTable.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace velmo::app {
@@ -137,7 +138,9 @@ bool Game::TakesTouch() const {
 double Game::TextureMegabytes() const { return static_cast<double>(Texture::LiveBytes()) / (1024.0 * 1024.0); }
 
 std::optional<glm::vec2> Game::ScreenPointOf(const Node& node) const {
-  return ScreenPointOfWorld(node.WorldPosition(), node.Layer());
+  // A screen widget shows at the middle of its rectangle, wherever its pivot is.
+  auto* rect = node.Get<RectTransform>();
+  return ScreenPointOfWorld(rect ? rect->WorldCenter() : node.WorldPosition(), node.Layer());
 }
 
 std::optional<glm::vec2> Game::ScreenPointOfWorld(glm::vec3 world, int layer) const {

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Game.h"
+#include "care/level08/Level8DataModel.h"
 #include "caretools/camera/GameCamera.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/peel/TearOffPlus.h"
@@ -19,6 +20,7 @@
 #include "framework/startup/StartScene.h"
 #include "framework/util/UtilScreen.h"
 #include "platform/Install.h"
+#include "screens/ScreenHooks.h"
 #include "screens/models/CareLevelDataModel.h"
 #include "screens/models/EconomyDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
@@ -86,6 +88,12 @@ void JoinHooks() {
     }
   };
   hooks.netAvailable = [] { return AppConst::GetSettings().networkReachable; };
+  // The mini-game list reaches the carpet level through these.
+  screens::ScreenHooks::cleanCarpets = [] { return Logic::Level8::Level8DataModel::CurDiTanUnlockLevelIndex(); };
+  screens::ScreenHooks::enterFirstCarpet = [] {
+    Logic::Level8::Level8DataModel::FinishCount(1);
+    Logic::Level8::Level8DataModel::MeansOfEntryDiTan(true);
+  };
   hooks.noHomeScreen = [] {
     Engine& engine = Engine::Get();
     engine.Service<ContentLibrary>().Instantiate(Owner::Run(), "engine/demo/demo", nullptr, [](Node* scene) {

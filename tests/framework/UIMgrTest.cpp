@@ -70,8 +70,10 @@ TEST_F(UIMgrTest, AnUncachedScreenIsDestroyedOnCloseAndASecondCloseDoesNothing) 
 }
 
 TEST_F(UIMgrTest, ScreensThatAreNotBuiltOrDoNotLoadLeaveNothingBehind) {
-  EXPECT_FALSE(mgr().OnOpen("SetUI"));
-  EXPECT_FALSE(mgr().IsLoading("SetUI"));
+  ScreenAttributes::Register("NotBuiltUI",
+                             UIAttribute("NotBuiltUI", EUIType::MiddleCanvas, false, EScreenMatchMode::Height));
+  EXPECT_FALSE(mgr().OnOpen("NotBuiltUI"));
+  EXPECT_FALSE(mgr().IsLoading("NotBuiltUI"));
 
   test::LogCapture logs;
   std::filesystem::remove(content.path() / "UI/GameUI");

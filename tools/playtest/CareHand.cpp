@@ -50,7 +50,16 @@ Done<bool> CareHand::Await(const std::string& name, double seconds) {
 
 Routine CareHand::Tap(const std::string& name, double wait) {
   if (!co_await Await(name, wait)) co_return;
-  co_await play_.finger.Tap(*At(name));
+  // As a player would: once it has come to rest where it slides in.
+  const double until = Now() + 3;
+  for (auto before = At(name); Now() < until;) {
+    co_await Seconds(0.15);
+    const auto now = At(name);
+    if (!now) break;
+    if (before && glm::length(*now - *before) < 2) break;
+    before = now;
+  }
+  if (const auto at = At(name)) co_await play_.finger.Tap(*at);
 }
 
 glm::vec2 CareHand::EmptySpot() const { return {540, 1000}; }

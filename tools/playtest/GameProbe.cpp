@@ -6,12 +6,38 @@
 
 namespace velmo::playtest {
 
+namespace {
+
+// Whether `node` ends the path "A/B/C": it is called C, its parent B and B's parent A.
+bool EndsPath(const Node& node, std::string_view path) {
+  const Node* n = &node;
+  while (n) {
+    const auto slash = path.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (n->Name() != last) return false;
+    if (slash == std::string_view::npos) return true;
+    path = path.substr(0, slash);
+    n = n->Parent();
+  }
+  return false;
+}
+
+// The first active node below `node` (itself included) that ends the path; inactive branches are passed by.
+Node* FindVisible(Node& node, std::string_view path) {
+  if (!node.ActiveSelf()) return nullptr;
+  if (EndsPath(node, path)) return &node;
+  for (const auto& child : node.Children())
+    if (Node* found = FindVisible(*child, path)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
 std::optional<glm::vec2> GameProbe::ScreenPointOf(const std::string& name) {
-  Node* node = nullptr;
   for (const auto& root : game_.GetEngine().world.Roots())
-    if ((node = root->FindDeep(name)) && node->ActiveInHierarchy()) break;
-  if (!node || !node->ActiveInHierarchy()) return std::nullopt;
-  return game_.ScreenPointOf(*node);
+    if (Node* node = FindVisible(*root, name))
+      if (auto at = game_.ScreenPointOf(*node)) return at;
+  return std::nullopt;
 }
 
 void GameProbe::Shot(const std::string& file) {

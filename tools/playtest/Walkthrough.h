@@ -41,14 +41,15 @@ struct Play {
 struct Walkthrough {
   std::string name;
   std::function<Routine(Play&)> run;
+  double budget = 900;  // game seconds it may take before it counts as stuck
 };
 
 std::vector<Walkthrough>& Walkthroughs();
 const Walkthrough* FindWalkthrough(const std::string& name);
 
 struct WalkthroughRegistration {
-  WalkthroughRegistration(std::string name, std::function<Routine(Play&)> run) {
-    Walkthroughs().push_back({std::move(name), std::move(run)});
+  WalkthroughRegistration(std::string name, std::function<Routine(Play&)> run, double budget = 900) {
+    Walkthroughs().push_back({std::move(name), std::move(run), budget});
   }
 };
 
@@ -58,4 +59,11 @@ struct WalkthroughRegistration {
 #define VELMO_WALKTHROUGH(NAME)                                                                                       \
   static ::velmo::Routine Walkthrough_##NAME(::velmo::playtest::Play& play);                                          \
   static const ::velmo::playtest::WalkthroughRegistration walkthrough_registration_##NAME{#NAME, Walkthrough_##NAME}; \
+  static ::velmo::Routine Walkthrough_##NAME(::velmo::playtest::Play& play)
+
+// The same for one that plays longer than a quarter of an hour of game time.
+#define VELMO_LONG_WALKTHROUGH(NAME, SECONDS)                                                                        \
+  static ::velmo::Routine Walkthrough_##NAME(::velmo::playtest::Play& play);                                         \
+  static const ::velmo::playtest::WalkthroughRegistration walkthrough_registration_##NAME{#NAME, Walkthrough_##NAME, \
+                                                                                          SECONDS};                  \
   static ::velmo::Routine Walkthrough_##NAME(::velmo::playtest::Play& play)

@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
       std::cerr << "no walkthrough called '" << name << "'; `playtest list` names them\n";
       return 2;
     }
+    // A walkthrough that plays for long is given that long, unless the command line says otherwise.
+    if (timeout == 900) timeout = std::max(timeout, walk->budget);
     if (*play) return playtest::RunSession(options, timeout, walk->run, {}, shots);
     return playtest::RunSession(options, timeout + seconds,
                                 [&](playtest::Play& p) -> Routine { co_await playtest::Monkey(p, *walk, seconds); });

@@ -139,6 +139,12 @@ void SelectCard::Fold() {
   if (_cancelCb) _cancelCb(imgIcon ? imgIcon->GetSprite() : nullptr);
 }
 
+void SelectCard::KeepRestPosition() {
+  if (!_bodyTrans || _isSelected) return;
+  _unSelectPosY = _bodyTrans->anchoredPosition.y;
+  _selectedPosY = _unSelectPosY + 50;
+}
+
 void SelectCard::ChangeModel() {
   curSpriteName = WithoutClone(GetNode().Name());
   if (IconDataClass::GetToolIsUnLock(curSpriteName)) CurSelectCardState(SelectCardState::isUnLock);

@@ -40,6 +40,8 @@ class SelectCard : public Component {
   void Fold();
   // Refreshes the badge from the save.
   void ChangeModel();
+  // Takes where the strip's layout put the card as its resting place.
+  void KeepRestPosition();
 
   SelectCardState CurSelectCardState() const { return _curSelectCardState; }
   void CurSelectCardState(SelectCardState state);

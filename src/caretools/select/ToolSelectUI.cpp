@@ -83,6 +83,9 @@ void ToolSelectUI::OnOpen(const ArgTuple& tuple) {
       [this] {
         if (contentSizeFitter) contentSizeFitter->fitContent = false;
         if (horizontalLayoutGroup) horizontalLayoutGroup->SetEnabled(false);
+        // The cards rest where the layout left them.
+        for (auto& card : allSelectCard)
+          if (card) card->KeepRestPosition();
       },
       0.1f, 1, 0);
   if (bodyRectTrans) {

@@ -1,0 +1,115 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "caretools/select/ToolSelectUI.h"
+#include "caretools/tool/BaseTool.h"
+
+namespace velmo {
+
+class CharacteLayerMode;
+class WinkMgr;
+
+// Marks a tool class with the path of its layout; nothing reads it.
+struct ToolAttribute {
+  explicit ToolAttribute(std::string path) : ToolPath(std::move(path)) {}
+  std::string ToolPath;
+};
+
+// What the painting makeup steps share: their cards (without holiday cards while those are off) and the strip.
+class MakeupTool : public BaseTool {
+ protected:
+  // Drops every card whose name holds "sd" when holiday cards are switched off.
+  static void DropHolidayCards(std::vector<SpritePtr>& cards);
+  // Opens the strip with these cards, choosing through OnCardSelected.
+  void OpenStrip(const std::vector<SpritePtr>& cards, ToolSelectModule mode, bool cancellable);
+  virtual void OnCardSelected(const SpritePtr& sprite) = 0;
+  virtual void OnCardCancel(const SpritePtr&) {}
+  static int IndexOf(const std::vector<SpritePtr>& cards, const SpritePtr& sprite);
+  // The look's layer at `i`, if there is one.
+  static SpriteRenderer* At(const std::vector<Ref<SpriteRenderer>>& layers, int i);
+  static void Show(const std::vector<Ref<SpriteRenderer>>& layers, int i, bool on);
+  Ref<DrawableExt> _drawableExt;
+};
+
+// Lipstick: the chosen shade is painted onto the lips.
+class BaseKouHongTool : public MakeupTool {
+ public:
+  VELMO_COMPONENT("BaseKouHongTool")
+  std::vector<SpritePtr> allIcon;
+  std::shared_ptr<const AudioClip> soundKaiGai, soundShuaFen;
+  Ref<CharacteLayerMode> _roleLayer;
+  int selectIndex = 0;
+  void OnInit() override;
+  void UnloadTool() override;
+  void Describe(Fields& f) override;
+
+ protected:
+  void OnCardSelected(const SpritePtr& sprite) override;
+};
+
+// Blush: the brush dips into its box, then paints the cheeks.
+class BaseSaiHongTool : public MakeupTool {
+ public:
+  VELMO_COMPONENT("BaseSaiHongTool")
+  std::vector<SpritePtr> allIcon;
+  Ref<Rig> rigSaiHongHe;
+  std::shared_ptr<const AudioClip> soundShuaFen;
+  Ref<CharacteLayerMode> _roleLayer;
+  int selectIndex = 0;
+  int timerID = -1;
+  void OnInit() override;
+  void UnloadTool() override;
+  void Describe(Fields& f) override;
+
+ protected:
+  void OnCardSelected(const SpritePtr& sprite) override;
+
+ private:
+  Routine Dip(int i);
+};
+
+// Eye shadow: painted on one closed lid, then the other.
+class BaseYanYingTool : public MakeupTool {
+ public:
+  VELMO_COMPONENT("BaseYanYingTool")
+  std::vector<SpritePtr> allIcon;
+  std::shared_ptr<const AudioClip> soundTuMo;
+  EffectSource* _sourceTuMo = nullptr;
+  int _selectIndex = 0;
+  Ref<CharacteLayerMode> _roleLayer;
+  WinkMgr* _winkMgr = nullptr;
+  int _finishNum = 0;
+  Ref<SpriteRenderer> curDrawTarget;
+  void OnInit() override;
+  void UnloadTool() override;
+  void Describe(Fields& f) override;
+
+ protected:
+  void OnCardSelected(const SpritePtr& sprite) override;
+  void Update(float dt) override;
+
+ private:
+  void StartDrawLeftYanYing();
+  void BeginPainting();
+  int pick_ = 0;
+};
+
+// Headwear: the chosen ornament is shown, the others hidden.
+class BaseTouShiTool : public MakeupTool {
+ public:
+  VELMO_COMPONENT("BaseTouShiTool")
+  std::vector<SpritePtr> allIcons;
+  std::vector<Ref<SpriteRenderer>> targetSr;
+  Ref<Node> FocusPoint;
+  void OnInit() override;
+  void OnStartNextStep(const ArgTuple* tuple) override;
+  void Describe(Fields& f) override;
+
+ protected:
+  void OnCardSelected(const SpritePtr& sprite) override;
+  void OnCardCancel(const SpritePtr& sprite) override;
+};
+
+}  // namespace velmo

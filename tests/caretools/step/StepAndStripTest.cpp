@@ -1,0 +1,128 @@
+// A level's steps in order to the photo, and the tool strip: how a pick is reported in each mode, and what is saved.
+#include <gtest/gtest.h>
+
+#include "caretools/select/ToolSelectUI.h"
+#include "caretools/step/BaseStepMgr.h"
+#include "caretools/tool/BaseTool.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/FrameworkFixture.h"
+#include "framework/module/ModuleMgr.h"
+
+namespace velmo {
+namespace {
+
+class PlainModule : public BaseModule {};
+
+// The strip at its smallest: a tray and a card template with an icon, in the layout's form.
+constexpr const char* kStrip = R"({
+  "name": "ToolSelectUI", "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+  "ToolSelectUI": {"btnNextStep": "Body/Next", "prefabSelectCard": "Body/Cards/Card", "bodyRectTrans": "Body",
+                   "horizontalLayoutGroup": "Body/Cards", "contentSizeFitter": "Body/Cards",
+                   "contentRectTrans": "Body/Cards"},
+  "children": [{"name": "Body", "RectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1],
+                "sizeDelta": [0, 400]},
+    "children": [
+      {"name": "Cards", "RectTransform": {"sizeDelta": [900, 300]}, "RowLayout": {"fitContent": true},
+       "children": [{"name": "Card", "active": false, "RectTransform": {"sizeDelta": [200, 240]}, "Image": {},
+                     "Button": {}, "SelectCard": {"imgIcon": "Icon", "btnBody": "."},
+                     "children": [{"name": "Icon", "Image": {}}]}]},
+      {"name": "Next", "Image": {}, "Button": {}}]}]})";
+
+class StepAndStripTest : public test::FrameworkTest {
+ protected:
+  StepAndStripTest() {
+    for (const char* screen : {"LoadUI", "CaptureUI"}) AddScreen(screen);
+    content.Write("Lv", R"({"name": "Lv"})");
+    for (const char* tool : {"A", "B", "C"})
+      content.Write(std::string("LvPrefab/Tool/") + tool,
+                    std::string(R"({"name": ")") + tool + R"(", "BaseTool": {}})");
+    content.Write("UI/ToolSelectUI", kStrip);
+    AddModule<PlainModule>("LvModule", ModuleAttribute("Lv", ModuleType::MiniGame));
+    ModuleMgr::Ins().LoadModule("LvModule");
+    Frames(4);
+    for (const auto id : {EStep::OnStepFinish, EStep::OnLevelEnd})
+      EventMgr::RegHandler(ToId(id), EventHandler::Bind(this, std::to_string(ToId(id)), [this, id](const ArgTuple*) {
+                             log.push_back(id == EStep::OnStepFinish ? "finish" : "end");
+                           }));
+  }
+  static SpritePtr Icon(const std::string& name) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    return sprite;
+  }
+  bool Has(const char* name) { return world().Find(name) != nullptr; }
+  ToolSelectUI* Strip() { return dynamic_cast<ToolSelectUI*>(mgr().GetUI("ToolSelectUI")); }
+  void TapCard(std::size_t i) {
+    Strip()->allSelectCard.at(i)->OnClickBodyBtn();
+    Frames(1);
+  }
+};
+
+TEST_F(StepAndStripTest, StepsLoadInOrderAndTheLastOneOpensThePhoto) {
+  BaseStepMgr steps;
+  steps.OnInit();
+  steps.stepList = {"A", "B", "C"};
+  steps.StartStep(0);
+  Frames(3);
+  EXPECT_TRUE(Has("A"));
+  for (const char* next : {"B", "C"}) {
+    EventMgr::Notify(EStep::OnStartNextStep);
+    Frames(3);
+    EXPECT_TRUE(Has(next));
+  }
+  EXPECT_FALSE(Has("A") || Has("B"));  // each tool left with its step
+  EventMgr::Notify(EStep::OnStartNextStep);
+  Frames(3);
+  EXPECT_FALSE(Has("C"));
+  EXPECT_EQ(log, std::vector<std::string>{"end"});
+  EXPECT_NE(std::find(test::ProbeUI::Journal().begin(), test::ProbeUI::Journal().end(), "CaptureUI:open"),
+            test::ProbeUI::Journal().end());
+
+  // Out-of-range indices start the nearest end; a name not in the list still loads, as step -1.
+  steps.StartStep(7);
+  EXPECT_EQ(BaseStepMgr::CurStepName, "C");
+  steps.StartStep(-3);
+  EXPECT_EQ(BaseStepMgr::CurStepName, "A");
+  steps.StartStep(std::string("Z"));
+  EXPECT_EQ(BaseStepMgr::CurStepIndex, -1);
+}
+
+TEST_F(StepAndStripTest, PickingACardFinishesAFrontStepAndRaisesTheCard) {
+  std::vector<std::string> picked;
+  ToolSelectUI::Open(
+      {Icon("a"), Icon("b")}, [&](const SpritePtr& s) { picked.push_back(s->name); }, {}, ToolSelectModule::StepFront,
+      -1);
+  Frames(3);
+  ASSERT_NE(Strip(), nullptr);
+  EXPECT_EQ(Strip()->contentRectTrans->Size().x, 0);  // three cards or fewer: no width of its own
+  EXPECT_FALSE(Strip()->btnNextStep->GetNode().ActiveSelf());
+  Play(0.2);  // the layout has placed the cards and stopped
+  const float rest = RectTransform::On(Strip()->allSelectCard[1]->GetNode()).anchoredPosition.y;
+  TapCard(1);
+  EXPECT_EQ(log, std::vector<std::string>{"finish"});
+  EXPECT_EQ(picked, std::vector<std::string>{"b"});
+  Play(0.2);
+  EXPECT_NEAR(RectTransform::On(Strip()->allSelectCard[1]->GetNode()).anchoredPosition.y, rest + 50, 1e-3);
+  // Every card shown is unlocked in the save, under the scene's name.
+  EXPECT_EQ(IconDataClass::Key("a"), "ToolUnLockState_Lv_a");
+  EXPECT_TRUE(IconDataClass::GetToolIsUnLock("a"));
+}
+
+TEST_F(StepAndStripTest, AStepBackStripTellsTheToolAfterClosingAndNothingBeforeAPick) {
+  std::vector<std::string> picked;
+  ToolSelectUI::Open(
+      {Icon("a"), Icon("b"), Icon("c"), Icon("d")}, [&](const SpritePtr& s) { picked.push_back(s ? s->name : "none"); },
+      {}, ToolSelectModule::StepBack, 0);
+  Frames(3);
+  EventMgr::Notify(EToolSelectEvent::NextStep);  // the in-game next button, before any pick
+  EXPECT_TRUE(picked.empty());
+  TapCard(2);
+  EXPECT_EQ(picked, std::vector<std::string>{"c"});
+  Frames(2);
+  EXPECT_EQ(Strip(), nullptr);
+  EXPECT_TRUE(log.empty());  // stepping back does not end the step
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,129 @@
+// The home screens: what the top bar shows, where the buttons lead (and that they stay when the module is not
+// built), the care-level list's cards and its wish for more levels, and the mini-game list's progress.
+#include <gtest/gtest.h>
+
+#include "../ScreensFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/config/AppConst.h"
+#include "framework/data/TypedPrefs.h"
+#include "screens/gamelist/GameListUI.h"
+#include "screens/home/HomeNewUI.h"
+#include "screens/home/HomePageUI.h"
+#include "screens/home/TopCommonUI.h"
+
+namespace velmo {
+namespace {
+
+using Logic::Global::UI::_HomePageUI::CareLevelDataModel;
+using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using HomeScreensTest = test::ScreensTest;
+
+TEST_F(HomeScreensTest, TheTopBarFollowsTheBalanceAndItsRootLetsTheFingerThrough) {
+  HomeNewUI& home = Open<HomeNewUI>();
+  TopCommonUI* bar = TopCommonUI::Ins();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->txtStarCount->Shown(), "400");
+  MiniGameDataModel::CurTotalStarCount(1234);
+  EXPECT_EQ(bar->txtStarCount->Shown(), "1234");
+
+  // The bar covers the whole screen, yet a tap between its controls reaches the home screen under it.
+  const auto hit = ui.HitTest(ui.WorldToScreen(home.btn_huLi->GetNode().Get<RectTransform>()->WorldCenter()));
+  ASSERT_TRUE(hit.graphic);
+  EXPECT_TRUE(hit.graphic->GetNode().IsBelow(home.GetNode()) || &hit.graphic->GetNode() == &home.btn_huLi->GetNode());
+}
+
+TEST_F(HomeScreensTest, ThePlayButtonStartsTheDaysLevelOnlyWhenItIsBuilt) {
+  ModuleMgr::Ins().careLv(2);  // the second of the order: care level 10
+  HomeNewUI& home = Open<HomeNewUI>();
+  const std::string day = home.text_Day->Shown();
+  EXPECT_NE(day.find('2'), std::string::npos) << day;
+  EXPECT_EQ(day.find("##"), std::string::npos) << day;
+
+  TapOn(home.btn_startGame->GetNode());
+  EXPECT_TRUE(IsOpen("HomeNewUI")) << "nothing to go to: the home screen stays";
+  EXPECT_EQ(ModuleMgr::Ins().CurModule(), nullptr);
+
+  std::vector<std::string> loaded;
+  AddModule("Level10Module", ModuleType::Care, "Level10", loaded);
+  TapOn(home.btn_startGame->GetNode());
+  EXPECT_FALSE(IsOpen("HomeNewUI"));
+  EXPECT_FALSE(IsOpen("TopCommonUI"));
+  EXPECT_EQ(loaded, std::vector<std::string>{"Level10"});
+  EXPECT_EQ(ModuleMgr::Ins().nowlv(), 2);
+}
+
+TEST_F(HomeScreensTest, LockedCardsOfferAnUnlockAndOpenOnesAStart) {
+  CareLevelDataModel::SetLevelUnlock(2);
+  for (const bool offer : {true, false}) {
+    SCOPED_TRACE(offer ? "unlock offers on" : "unlock offers off");
+    ConfigMgr::Ins().ConfigModel.TicketsData.beforeUnlockRoleSwitch = offer;
+    Hooks().isFirstEnterCareGame = [] { return false; };
+    HomePageUI& list = Open<HomePageUI>();
+    ASSERT_EQ(list._allLevelCard.size(), CareLevelDataModel::allLevelParam.size());
+    // The last card made is position 0, and the cards stand in play order.
+    for (const auto& card : list._allLevelCard) {
+      const bool open = card->LevelIndex() == 0 || card->LevelIndex() == 2;
+      EXPECT_EQ(card->btnStart->GetNode().ActiveSelf(), open) << card->LevelIndex();
+      EXPECT_EQ(card->btnAdUnlock->GetNode().ActiveSelf(), !open && offer) << card->LevelIndex();
+      EXPECT_EQ(card->objLock->ActiveSelf(), !open);
+      EXPECT_EQ(card->GetNode().SiblingIndex(), card->LevelIndex());
+    }
+    EXPECT_NE(list._allLevelCard.back()->textDay->Shown().find('1'), std::string::npos);
+    list.OnClose();
+    Play(0.4);
+  }
+}
+
+TEST_F(HomeScreensTest, TheWishForMoreLevelsIsMadeOncePerAppVersion) {
+  Hooks().isFirstEnterCareGame = [] { return false; };
+  AppConst::versionSource = [] { return std::string("1.0.3"); };
+  HomePageUI& list = Open<HomePageUI>();
+  EXPECT_EQ(list.txtUrge->TextId(), "ID_25");
+  TapOn(list.btnUrge->GetNode());
+  EXPECT_TRUE(TypedPrefs::GetBool("1.0.3IsClickedUrgeMore", false));
+  EXPECT_FALSE(list.btnUrge->interactable);
+  EXPECT_EQ(list.txtUrge->TextId(), "ID_26");
+
+  AppConst::versionSource = [] { return std::string("1.0.4"); };
+  EXPECT_FALSE(HomePageUI::IsClickedUrge());
+  AppConst::versionSource = nullptr;
+}
+
+TEST_F(HomeScreensTest, ANewPlayerWhoseFirstLevelIsNotBuiltSeesTheList) {
+  Hooks().isFirstEnterCareGame = [] { return true; };
+  Open<HomePageUI>();
+  EXPECT_TRUE(IsOpen("HomePageUI"));
+  EXPECT_EQ(ModuleMgr::Ins().CurModule(), nullptr);
+}
+
+TEST_F(HomeScreensTest, MiniGameCardsShowProgressAndAGameWithNoLevelsDividesByNothing) {
+  auto& config = ConfigMgr::Ins().ConfigModel;
+  config.MiniGameOrder = {1, 2};
+  config.MiniGameLevelOrder[1].clear();  // the storage game configured with no levels
+  MiniGameDataModel::OnInit();
+  prefs.SetInt("PackMaster_CurUnlockLevelIndex", 3);
+  prefs.SetInt("StorageStory_CurUnlockLevelIndex", 2);
+  int checks = 0;
+  screens::ScreenHooks::enterTicketsCheck = [&](const std::string&) { return ++checks, true; };
+
+  GameListUI& list = Open<GameListUI>();
+  ASSERT_EQ(list._allLevelCard.size(), 2u);
+  const auto& packing = *list._allLevelCard[0];
+  const auto& storage = *list._allLevelCard[1];
+  EXPECT_EQ(packing.Param().moduleKey, "PackMaster");
+  const int packingLevels = static_cast<int>(config.MiniGameLevelOrder[0].size());
+  EXPECT_EQ(packing.curLevelProgress->Shown(), "3/" + std::to_string(packingLevels));
+  EXPECT_FLOAT_EQ(packing.sliderGameProgress->Value(), 3.f / packingLevels);
+  EXPECT_EQ(storage.curLevelProgress->Shown(), "2/0");
+  EXPECT_EQ(storage.sliderGameProgress->Value(), 0.f);
+
+  // A game this build lacks is not entered, and so costs no ticket.
+  TapOn(list._allLevelCard[0]->GetNode());
+  EXPECT_EQ(checks, 0);
+  EXPECT_TRUE(IsOpen("GameListUI"));
+}
+
+}  // namespace
+}  // namespace velmo
