@@ -2,7 +2,7 @@
 // photo, the viewer, and a closing slide that takes no touch.
 #include <filesystem>
 
-#include "../game/ScreensFixture.h"
+#include "../game/PlayScreensFixture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,7 +20,7 @@ using Logic::Global::UI::PhotoFiles;
 using MakeUp::Scripts::UI::GalleryUI::GalleryUI;
 using MakeUp::Scripts::UI::GalleryUI::MyGridItemViewsHolder;
 
-class GalleryTest : public test::ScreensTest {
+class GalleryTest : public test::PlayScreensTest {
  protected:
   // Photo i is 10 + i pixels wide; its small copy, when written, 5 wide.
   void WritePhotos(int count, const std::vector<int>& withoutSmall = {}) {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ScreensFixture.h"
+#include "PlayScreensFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "framework/util/UtilScreen.h"
@@ -25,7 +25,7 @@ using Logic::Global::UI::PlayLinks;
 using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
 using MakeUp::Scripts::UI::GalleryUI::GalleryUI;
 
-class CaptureUITest : public test::ScreensTest {
+class CaptureUITest : public test::PlayScreensTest {
  protected:
   CaptureUITest() {
     PlayLinks::capture = [this](glm::ivec2 size, bool logo) -> std::optional<Bitmap> {
