@@ -138,7 +138,7 @@ bool Game::TakesTouch() const {
 double Game::TextureMegabytes() const { return static_cast<double>(Texture::LiveBytes()) / (1024.0 * 1024.0); }
 
 std::optional<glm::vec2> Game::ScreenPointOf(const Node& node) const {
-  // A screen widget shows at the middle of its rectangle, wherever its pivot is.
+  // A screen widget is found by the middle of its rectangle, wherever its pivot lies.
   auto* rect = node.Get<RectTransform>();
   return ScreenPointOfWorld(rect ? rect->WorldCenter() : node.WorldPosition(), node.Layer());
 }

@@ -6,6 +6,7 @@
 #include "caretools/guide/DotLine.h"
 #include "caretools/peel/TearOffPlus.h"
 #include "caretools/peel/TearOffTool.h"
+#include "decoration/Catalogue.h"
 #include "devtools/GUITestMgr.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
@@ -19,15 +20,21 @@
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/startup/StartScene.h"
 #include "framework/util/UtilScreen.h"
+#include "minigames/MiniGameBaseModule.h"
 #include "platform/Install.h"
 #include "screens/ScreenHooks.h"
+#include "screens/game/PlayLinks.h"
 #include "screens/models/CareLevelDataModel.h"
 #include "screens/models/EconomyDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "screens/models/ModelHooks.h"
 #include "services/ServiceContext.h"
 #include "services/Services.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
+#include "services/identity/AntiAddictionMgr.h"
+#include "services/promo/ADInsideCtrl.h"
+#include "services/rating/AppAssess.h"
 
 namespace velmo::app {
 namespace {
@@ -54,6 +61,35 @@ void JoinServices() {
       place.roleIndex = module->RoleIndex();
     }
     return place;
+  };
+  using Links = Logic::Global::UI::PlayLinks;
+  using Logic::Global::AntiAddictionMgr;
+  using Logic::Global::AppAssess;
+  Links::openAssessUI = [] { AppAssess::OpenAssessUI(); };
+  Links::isFirstOpenAssess = [] { return AppAssess::IsFirstOpenAssess(); };
+  Links::firstOpenAssessUI = [] { AppAssess::FirstOpenAssessUI(); };
+  Links::startAdInside = [](Node& spot, int position) {
+    if (auto* ctrl = ADInsideUI_UI::ADInsideCtrl::On(spot)) ctrl->Init(position);
+  };
+  Links::showAntiAddiction = [] { return AntiAddictionMgr::Ins() && AntiAddictionMgr::Ins()->IsShowAntiAddiction(); };
+  Links::showAgeWarning = [] {
+    if (AntiAddictionMgr* gate = AntiAddictionMgr::Ins()) gate->ShowWarning();
+  };
+}
+
+// The progression models ask which module runs, and a mini game which level it plays.
+void JoinModels() {
+  ModelHooks::runningModule = [] {
+    RunningModule running;
+    const BaseModule* module = ModuleMgr::Ins().CurModule();
+    if (!module || module->IsGlobal()) return running;
+    running.sceneName = module->SceneName();
+    running.isCare = module->CurModuleType() == ModuleType::Care;
+    running.isMiniGame = module->CurModuleType() == ModuleType::MiniGame;
+    running.roleIndex = module->RoleIndex();
+    if (const auto* mini = dynamic_cast<const Logic::PackMaster::MiniGameBaseModule*>(module))
+      running.levelIndex = mini->CurLevelIndex();
+    return running;
   };
 }
 
@@ -133,6 +169,7 @@ bool StartFramework(Game& game) {
   AppConst::UseSettings(settings);
   AppConst::versionSource = [] { return std::string(kVersion); };
   ConfigMgr::Ins().shippedFolder = std::filesystem::path(options.contentDir) / "framework" / "config";
+  ConfigMgr::Ins().zhXDataParser = Logic::ZhuangXiu::CheckCatalogue;
   LocalizedTexts::Join(engine.Service<Texts>());
 
   platform::Install(engine, options.stepped ? platform::Kind::Test : platform::Kind::Desktop,
@@ -141,8 +178,10 @@ bool StartFramework(Game& game) {
   devtools::GUITestMgr::CreateIfDevelopment();
   ResMgr::Init({options.contentDir, {}, &engine.Service<ContentLibrary>()});
   JoinHooks();
+  JoinModels();
   JoinServices();
   StartScene::Build();
+  services::BuildStartObjects();
   return true;
 }
 

@@ -7,4 +7,9 @@ namespace velmo::services {
 // starts the ad manager and the analytics.
 void CreateBridgeObjects();
 
+// Puts the services' objects into the start scene: the identity check's gate (with the healthy-play notice it
+// switches on), the attribution milestones and the cross-promotion settings. Joins the identity check and the
+// level count to the framework's hooks.
+void BuildStartObjects();
+
 }  // namespace velmo::services

@@ -43,5 +43,23 @@ TEST_F(BakedContentTest, EveryLayoutBuilds) {
   EXPECT_GT(layouts, 0);
 }
 
+// Layouts made by the bake from recipes (the box games' levels) build the same way.
+TEST_F(BakedContentTest, EveryGeneratedLayoutBuilds) {
+  const fs::path baked = fs::path(VELMO_CONTENT_DIR) / "minigames" / "levels";
+  int layouts = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(baked)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    const std::string rel = fs::relative(entry.path(), VELMO_CONTENT_DIR).generic_string();
+    const int before = log::ErrorCount();
+    Node* root = library->InstantiateNow(rel, nullptr);
+    EXPECT_NE(root, nullptr) << rel;
+    EXPECT_EQ(log::ErrorCount(), before) << rel;
+    if (root) root->Destroy();
+    Frames(1);
+    ++layouts;
+  }
+  EXPECT_GT(layouts, 0);
+}
+
 }  // namespace
 }  // namespace velmo

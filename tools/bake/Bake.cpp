@@ -14,7 +14,9 @@
 #include <thread>
 
 #include "Content.h"
+#include "Generate.h"
 #include "Layout.h"
+#include "Media.h"
 #include "Sheet.h"
 
 namespace velmo::bake {
@@ -29,6 +31,7 @@ struct Stamp {
   std::string selfState;                                       // the file's own, taken before it was read
   std::vector<std::string> outputs;                            // relative to the output folder
   std::vector<std::pair<std::string, std::string>> addresses;  // address, where it was given
+  std::vector<std::string> targets;  // per address: the baked file it names, when not the file's own
 };
 
 std::string FileState(const fs::path& p) {
@@ -61,7 +64,11 @@ void WriteStamp(const ContentTree& tree, const std::string& outDir, const std::s
   for (const auto& d : s.deps)
     o << "dep\t" << d << "\t" << (d == rel && !s.selfState.empty() ? s.selfState : FileState(tree.Abs(d))) << "\n";
   for (const auto& out : s.outputs) o << "out\t" << out << "\n";
-  for (const auto& [a, where] : s.addresses) o << "address\t" << a << "\t" << where << "\n";
+  for (std::size_t i = 0; i < s.addresses.size(); ++i) {
+    o << "address\t" << s.addresses[i].first << "\t" << s.addresses[i].second;
+    if (i < s.targets.size() && !s.targets[i].empty()) o << "\t" << s.targets[i];
+    o << "\n";
+  }
   WriteFileAtomically(StampPath(outDir, rel), o.str());
 }
 
@@ -82,8 +89,9 @@ std::optional<Stamp> ReadFreshStamp(const ContentTree& tree, const std::string& 
       std::error_code ec;
       if (!fs::exists(fs::path(outDir) / f[1], ec)) return std::nullopt;
       s.outputs.push_back(f[1]);
-    } else if (f.size() == 3 && f[0] == "address") {
+    } else if ((f.size() == 3 || f.size() == 4) && f[0] == "address") {
       s.addresses.emplace_back(f[1], f[2]);
+      s.targets.push_back(f.size() == 4 ? f[3] : std::string());
     } else {
       return std::nullopt;
     }
@@ -189,7 +197,9 @@ class Baker {
   }
 
   std::optional<Stamp> Bake(const Job& job) {
-    if (auto fresh = ReadFreshStamp(tree_, out_, job.rel)) return fresh;
+    // Generated levels are made again every time: their generator may have changed, not only their recipe.
+    if (job.kind != FileKind::Levels)
+      if (auto fresh = ReadFreshStamp(tree_, out_, job.rel)) return fresh;
     const std::vector<std::string> before = StampOutputs(StampPath(out_, job.rel));
     std::error_code ec;
     fs::remove(StampPath(out_, job.rel), ec);  // a failed bake must not leave an old stamp that looks fresh
@@ -221,6 +231,30 @@ class Baker {
         s.outputs.push_back(BakedPath(job.rel));
         break;
       }
+      case FileKind::Levels: {
+        LayoutBaker rb(lib_, job.rel);
+        const Doc recipe = rb.Expand(Doc::ParseYaml(tree_.Read(job.rel), ContentTree::Display(job.rel)));
+        for (const auto& d : rb.Deps())
+          if (d != job.rel) s.deps.push_back(d);
+        const std::string folder = Stem(job.rel);
+        for (const auto& made : Generate(recipe)) {
+          LayoutBaker lb(lib_, job.rel);
+          const Doc source = Doc::ParseYaml(made.yaml, ContentTree::Display(job.rel) + " (" + made.name + ")");
+          const Doc doc = lb.Resolve(lb.Expand(source));
+          for (const auto& d : lb.Deps())
+            if (d != job.rel && std::find(s.deps.begin(), s.deps.end(), d) == s.deps.end()) s.deps.push_back(d);
+          const std::string rel = folder + "/" + made.name + ".json";
+          const Doc* a = doc.Find("address");
+          s.addresses.emplace_back(a && a->IsScalar() ? a->Text() : folder + "/" + made.name, source.Where());
+          s.targets.push_back(rel);
+          const std::string text = doc.ToJson(true) + "\n";
+          std::ifstream old(fs::path(out_) / rel, std::ios::binary);
+          const std::string before((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+          if (before != text) WriteFileAtomically(fs::path(out_) / rel, text);
+          s.outputs.push_back(rel);
+        }
+        break;
+      }
       case FileKind::Sounds: {
         std::string error;
         const fs::path dir = (fs::path(out_) / job.rel).parent_path();
@@ -229,6 +263,7 @@ class Baker {
           throw DocError(ContentTree::Display(job.rel) + ": " + error);
         break;
       }
+      case FileKind::Media: s.outputs = BakeMedia(tree_, job.rel, out_, s.deps); break;
       case FileKind::Config: {
         // JSON is checked here; the language table's text form is checked by the tests that load it.
         if (job.rel.ends_with(".json")) (void)Doc::ParseJson(tree_.Read(job.rel), ContentTree::Display(job.rel));
@@ -304,7 +339,12 @@ class Baker {
     };
     for (std::size_t i = 0; i < jobs_.size(); ++i)
       if (stamps_[i])
-        for (const auto& [a, where] : stamps_[i]->addresses) Guard([&] { add(a, BakedPath(jobs_[i].rel), where); });
+        for (std::size_t k = 0; k < stamps_[i]->addresses.size(); ++k)
+          Guard([&] {
+            const auto& [a, where] = stamps_[i]->addresses[k];
+            const auto& targets = stamps_[i]->targets;
+            add(a, k < targets.size() && !targets[k].empty() ? targets[k] : BakedPath(jobs_[i].rel), where);
+          });
     for (const auto& rel : addressFiles) {
       Guard([&] {
         LayoutBaker lb(lib_, rel);

@@ -31,6 +31,8 @@ FileKind KindOf(const std::string& rel) {
   if (EndsWith(base, "texts.yaml")) return FileKind::Texts;
   if (EndsWith(base, "parts.yaml")) return FileKind::Parts;
   if (EndsWith(base, "addresses.yaml")) return FileKind::Addresses;
+  if (EndsWith(base, "levels.yaml")) return FileKind::Levels;
+  if (EndsWith(base, "media.yaml")) return FileKind::Media;
   return FileKind::Layout;
 }
 

@@ -7,7 +7,7 @@
 namespace velmo::bake {
 
 // What a content file holds, by its name.
-enum class FileKind { Sheet, Defs, Rigs, Sounds, Texts, Parts, Addresses, Layout, Config, Other };
+enum class FileKind { Sheet, Defs, Rigs, Sounds, Texts, Parts, Addresses, Levels, Media, Layout, Config, Other };
 FileKind KindOf(const std::string& relPath);
 
 // The content folder. Paths inside it are relative, with '/', and errors name them as "content/<path>".

@@ -1,5 +1,7 @@
 #include "Draw.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "app/Game.h"
@@ -84,6 +86,10 @@ int Draw(app::Options options, const DrawRequest& request) {
     if (!subject) return 1;
   }
   game.Frame();
+  for (double played = 0; played < request.seconds;) {
+    game.Frame();
+    played += std::max(engine.time.delta, 1.0 / 240);
+  }
   // A layout with cameras of its own is drawn as the game would show it, screens included.
   std::vector<Camera*> own;
   subject->GetAllInChildren(own, false);

@@ -14,6 +14,7 @@ struct DrawRequest {
   std::optional<glm::vec3> camera;  // x, y, size; default: fitted to what is drawn
   std::string clip;                 // rigs: the clip to show; default the rig's own
   int frames = 1;                   // rigs: a strip of this many frames across the clip
+  double seconds = 0;               // game time played before drawing, for what loads or moves first
 };
 
 // Draws one layout, or a strip of frames of a rig's clip, to a PNG. Returns the exit status.

@@ -5,6 +5,7 @@
 
 #include "Walkthrough.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 namespace velmo::playtest {
 namespace {
@@ -12,8 +13,8 @@ namespace {
 // How many words each command takes after its name; -1: one or more.
 const std::map<std::string, std::vector<int>>& Arity() {
   static const std::map<std::string, std::vector<int>> arity{
-      {"wait", {1}}, {"tap", {1, 2}}, {"press", {2}}, {"move", {3}}, {"release", {0}},
-      {"shot", {1}}, {"tree", {0}},   {"pref", {1}},  {"set", {2}},  {"until", {2}}};
+      {"wait", {1}}, {"tap", {1, 2}}, {"press", {2}}, {"move", {3}},  {"release", {0}}, {"shot", {1}},
+      {"tree", {0}}, {"pref", {1}},   {"set", {2}},   {"until", {2}}, {"type", {1}}};
   return arity;
 }
 
@@ -72,6 +73,10 @@ Routine RunScript(Play& play, std::vector<Command> commands) {
       co_await play.finger.MoveTo({num(1), num(2)}, num(3));
     } else if (w[0] == "release") {
       co_await play.finger.Release();
+    } else if (w[0] == "type") {
+      // Typed into the focused text field, as one commit of the keyboard or the input method.
+      Input::Get().Type(w[1]);
+      co_await NextFrame();
     } else if (w[0] == "shot") {
       play.probe.Shot(w[1]);
     } else if (w[0] == "tree") {

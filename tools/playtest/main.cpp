@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
         drawing.camera = v;
       },
       "where to look: X,Y,SIZE (half the view's height)");
+  drawCommand->add_option("--seconds", drawing.seconds, "game seconds played before drawing");
   drawCommand->add_option("--clip", drawing.clip, "the clip to show");
   drawCommand->add_option("--frames", drawing.frames, "frames across the clip")->check(CLI::Range(1, 64));
   CLI11_PARSE(cli, argc, argv);

@@ -90,6 +90,7 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
         sheet.pages.clear();
         for (const auto& s : sheet.data->sprites) {
           auto sprite = std::make_shared<Sprite>(s.sprite);
+          sprite->outline = s.outline;
           if (s.page >= 0 && s.page < static_cast<int>(textures.size())) sprite->texture = textures[s.page];
           sheet.sprites[s.id] = std::move(sprite);
         }

@@ -35,6 +35,8 @@ class Input : public Object {
   // Text typed this frame, and the text being composed (for the text field).
   const std::string& Typed() const { return typed_; }
   const std::string& Composing() const { return composing_; }
+  // Characters erased backwards this frame (the erase key), outside any composition.
+  int Erased() const { return erased_; }
 
   // Feeding: what happened to the finger since the last frame. Several changes in one frame are queued so that
   // a press and its release are seen in different frames; a run of moves counts as its last.
@@ -44,6 +46,7 @@ class Input : public Object {
   // Committed text; it ends any composition.
   void Type(std::string_view text);
   void Compose(std::string text) { composing_ = std::move(text); }
+  void Erase() { ++pendingErased_; }
   // The input phase: at most one press or release, with the moves before it.
   void BeginFrame();
 
@@ -57,6 +60,7 @@ class Input : public Object {
   std::size_t head_ = 0;     // changes before it are taken
   bool queuedDown_ = false;  // down once everything queued is taken
   std::string typed_, pendingTyped_, composing_;
+  int erased_ = 0, pendingErased_ = 0;
 };
 
 }  // namespace velmo

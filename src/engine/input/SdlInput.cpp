@@ -41,6 +41,11 @@ bool SdlInput::Handle(const SDL_Event& e) {
       input_.Release();
       return true;
     case SDL_TEXTINPUT: input_.Type(e.text.text); return true;
+    case SDL_KEYDOWN:
+      // While composing, the input method takes the key itself.
+      if (e.key.keysym.sym != SDLK_BACKSPACE || !input_.Composing().empty()) return false;
+      input_.Erase();
+      return true;
     case SDL_TEXTEDITING: input_.Compose(e.edit.text); return true;
     case SDL_TEXTEDITING_EXT:
       // Long compositions come in memory SDL hands over.

@@ -275,8 +275,8 @@ void Layout::Check(const Doc& doc, const ContentResolver& content) {
 bool Layout::IsLayoutFile(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
   if (path.extension() != ".yaml") return false;
-  for (const std::string_view other :
-       {"rigs.yaml", "sounds.yaml", "music.yaml", "texts.yaml", "parts.yaml", "addresses.yaml"})
+  for (const std::string_view other : {"rigs.yaml", "sounds.yaml", "music.yaml", "texts.yaml", "parts.yaml",
+                                       "addresses.yaml", "levels.yaml", "media.yaml"})
     if (name.ends_with(other)) return false;
   return true;
 }

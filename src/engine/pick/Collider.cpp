@@ -95,6 +95,22 @@ void PolygonCollider::LocalOutline(std::vector<glm::vec2>& out) const {
   for (auto& p : out) p += offset;
 }
 
-void PolygonCollider::Describe(Fields& f) { f("points", points)("offset", offset); }
+void PolygonCollider::Describe(Fields& f) { f("points", points)("outline", outline)("offset", offset); }
+
+void PolygonCollider::OnCreated() {
+  if (!points.empty() || !outline) return;
+  float best = 0;
+  for (const auto& polygon : outline->outline) {
+    float area = 0;  // shoelace, either way round
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const glm::vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+      area += a.x * b.y - b.x * a.y;
+    }
+    if (std::abs(area) > best) {
+      best = std::abs(area);
+      points = polygon;
+    }
+  }
+}
 
 }  // namespace velmo

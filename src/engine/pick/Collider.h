@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
 
@@ -59,10 +60,15 @@ class PolygonCollider : public Collider {
  public:
   VELMO_COMPONENT("PolygonCollider")
   std::vector<glm::vec2> points;
+  // Without points, the largest traced silhouette of this sprite, as drawn about its pivot.
+  SpritePtr outline;
 
   bool ContainsLocal(glm::vec2 local) const override;
   void LocalOutline(std::vector<glm::vec2>& out) const override;
   void Describe(Fields& f) override;
+
+ protected:
+  void OnCreated() override;
 };
 
 }  // namespace velmo

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -18,6 +19,8 @@ struct Sprite {
   glm::vec2 pivot{0};                // from the sprite's bottom-left corner, world units
   glm::vec2 drawnAt{0};              // where the pivot lies in the sheet's own frame (its origin), world units
   glm::vec4 slice{0};                // borders that do not stretch: left, top, right, bottom, world units
+  // Traced silhouettes about the pivot, world units, for sprites baked with one.
+  std::vector<std::vector<glm::vec2>> outline;
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 

@@ -8,8 +8,21 @@
 #include "engine/Engine.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 
 namespace velmo {
+
+namespace {
+// A node on a screen stands where its rectangle puts it, so a move of it is a move of its rectangle.
+void PlaceLocal(Node& node, const glm::vec3& position) {
+  node.SetPosition(position);
+  if (auto* rect = node.Get<RectTransform>(); rect && rect->Parent()) rect->SetLocalPosition(position);
+}
+void PlaceWorld(Node& node, const glm::vec3& position) {
+  node.SetWorldPosition(position);
+  PlaceLocal(node, node.Position());
+}
+}  // namespace
 namespace {
 
 // A value tween whose target is `target` (a node or a component), read and written through `get` and `set`.
@@ -45,9 +58,9 @@ class PathTween final : public detail::TweenCore {
     glm::vec3 at = Along(Share(local));
     if (loopType == LoopType::Incremental) at += (points.back() - points.front()) * static_cast<float>(index);
     if (world)
-      node->SetWorldPosition(at);
+      PlaceWorld(*node, at);
     else
-      node->SetPosition(at);
+      PlaceLocal(*node, at);
   }
 
  private:
@@ -106,7 +119,7 @@ class JiggleTween final : public detail::TweenCore {
     const float s = Share(local);
     const glm::vec3 offset = s >= 1 ? glm::vec3(0) : shake ? ShakeAt(s) : PunchAt(s);
     switch (what) {
-      case Jiggle::Position: node->SetPosition(position_ + offset); break;
+      case Jiggle::Position: PlaceLocal(*node, position_ + offset); break;
       case Jiggle::Scale: node->SetScale(scale_ + offset); break;
       case Jiggle::Rotation: node->SetRotation(rotation_ * glm::quat(glm::radians(offset))); break;
     }
@@ -153,13 +166,13 @@ Tween MakeJiggle(Node& node, Jiggle what, glm::vec3 amount, double duration, int
 Tween MoveTo(Node& node, glm::vec3 worldPosition, double duration) {
   Node* n = &node;
   return Make(
-      node, [n] { return n->WorldPosition(); }, [n](const glm::vec3& v) { n->SetWorldPosition(v); }, worldPosition,
+      node, [n] { return n->WorldPosition(); }, [n](const glm::vec3& v) { PlaceWorld(*n, v); }, worldPosition,
       duration);
 }
 
 Tween MoveLocal(Node& node, glm::vec3 position, double duration) {
   Node* n = &node;
-  return Make(node, [n] { return n->Position(); }, [n](const glm::vec3& v) { n->SetPosition(v); }, position, duration);
+  return Make(node, [n] { return n->Position(); }, [n](const glm::vec3& v) { PlaceLocal(*n, v); }, position, duration);
 }
 
 Tween ScaleTo(Node& node, glm::vec3 scale, double duration) {

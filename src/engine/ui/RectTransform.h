@@ -27,6 +27,8 @@ class RectTransform : public Component {
   Rect LocalRect() const;
   // Where the pivot stands in the parent's space.
   glm::vec2 LocalPosition() const;
+  // Sets anchoredPosition so that the pivot stands at `position` (x and y) in the parent's space.
+  void SetLocalPosition(glm::vec2 position) { anchoredPosition += position - LocalPosition(); }
   // Sets sizeDelta so that the size comes out as `size`.
   void SetSize(glm::vec2 size);
   void SetAnchors(glm::vec2 min, glm::vec2 max);

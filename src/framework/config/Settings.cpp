@@ -79,8 +79,16 @@ std::optional<Settings> ParseSettings(std::string_view text, std::string& error)
                   [&](const YAML::Node& n) {
                     ReadMapping(n, "policies",
                                 {{"privacy", text_(s.policies.privacy, "policies.privacy")},
-                                 {"service", text_(s.policies.service, "policies.service")}});
+                                 {"service", text_(s.policies.service, "policies.service")},
+                                 {"identity", text_(s.policies.identity, "policies.identity")}});
                   }},
+                 {"signingKeys",
+                  [&](const YAML::Node& n) {
+                    ReadMapping(n, "signingKeys",
+                                {{"android", text_(s.signingKeys.android, "signingKeys.android")},
+                                 {"ios", text_(s.signingKeys.ios, "signingKeys.ios")}});
+                  }},
+                 {"storeId", text_(s.storeId, "storeId")},
                  {"networkReachable", [&](const YAML::Node& n) { s.networkReachable = Flag(n, "networkReachable"); }}});
   } catch (const Invalid& e) {
     error = e.reason;

@@ -26,9 +26,17 @@ struct Settings {
   } servers;
 
   struct Policies {
-    std::string privacy;  // the privacy-policy page
-    std::string service;  // the service-policy page
+    std::string privacy;   // the privacy-policy page
+    std::string service;   // the service-policy page
+    std::string identity;  // the authorities' page on the identity check
   } policies;
+
+  // The signing keys of the identity check, per build. Secrets: read only from the settings file, never logged.
+  struct SigningKeys {
+    std::string android;
+    std::string ios;
+  } signingKeys;
+  std::string storeId;  // the product's numeric store identifier, for the attribution query
 
   bool networkReachable = true;  // false: the device reports no network
 };

@@ -73,21 +73,12 @@ void PropsUnlockUI::ShowProgress(float share) {
 }
 
 void PropsUnlockUI::OnClickBtnRewardAd() {
-  // The unlock is the opener's to store; it runs once even if the popup has gone by the time the ad ends.
-  AdMgr::Ins().ShowRewardVideo(
-      ERewardPosition::gift,
-      [self = Ref<PropsUnlockUI>(this), answered = answered_, then = _onRewardAdGet] {
-        if (*answered) return;
-        *answered = true;
-        if (then) then();
-        if (self) self->OnClose();
-      },
-      _dotParam);
+  // The unlock is the opener's to store, once, even if the popup has gone by the time the ad ends.
+  if (!unlock_) unlock_ = Grant(*this, _onRewardAdGet, [this] { OnClose(); });
+  AdMgr::Ins().ShowRewardVideo(ERewardPosition::gift, unlock_, _dotParam);
 }
 
 void PropsUnlockUI::OnClickBtnCancel() {
-  if (*answered_) return;
-  *answered_ = true;
   AdMgr::Ins().OnExitRewardLocation(ERewardPosition::gift, _dotParam);
   if (_onCancelGet) _onCancelGet();
   OnClose();

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <memory>
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Registry.h"
@@ -45,8 +44,7 @@ class PropsUnlockUI : public BaseUI {
 
  private:
   void ShowProgress(float share);
-  // One answer per offer, however often its buttons are pressed or its ads answer.
-  std::shared_ptr<bool> answered_ = std::make_shared<bool>(false);
+  std::function<void()> unlock_;
 };
 
 }  // namespace velmo::Logic::Global::UI

@@ -98,8 +98,7 @@ void WinUI::OnOpen(const ArgTuple& tuple) {
 }
 
 void WinUI::OnClose() {
-  if (closed_) return;
-  closed_ = true;
+  if (Closing()) return;
   BaseUI::OnClose();
   auto& ads = AdMgr::Ins();
   if (_haveRv) {
@@ -200,7 +199,7 @@ void WinUI::OnClickBtnBackHome() {
   RaiseMask();
   GetReward(true, [this] {
     LowerMask();
-    ModuleMgr::Ins().UnloadCurModule(false);
+    if (ModuleMgr::Ins().CurModule()) ModuleMgr::Ins().UnloadCurModule(false);
   });
 }
 

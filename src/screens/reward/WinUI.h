@@ -90,7 +90,6 @@ class WinUI : public BaseUI {
   static void Pay(WinPayout& payout, int amount);
   std::shared_ptr<WinPayout> payout_ = std::make_shared<WinPayout>();
   bool flying_ = false;
-  bool closed_ = false;
   bool maskRaised_ = false;
 };
 

@@ -45,10 +45,12 @@ GroupAlpha& GroupOf(Node& node) {
 
 void SevenDaysPanel::OnOpen(const ArgTuple& tuple) {
   BaseUI::OnOpen(tuple);
+  opened_ = true;
   SevenDaysModel::Instance().LastOpenSigninDate(SevenDaysModel::Today());
 }
 
 void SevenDaysPanel::OnStart() {
+  if (!opened_) return;  // a layout built but never opened as a screen
   SevenDaysModel& model = SevenDaysModel::Instance();
   Dot::Show("dailyshow", "days", model.RewardDay());
   GroupAlpha& group = GroupOf(GetNode());
@@ -216,21 +218,17 @@ void SevenDaysPanel::OnClickBtnClose() {
 }
 
 void SevenDaysPanel::OnClose() {
-  if (closing_) return;
-  closing_ = true;
+  if (Closing()) return;
   for (const auto& getting : gettingList)
     if (getting) getting->SetActive(false);
   GroupAlpha& group = GroupOf(GetNode());
-  // Nothing takes the finger while it fades.
-  group.interactable = false;
   const float from = group.alpha;
-  To(
+  CloseAfter(To(
       *this, [from] { return from; },
       [g = Ref<GroupAlpha>(&group)](float a) {
         if (g) g->alpha = a;
       },
-      0.0f, kFade)
-      .OnComplete(*this, [this] { BaseUI::OnClose(); });
+      0.0f, kFade));
 }
 
 void SevenDaysPanel::Describe(Fields& f) {

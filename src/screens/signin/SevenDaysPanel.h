@@ -58,7 +58,7 @@ class SevenDaysPanel : public BaseUI {
   static int StarsOf(const RewardItem* card);
   Routine IEGetStar(int count);
   void PlayReward(RewardItem& card, RectTransform* target);
-  bool closing_ = false;
+  bool opened_ = false;
 };
 
 }  // namespace velmo::AppendSystem::_7Days

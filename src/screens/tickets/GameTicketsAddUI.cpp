@@ -35,6 +35,33 @@ void GameTicketsAddUI::IsCanPlayMiniGameReward(bool value) {
 
 void GameTicketsAddUI::OnInit(const UIAttribute& uiAttribute) {
   BaseUI::OnInit(uiAttribute);
+  // Each is stored once per popup, also when it has gone by the time the ad has been watched.
+  ticketGrant_ = Grant(
+      *this,
+      [] {
+        EconomyDataModel::RemaindAddMiniGameTicketsNum(EconomyDataModel::RemaindAddMiniGameTicketsNum() - 1);
+        const int add = EconomyDataModel::TicketsConfig().rewardAddMiniGameTicketsCount;
+        EconomyDataModel::MiniGameTicketsCount(EconomyDataModel::MiniGameTicketsCount() + add);
+        EventMgr::Notify(EGameTicketsAddUI::OnTicketsAddFinish);
+      },
+      [this] {
+        IsCanPlayMiniGameReward(EconomyDataModel::RemaindAddMiniGameTicketsNum() > 0);
+        OnClose();
+      });
+  starGrant_ = Grant(
+      *this,
+      [] {
+        MiniGameDataModel::RemaindAddMiniGameStarNum(MiniGameDataModel::RemaindAddMiniGameStarNum() - 1);
+        MiniGameDataModel::CurTotalStarCount(MiniGameDataModel::CurTotalStarCount() +
+                                             MiniGameDataModel::TicketsConfig().rewardAddStarCount);
+        EventMgr::Notify(EGameUI::OpenStar);
+        EventMgr::Notify(EToolSelectEvent::ChangeCardState);
+        DaDianMgr::TaskEvent("gameover", "content", "get", "source", "guanggao");
+      },
+      [this] {
+        IsCanStarReward = MiniGameDataModel::RemaindAddMiniGameStarNum() > 0;
+        OnClose();
+      });
   const TicketsData& config = EconomyDataModel::TicketsConfig();
   if (btnMiniGameReward) StageExtension::BindEvent(btnMiniGameReward.Get(), [this] { OnClickBtnReward(); });
   if (btnClose) StageExtension::BindEvent(btnClose.Get(), [this] { OnClickBtnClose(); });
@@ -93,18 +120,7 @@ void GameTicketsAddUI::OnClickBtnReward() {
     ToastText("ID_61");
     return;
   }
-  // The grant is stored even if the popup has gone by the time the ad has been watched.
-  AdMgr::Ins().ShowRewardVideo(ERewardPosition::tili, [self = Ref<GameTicketsAddUI>(this), granted = granted_] {
-    if (*granted) return;
-    *granted = true;
-    EconomyDataModel::RemaindAddMiniGameTicketsNum(EconomyDataModel::RemaindAddMiniGameTicketsNum() - 1);
-    const int add = EconomyDataModel::TicketsConfig().rewardAddMiniGameTicketsCount;
-    EconomyDataModel::MiniGameTicketsCount(EconomyDataModel::MiniGameTicketsCount() + add);
-    EventMgr::Notify(EGameTicketsAddUI::OnTicketsAddFinish);
-    if (!self) return;
-    self->IsCanPlayMiniGameReward(EconomyDataModel::RemaindAddMiniGameTicketsNum() > 0);
-    self->OnClose();
-  });
+  AdMgr::Ins().ShowRewardVideo(ERewardPosition::tili, ticketGrant_);
 }
 
 void GameTicketsAddUI::OnClickBtnGetStarReward_() { StarReward(static_cast<int>(ERewardPosition::starup)); }
@@ -116,25 +132,12 @@ void GameTicketsAddUI::StarReward(int placement) {
     ToastText("ID_61");
     return;
   }
-  AdMgr::Ins().ShowRewardVideo(
-      static_cast<ERewardPosition>(placement), [self = Ref<GameTicketsAddUI>(this), granted = granted_] {
-        if (*granted) return;
-        *granted = true;
-        MiniGameDataModel::RemaindAddMiniGameStarNum(MiniGameDataModel::RemaindAddMiniGameStarNum() - 1);
-        MiniGameDataModel::CurTotalStarCount(MiniGameDataModel::CurTotalStarCount() +
-                                             MiniGameDataModel::TicketsConfig().rewardAddStarCount);
-        EventMgr::Notify(EGameUI::OpenStar);
-        EventMgr::Notify(EToolSelectEvent::ChangeCardState);
-        DaDianMgr::TaskEvent("gameover", "content", "get", "source", "guanggao");
-        if (!self) return;
-        self->IsCanStarReward = MiniGameDataModel::RemaindAddMiniGameStarNum() > 0;
-        self->OnClose();
-      });
+  AdMgr::Ins().ShowRewardVideo(static_cast<ERewardPosition>(placement), starGrant_);
 }
 
 void GameTicketsAddUI::OnClickBtnMiniGameGo() {
   OnClose();
-  ModuleMgr::Ins().UnloadCurModule(true);
+  if (ModuleMgr::Ins().CurModule()) ModuleMgr::Ins().UnloadCurModule(true);
   UIMgr::Close("HomePageUI");
   UIMgr::Open("GameListUI");
 }

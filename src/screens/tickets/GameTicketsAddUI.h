@@ -57,8 +57,7 @@ class GameTicketsAddUI : public BaseUI {
  private:
   void StarReward(int placement);
   bool _isCanPlayMiniGameReward = false;
-  // One grant per popup, however often its buttons are pressed or its ads answer.
-  std::shared_ptr<bool> granted_ = std::make_shared<bool>(false);
+  std::function<void()> ticketGrant_, starGrant_;
 };
 
 }  // namespace velmo::Logic::Global::UI

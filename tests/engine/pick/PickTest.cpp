@@ -121,6 +121,19 @@ TEST_F(PickTest, PointQueriesListTopmostFirstAndSkipWhatDoesNotAnswer) {
   EXPECT_EQ(TopColliderAt(world(), {50, 50}), nullptr);
 }
 
+TEST_F(PickTest, PolygonsTakeTheLargestSilhouetteOfTheirSpriteUnlessGivenPoints) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->outline = {Square({5, 5}, 0.5f), Square({-1, -1}, 2)};  // a speck and the body
+  auto make = [&](Poly points) -> PolygonCollider& {
+    auto made = std::make_unique<PolygonCollider>();
+    made->outline = sprite;
+    made->points = std::move(points);
+    return static_cast<PolygonCollider&>(world().Create("Thing").Attach(std::move(made), true));
+  };
+  EXPECT_EQ(make({}).points, Square({-1, -1}, 2));
+  EXPECT_EQ(make(kU).points, kU);
+}
+
 TEST_F(PickTest, CollidersOverlap) {
   auto& a = Put<CircleCollider>("a", {0, 0, 0});
   auto& b = Put<CircleCollider>("b", {0.9f, 0, 0});
@@ -261,7 +274,7 @@ TEST_F(PickTest, LayoutsCanMakeAndFillEveryCollider) {
   const std::pair<const char*, std::vector<std::string>> kinds[] = {
       {"BoxCollider", {"size", "offset"}},
       {"CircleCollider", {"radius", "offset"}},
-      {"PolygonCollider", {"points", "offset"}},
+      {"PolygonCollider", {"points", "outline", "offset"}},
   };
   for (const auto& [name, fields] : kinds) {
     auto made = ComponentRegistry::Make(name);

@@ -1,6 +1,7 @@
 // Anchored rectangles, canvas scaling and the conversions between screen pixels, canvas units and the world.
 #include <gtest/gtest.h>
 
+#include "engine/tween/NodeTweens.h"
 #include "engine/ui/UiFixture.h"
 
 namespace velmo {
@@ -101,6 +102,33 @@ TEST_F(RectTest, ScreenCanvasesKeepTheirWidthOrHeightInEveryWindowShape) {
     canvas.GetNode().Destroy();
     Frames(1);
   }
+}
+
+}  // namespace
+}  // namespace velmo
+
+namespace velmo {
+namespace {
+
+using RectTweenTest = test::UiTest;
+
+TEST_F(RectTweenTest, MovesOfAWidgetOutliveTheLayout) {
+  Canvas& canvas = MakeCanvas(CanvasLayer::Middle);
+  Node& box = MakeBox(canvas.GetNode(), "Box", {100, 0});
+  RectTransform& rect = *box.Get<RectTransform>();
+  Frames(1);
+  MoveLocal(box, {100, 400, 0}, 1).SetEase(Ease::Linear);
+  Play(0.5);
+  EXPECT_NEAR(rect.anchoredPosition.y, 200, 8);
+  Play(0.6);
+  EXPECT_EQ(rect.anchoredPosition, glm::vec2(100, 400));
+  EXPECT_EQ(box.Position(), glm::vec3(100, 400, 0));
+
+  const glm::vec3 target = canvas.GetNode().ToWorld({-300, -300, 0});
+  PathTo(box, {canvas.GetNode().ToWorld({-300, 400, 0}), target}, 1, PathMode::Linear, true);
+  Play(1.1);
+  EXPECT_LT(glm::distance(box.WorldPosition(), target), 1e-3f);
+  EXPECT_NEAR(rect.anchoredPosition.x, -300, 1e-2);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ language: zh-TW
 dataFolder: /tmp/salon
 servers: {assets: "http://a", assetsOther: "http://b", identityCheck: "http://c", attribution: "http://d",
           crossPromotion: "http://e"}
-policies: {privacy: "http://p", service: "http://s"}
+policies: {privacy: "http://p", service: "http://s", identity: "http://i"}
+signingKeys: {android: "a0", ios: "b1"}
+storeId: "42"
 networkReachable: false
 )",
                                error);
@@ -29,7 +31,8 @@ networkReachable: false
   EXPECT_EQ(s->servers.assets + s->servers.assetsOther + s->servers.identityCheck + s->servers.attribution +
                 s->servers.crossPromotion,
             "http://ahttp://bhttp://chttp://dhttp://e");
-  EXPECT_EQ(s->policies.privacy + s->policies.service, "http://phttp://s");
+  EXPECT_EQ(s->policies.privacy + s->policies.service + s->policies.identity, "http://phttp://shttp://i");
+  EXPECT_EQ(s->signingKeys.android + s->signingKeys.ios + s->storeId, "a0b142");
   EXPECT_FALSE(s->networkReachable);
 
   // JSON is read the same way; the rest stays as built in: production, Android, no addresses, reachable.
@@ -61,8 +64,12 @@ TEST(SettingsTest, MistakesAreRefusedWithTheirName) {
     EXPECT_FALSE(ParseSettings(c.text, error)) << c.text;
     EXPECT_NE(error.find(c.named), std::string::npos) << c.text << " -> " << error;
   }
-  test::TempFolder folder;
+  // A misplaced key is named, never shown.
   std::string error;
+  EXPECT_FALSE(ParseSettings("signingKeys: {android: [d4c3b2a1]}", error));
+  EXPECT_NE(error.find("signingKeys.android"), std::string::npos) << error;
+  EXPECT_EQ(error.find("d4c3b2a1"), std::string::npos) << error;
+  test::TempFolder folder;
   EXPECT_FALSE(LoadSettings(folder.path() / "missing.yaml", error));
   EXPECT_NE(error.find("missing.yaml"), std::string::npos);
   folder.Write("game.yaml", "channel: iOS\n");

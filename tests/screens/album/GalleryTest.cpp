@@ -2,7 +2,7 @@
 // photo, the viewer, and a closing slide that takes no touch.
 #include <filesystem>
 
-#include "../game/PlayScreensFixture.h"
+#include "../game/GameScreensFixture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,7 +20,7 @@ using Logic::Global::UI::PhotoFiles;
 using MakeUp::Scripts::UI::GalleryUI::GalleryUI;
 using MakeUp::Scripts::UI::GalleryUI::MyGridItemViewsHolder;
 
-class GalleryTest : public test::PlayScreensTest {
+class GalleryTest : public test::GameScreensTest {
  protected:
   // Photo i is 10 + i pixels wide; its small copy, when written, 5 wide.
   void WritePhotos(int count, const std::vector<int>& withoutSmall = {}) {

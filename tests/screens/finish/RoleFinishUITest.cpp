@@ -1,6 +1,6 @@
 // The finish screen: its layout's promises, the reveal, what continue, home and the double reward pay and where
 // they lead, the carpet mini game, and a page set-up that runs twice.
-#include "../game/PlayScreensFixture.h"
+#include "../game/GameScreensFixture.h"
 #include "care/level08/Level8DataModel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,7 +18,7 @@ using Logic::Global::UI::_HomePageUI::CareLevelDataModel;
 using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
 using Logic::Level8::Level8DataModel;
 
-class RoleFinishUITest : public test::PlayScreensTest {
+class RoleFinishUITest : public test::GameScreensTest {
  protected:
   RoleFinishUITest() {
     CareLevelDataModel::OnInit();

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PlayScreensFixture.h"
+#include "GameScreensFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "framework/util/UtilScreen.h"
@@ -25,7 +25,7 @@ using Logic::Global::UI::PlayLinks;
 using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
 using MakeUp::Scripts::UI::GalleryUI::GalleryUI;
 
-class CaptureUITest : public test::PlayScreensTest {
+class CaptureUITest : public test::GameScreensTest {
  protected:
   CaptureUITest() {
     PlayLinks::capture = [this](glm::ivec2 size, bool logo) -> std::optional<Bitmap> {

@@ -1,5 +1,5 @@
 // The head-up screen: what its layout promises, how it answers the step events, and the next and back buttons.
-#include "PlayScreensFixture.h"
+#include "GameScreensFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -14,7 +14,7 @@ using Logic::Global::UI::DoubleBtnPopupUI;
 using Logic::Global::UI::GameUI;
 using Logic::Global::UI::PlayLinks;
 
-class GameUITest : public test::PlayScreensTest {
+class GameUITest : public test::GameScreensTest {
  protected:
   bool Shown(const Ref<Button>& b) const { return b && b->GetNode().ActiveInHierarchy(); }
 };

@@ -1,6 +1,6 @@
 // The loading screen and the choice popups: the bar's smooth follow, closing and reopening, which action each
 // choice runs, and the reward locations they leave.
-#include "../game/PlayScreensFixture.h"
+#include "../game/GameScreensFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
@@ -20,7 +20,7 @@ using Logic::Global::UI::SelectUI;
 using Logic::Global::UI::SelectUI_2;
 using Action = std::function<void()>;
 
-class PopupsTest : public test::PlayScreensTest {};
+class PopupsTest : public test::GameScreensTest {};
 
 TEST_F(PopupsTest, TheLoadingBarClosesASixthOfTheGapEachFrameAtSixtyFrames) {
   LoadUI& load = OpenScreen<LoadUI>();

@@ -33,7 +33,8 @@ bool AtHome(Play& play) { return Shows(play, "Decorate") && Shows(play, "MiniGam
 Routine GoHome(Play& play) {
   for (int i = 0; i < 20 && !AtHome(play); ++i) {
     co_await play.finger.Release();
-    for (const char* way : {"Panel/Close", "Back"})
+    // Out of a level: its back button, then the confirmation.
+    for (const char* way : {"Panel/Close", "Back", "BtnConfirm", "BtnBackHome"})
       if (const auto at = play.probe.ScreenPointOf(way)) {
         co_await play.finger.Tap(*at);
         break;

@@ -34,20 +34,20 @@
 namespace velmo::test {
 
 // A module that only takes its attribute: its scene name gives the role index, and nothing is loaded.
-class SceneOnlyModule : public BaseModule {
+class StubModule : public BaseModule {
  public:
   void OnLoad(const ModuleAttribute& attribute, const ArgTuple&) override { moduleAttribute = attribute; }
 };
 
-struct PlayScreensFolders {
+struct GameScreensFolders {
   TempFolder data;
 };
 
 // The game's own baked screens over an engine with the screen manager, a save, the test platform (journal on,
 // rewarded videos granted unless told otherwise) and fresh framework, service and link state.
-class PlayScreensTest : protected PlayScreensFolders, public UiTest {
+class GameScreensTest : protected GameScreensFolders, public UiTest {
  protected:
-  PlayScreensTest()
+  GameScreensTest()
       : prefs(engine().Provide<Preferences>(engine(), data.path())),
         assets(engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR})) {
     engine().Provide<Audio>(engine());
@@ -76,7 +76,7 @@ class PlayScreensTest : protected PlayScreensFolders, public UiTest {
     ui_->OnInit();
     Frames(2);
   }
-  ~PlayScreensTest() override {
+  ~GameScreensTest() override {
     for (auto it = restores_.rbegin(); it != restores_.rend(); ++it) (*it)();
     Logic::Global::AdMgr::Ins().Reset();
     NimboSDK::SDKManager::Reset();
@@ -92,8 +92,8 @@ class PlayScreensTest : protected PlayScreensFolders, public UiTest {
   // Makes a module of that scene current, without loading anything.
   void EnterModule(const std::string& scene, ModuleType type) {
     const std::string name = "Stub" + scene + std::to_string(static_cast<int>(type));
-    restores_.push_back(ModuleRegistry::Override(name, ModuleAttribute(scene, type),
-                                                 [] { return std::make_unique<SceneOnlyModule>(); }));
+    restores_.push_back(
+        ModuleRegistry::Override(name, ModuleAttribute(scene, type), [] { return std::make_unique<StubModule>(); }));
     ModuleMgr::Ins().LoadModule(name);
   }
 

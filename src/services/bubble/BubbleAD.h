@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Registry.h"
+#include "framework/screen/BaseUI.h"
+
+namespace velmo {
+class Button;
+class Text;
+}  // namespace velmo
+
+namespace velmo::Logic::Global::UI {
+
+// The reward bubble: after a short wait it drifts once across the screen in an S-shaped wave, offering stars
+// for a rewarded video, and closes itself at the end of its flight.
+class BubbleAD : public BaseUI {
+ public:
+  VELMO_COMPONENT("BubbleAD")
+  static BubbleAD* Ins() { return ins_.Get(); }
+
+  Ref<Button> btn_AdN;
+  Ref<Text> txt_moneyN;
+  Ref<Node> leftP, rightP;
+  glm::vec3 midleP{0};
+  float moveTime = 1;
+  float delayTime = 1;
+  float hight = 1;  // in the screen's units
+  int countP = 10;
+  int getMoneyNum = 1400;
+  // The screen the bubble floats over ("homepage", "huligamelist", "minigamelist"), set by whoever opens it.
+  std::string location;
+
+  void OnInit(const UIAttribute& uiAttribute) override;
+  void OnClose() override;
+  void InitBubble();
+  void ShowBubble();
+  void BtnGetAdMoney();
+  static glm::vec3 GetBezierPoint(float t, glm::vec3 start, glm::vec3 center, glm::vec3 end);
+  // The two arcs of a flight from `left` to `right` bowing by `h`, `count` points each, the start left out.
+  static std::vector<std::vector<glm::vec3>> FlightPaths(glm::vec3 left, glm::vec3 right, float h, int count);
+  // Tests: the side the next flight starts from (unset: at random).
+  static inline int forceSide = -1;  // 0 left, 1 right
+
+  void Describe(Fields& f) override;
+
+ protected:
+  void OnCreated() override;
+  void OnDestroyed() override;
+
+ private:
+  static inline Ref<BubbleAD> ins_;
+  bool _isRVLog = true;
+};
+
+}  // namespace velmo::Logic::Global::UI
