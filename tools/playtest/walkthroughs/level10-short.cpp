@@ -16,8 +16,9 @@ velmo::Routine Short(velmo::playtest::Play& play) {
   for (const int step : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 14}) {
     if (!play.Step(playtest::GirlSteps()[static_cast<std::size_t>(step)])) co_return;
     co_await playtest::PlayGirlStep(hand, play, step, choices);
-    if (step == 8 && BaseStepMgr::CurStepIndex != 9)
-      log::Error("the wand left the step at {}", BaseStepMgr::CurStepIndex);
+    // After the wand, Next leads straight to the story choice.
+    if (step == 8 && BaseStepMgr::CurStepIndex != 10)
+      log::Error("after the wand step {} began", BaseStepMgr::CurStepIndex);
   }
 }
 
