@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <string>
 
 namespace velmo::screens {
 
@@ -13,9 +12,6 @@ struct ScreenHooks {
   // The carpet level: how many mini-game carpets are clean, and entering carpet 1 as the mini game.
   static inline std::function<int()> cleanCarpets;
   static inline std::function<void()> enterFirstCarpet;
-  // The mini games' entry check: takes the ticket cost and answers true, or opens the ticket popup and answers
-  // false. Unset: entry is free.
-  static inline std::function<bool(const std::string& miniGame)> enterTicketsCheck;
   // The age-rating rules apply to this install; their warning panel. Unset: they do not apply.
   static inline std::function<bool()> ageRulesApply;
   static inline std::function<void()> showAgeWarning;
@@ -23,7 +19,6 @@ struct ScreenHooks {
   static void Reset() {
     showHomeRoom = hideHomeRoom = enterFirstCarpet = showAgeWarning = nullptr;
     cleanCarpets = nullptr;
-    enterTicketsCheck = nullptr;
     ageRulesApply = nullptr;
   }
 };

@@ -26,6 +26,10 @@ SpritePtr Named(const std::vector<SpritePtr>& pictures, std::string_view name) {
   return nullptr;
 }
 
+void ShowListBackground(bool shown) {
+  if (UIMgr* ui = UIMgr::Ins(); ui && ui->obj_Bg) ui->obj_Bg->SetActive(shown);
+}
+
 float CanvasWidth() {
   const UIMgr* ui = UIMgr::Ins();
   return ui ? ui->CanvasSize().x : 1440.f;

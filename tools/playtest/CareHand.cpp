@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "caretools/peel/TearOffTool.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/pick/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/util/UtilScreen.h"
 
 namespace velmo::playtest {
@@ -129,6 +131,25 @@ Routine CareHand::RubOver(const std::string& tip, const std::string& layer, std:
     ++row;
   }
   co_await finger.Release();
+}
+
+Routine CareHand::Peel(double seconds) {
+  const double until = Now() + 10;
+  while (TearOffTool::Sheets().empty() && Now() < until) co_await NextFrame();
+  if (TearOffTool::Sheets().empty() || !TearOffTool::Sheets().back()) {
+    log::Error("no sheet to peel");
+    co_return;
+  }
+  co_await Seconds(0.3);
+  Node& sheet = *TearOffTool::Sheets().back();
+  auto& rect = RectTransform::On(sheet);
+  const auto from = play_.game.ScreenPointOfWorld(rect.WorldPoint({0.1f, 0.5f}), sheet.Layer());
+  const auto to = play_.game.ScreenPointOfWorld(rect.WorldPoint({0.95f, 0.5f}), sheet.Layer());
+  if (!from || !to) {
+    log::Error("the sheet to peel is off the screen");
+    co_return;
+  }
+  co_await play_.finger.Drag(*from, *to, seconds);
 }
 
 Routine CareHand::PickCard(int n, double wait) {

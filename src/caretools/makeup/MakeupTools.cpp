@@ -111,9 +111,10 @@ void BaseKouHongTool::OnCardSelected(const SpritePtr& sprite) {
   }
   if (mainRig) StageExtension::SetShow(mainRig->GetNode());
   Ref<BaseKouHongTool> self(*this);
+  const int pick = NewPick();
   MoveIn(
-      [self, i] {
-        if (!self || !self->_roleLayer || !self->_drawableExt) return;
+      [self, i, pick] {
+        if (!self || !self->Latest(pick) || !self->_roleLayer || !self->_drawableExt) return;
         BaseKouHongTool& t = *self;
         if (t.soundKaiGai) AudioMgr::Ins().PlaySound(t.soundKaiGai, 1, false);
         if (t.mainRig) RigExtension::SetAnimation(*t.mainRig, "open");
@@ -184,10 +185,11 @@ void BaseSaiHongTool::OnCardSelected(const SpritePtr& sprite) {
     Show(_roleLayer->saihongSR, i, true);
     return;
   }
-  StartRoutine(Dip(i));
+  dip_.Stop();
+  dip_ = StartRoutine(Dip(i, NewPick()));
 }
 
-Routine BaseSaiHongTool::Dip(int i) {
+Routine BaseSaiHongTool::Dip(int i, int pick) {
   if (!Cam() || !_drawableExt) co_return;
   GameCamera& cam = *Cam();
   Rig* box = rigSaiHongHe.Get();
@@ -208,6 +210,7 @@ Routine BaseSaiHongTool::Dip(int i) {
   }
   if (box) MoveTo(box->GetNode(), {cam.CameraPos().x - 0.5f * cam.CameraWidth() - 10, boxAt.y, 0}, 0.3);
   co_await MoveTo(GetNode(), glm::vec3(cam.GetPos(0.5f, -0.3f), 0), 0.5);
+  if (!Latest(pick)) co_return;
   IsCanDrag = true;
   Ref<DrawableExt> painter = _drawableExt;
   timerID = TimerExtension::StartTimer(
@@ -270,7 +273,7 @@ void BaseYanYingTool::OnCardSelected(const SpritePtr& sprite) {
   if (!_roleLayer) return;
   CharacteLayerMode& role = *_roleLayer;
   // A new pick cancels every move and callback the earlier one still had coming.
-  ++pick_;
+  NewPick();
   Tweens::Get().Kill(GetNode());
   if (_winkMgr) _winkMgr->OpenUpEye();
   for (auto* looks :
@@ -292,11 +295,11 @@ void BaseYanYingTool::OnCardSelected(const SpritePtr& sprite) {
   const int pick = pick_;
   Ref<BaseYanYingTool> self(*this);
   Cam()->ResizeCamera(8, 0.5f, [self, pick] {
-    if (!self || pick != self->pick_) return;
+    if (!self || !self->Latest(pick)) return;
     if (self->mainRig) StageExtension::SetShow(self->mainRig->GetNode());
     self->MoveIn(
         [self, pick] {
-          if (!self || pick != self->pick_) return;
+          if (!self || !self->Latest(pick)) return;
           if (self->_winkMgr) self->_winkMgr->CloseEye();
           self->BeginPainting();
           self->_finishNum = 0;
@@ -369,7 +372,7 @@ void BaseYanYingTool::StartDrawLeftYanYing() {
   const int pick = pick_;
   Ref<BaseYanYingTool> self(*this);
   Cam()->FocusTo(left->GetNode(), 1, [self, pick, i] {
-    if (!self || pick != self->pick_ || !self->_roleLayer) return;
+    if (!self || !self->Latest(pick) || !self->_roleLayer) return;
     CharacteLayerMode& r = *self->_roleLayer;
     if (self->_winkMgr) self->_winkMgr->CloseEye();
     Show(r.biyanyingRightSR, i, true);
@@ -378,7 +381,7 @@ void BaseYanYingTool::StartDrawLeftYanYing() {
     self->MoveIn(
         [self, pick] {
           Util::CloseRayMask();
-          if (self && pick == self->pick_) self->BeginPainting();
+          if (self && self->Latest(pick)) self->BeginPainting();
         },
         0.5f, 0, -0.45f, true);
   });

@@ -30,7 +30,11 @@ class MakeupTool : public BaseTool {
   // The look's layer at `i`, if there is one.
   static SpriteRenderer* At(const std::vector<Ref<SpriteRenderer>>& layers, int i);
   static void Show(const std::vector<Ref<SpriteRenderer>>& layers, int i, bool on);
+  // A new pick cancels what the earlier one still had coming: callbacks check that theirs is still the latest.
+  int NewPick() { return ++pick_; }
+  bool Latest(int pick) const { return pick == pick_; }
   Ref<DrawableExt> _drawableExt;
+  int pick_ = 0;
 };
 
 // Lipstick: the chosen shade is painted onto the lips.
@@ -67,7 +71,8 @@ class BaseSaiHongTool : public MakeupTool {
   void OnCardSelected(const SpritePtr& sprite) override;
 
  private:
-  Routine Dip(int i);
+  Routine Dip(int i, int pick);
+  RoutineHandle dip_;
 };
 
 // Eye shadow: painted on one closed lid, then the other.
@@ -93,7 +98,6 @@ class BaseYanYingTool : public MakeupTool {
  private:
   void StartDrawLeftYanYing();
   void BeginPainting();
-  int pick_ = 0;
 };
 
 // Headwear: the chosen ornament is shown, the others hidden.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/layout/Clone.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +17,7 @@
 #include "screens/ScreenParts.h"
 #include "screens/home/TopCommonUI.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "screens/tickets/TicketsCheck.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
 
@@ -42,12 +42,6 @@ bool Built(const std::string& module) {
   if (!module.empty() && ModuleRegistry::Has(module)) return true;
   log::Info("module {} is not part of this build; the list stays", module);
   return false;
-}
-
-void OpenTopBar(int starPosition) {
-  UIMgr::Open("TopCommonUI", {}, [starPosition](BaseUI& top) {
-    if (auto* bar = dynamic_cast<TopCommonUI*>(&top)) bar->SetStarPosition(starPosition);
-  });
 }
 
 }  // namespace
@@ -86,7 +80,7 @@ void MiniGameCard::OnClickBtn() {
     // Checked before the tickets are taken, so that a game this build lacks costs nothing.
     const std::string module = ModuleOf(key);
     if (!Built(module)) return;
-    if (ScreenHooks::enterTicketsCheck && !ScreenHooks::enterTicketsCheck(key)) return;
+    if (!EconomySystem::MiniGameEnterTicketsCheck(key)) return;
     Delay(1, [module] { ModuleMgr::Ins().LoadModule(module); }, true);
   }
 }
@@ -106,42 +100,35 @@ void GameListUI::OnInit(const UIAttribute& attribute) {
     log::Error("the mini-game list has no card template");
     return;
   }
-  Node& templ = prefabCard->GetNode();
-  templ.SetActive(false);
   const auto& all = allLevelParam();
-  for (int r = static_cast<int>(all.size()) - 1; r >= 0; --r) {
-    Node& made = Clone(templ, templ.Parent());
-    auto* card = made.Get<MiniGameCard>();
-    if (!card) continue;
-    card->OnInit(all[static_cast<std::size_t>(r)], r);
-    made.SetSiblingIndex(0);
-    _allLevelCard.emplace_back(*card);
-  }
+  _allLevelCard = screens::MakeCardsFromLast(
+      *prefabCard, static_cast<int>(all.size()),
+      [&all](MiniGameCard& card, int r) { card.OnInit(all[static_cast<std::size_t>(r)], r); });
   std::reverse(_allLevelCard.begin(), _allLevelCard.end());
   StageExtension::BindEvent(btn_back.Get(), [] {
     UIMgr::Close("TopCommonUI");
     UIMgr::Close("GameListUI");
     UIMgr::Open("HomeNewUI");
-    OpenTopBar(0);
+    TopCommonUI::Open(0);
     Global::AdMgr::Ins().ShowInterstitial(Global::EInterstitial::youxi);
   });
 }
 
 void GameListUI::OnOpen(const ArgTuple& tuple) {
   BaseUI::OnOpen(tuple);
-  if (UIMgr* ui = UIMgr::Ins(); ui && ui->obj_Bg) ui->obj_Bg->SetActive(true);
+  screens::ShowListBackground(true);
   IsEnterGameListUI(true);
   if (rectTransform) Tweens::Get().Kill(*rectTransform);
   EventMgr::Notify(EBottomMenuUI::OnRefreshBtnState, ArgTuple(std::string("Right")));
   DaDianMgr::ShowEvent("game", "content", "in");
   Delay(0.3, [] { UIMgr::Close("LoadUI"); });
-  OpenTopBar(1);
+  TopCommonUI::Open(1);
   UIMgr::Open("BubbleAD");
 }
 
 void GameListUI::OnClose() {
   if (Closing()) return;
-  if (UIMgr* ui = UIMgr::Ins(); ui && ui->obj_Bg) ui->obj_Bg->SetActive(false);
+  screens::ShowListBackground(false);
   if (!rectTransform) return BaseUI::OnClose();
   Tweens::Get().Kill(*rectTransform);
   RectTransform& rect = *rectTransform;

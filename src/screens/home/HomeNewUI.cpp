@@ -51,9 +51,7 @@ bool HomeNewUI::Built(std::string_view moduleName) {
 void HomeNewUI::OnInit(const UIAttribute& attribute) {
   BaseUI::OnInit(attribute);
   for (const char* screen : {"SelectUI", "SelectUI_2", "TopCommonUI", "BubbleAD"}) UIMgr::Close(screen);
-  UIMgr::Open("TopCommonUI", {}, [](BaseUI& top) {
-    if (auto* bar = dynamic_cast<TopCommonUI*>(&top)) bar->SetStarPosition(0);
-  });
+  TopCommonUI::Open(0);
   UIMgr::Open("BubbleAD");
 
   StageExtension::BindEvent(btn_startGame.Get(), [] {

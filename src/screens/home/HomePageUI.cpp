@@ -5,7 +5,6 @@
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/layout/Clone.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
@@ -139,12 +138,6 @@ using Logic::Global::UI::_HomePageUI::CareLevelDataModel;
 
 std::string UrgeKey() { return AppConst::CurVersion() + "IsClickedUrgeMore"; }
 
-void OpenTopBar(int starPosition) {
-  UIMgr::Open("TopCommonUI", {}, [starPosition](BaseUI& top) {
-    if (auto* bar = dynamic_cast<TopCommonUI*>(&top)) bar->SetStarPosition(starPosition);
-  });
-}
-
 void DestroySplash() {
   for (const auto& root : Engine::Get().world.Roots())
     if (Node* splash = root->FindDeep("SplashImage")) {
@@ -169,17 +162,10 @@ void HomePageUI::OnInit(const UIAttribute& attribute) {
     log::Error("the care-level list has no card template");
     return;
   }
-  Node& templ = prefabCareGameCard->GetNode();
-  templ.SetActive(false);
-  const auto& all = CareLevelDataModel::allLevelParam;
-  for (int p = static_cast<int>(all.size()) - 1; p >= 0; --p) {
-    Node& made = Clone(templ, templ.Parent());
-    auto* card = made.Get<CareGameCard>();
-    if (!card) continue;
-    card->OnInit(all[static_cast<std::size_t>(p)], p);
-    made.SetSiblingIndex(0);
-    _allLevelCard.emplace_back(*card);
-  }
+  const int count = static_cast<int>(CareLevelDataModel::allLevelParam.size());
+  _allLevelCard = screens::MakeCardsFromLast(*prefabCareGameCard, count, [](CareGameCard& card, int p) {
+    card.OnInit(CareLevelDataModel::allLevelParam[static_cast<std::size_t>(p)], p);
+  });
   StageExtension::BindEvent(btnUrge.Get(), [this] { OnClickUrgeBtn(); });
   IsClickedUrge(IsClickedUrge());
   StageExtension::BindEvent(btn_back.Get(), [] {
@@ -187,7 +173,7 @@ void HomePageUI::OnInit(const UIAttribute& attribute) {
     UIMgr::Close("TopCommonUI");
     UIMgr::Close("HomePageUI");
     UIMgr::Open("HomeNewUI");
-    OpenTopBar(0);
+    TopCommonUI::Open(0);
     AdMgr::Ins().ShowInterstitial(EInterstitial::juese);
   });
 }
@@ -207,14 +193,14 @@ void HomePageUI::OnOpen(const ArgTuple& tuple) {
     DestroySplash();
   }
   BaseUI::OnOpen(tuple);
-  if (UIMgr* ui = UIMgr::Ins(); ui && ui->obj_Bg) ui->obj_Bg->SetActive(true);
+  screens::ShowListBackground(true);
   for (const auto& card : _allLevelCard)
     if (card) card->UpdateUIByUnlockState();
   if (tuple.Size() > 0 && tuple.Get<bool>(0, false) && rectTransform) Tweens::Get().Kill(*rectTransform);
   DaDianMgr::ShowEvent("home", "content", "in");
   EventMgr::Notify(EBottomMenuUI::OnRefreshBtnState, ArgTuple(std::string("Left")));
   Delay(0.3, [] { UIMgr::Close("LoadUI"); });
-  OpenTopBar(1);
+  TopCommonUI::Open(1);
   UIMgr::Open("BubbleAD");
 }
 
@@ -224,7 +210,7 @@ void HomePageUI::OnClose() {
     LogLocation = true;
     AdMgr::Ins().OnExitRewardLocation(ERewardPosition::unlock);
   }
-  if (UIMgr* ui = UIMgr::Ins(); ui && ui->obj_Bg) ui->obj_Bg->SetActive(false);
+  screens::ShowListBackground(false);
   if (!rectTransform) return BaseUI::OnClose();
   Tweens::Get().Kill(*rectTransform);
   RectTransform& rect = *rectTransform;

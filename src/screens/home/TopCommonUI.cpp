@@ -9,6 +9,7 @@
 #include "framework/screen/UIMgr.h"
 #include "framework/stage/StageExtension.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "screens/tickets/MiniGameTicketsView.h"
 
 namespace velmo {
 
@@ -21,6 +22,12 @@ void TopCommonUI::OnCreated() {
   ins_ = this;
 }
 
+void TopCommonUI::Open(int starPosition) {
+  UIMgr::Open(kTypeName, {}, [starPosition](BaseUI& top) {
+    if (auto* bar = dynamic_cast<TopCommonUI*>(&top)) bar->SetStarPosition(starPosition);
+  });
+}
+
 void TopCommonUI::OnInit(const UIAttribute& attribute) {
   BaseUI::OnInit(attribute);
   EventExtension::RegHandler(*this, EPackMaster::OnChangedStarCount,
@@ -28,6 +35,7 @@ void TopCommonUI::OnInit(const UIAttribute& attribute) {
   StageExtension::BindEvent(btnSet.Get(), [] { UIMgr::Open("SetUI"); });
   StageExtension::BindEvent(btnGallery.Get(), [] { UIMgr::Open("GalleryUI"); });
   StageExtension::BindEvent(btnStar.Get(), [this] { ClickStarBtn(); });
+  if (miniGameTicketsView) miniGameTicketsView->OnInit();
   OnChangedStarCount();
 }
 

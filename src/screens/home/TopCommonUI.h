@@ -8,6 +8,9 @@ class Button;
 class Node;
 class RectTransform;
 class Text;
+namespace Logic::Global::UI {
+class MiniGameTicketsView;
+}
 
 // The bar over the home screens: the star balance (a button to the star popup), the tickets, settings and the
 // album. Its root lets the finger through; only its controls take it.
@@ -16,13 +19,15 @@ class TopCommonUI : public BaseUI {
   VELMO_COMPONENT("TopCommonUI")
   Ref<Button> btnStar;
   Ref<Text> txtStarCount;
-  Ref<Node> miniGameTicketsView;  // the ticket counter; its own component keeps it current
+  Ref<Logic::Global::UI::MiniGameTicketsView> miniGameTicketsView;
   Ref<Button> btnSet, btnGallery;
   Ref<RectTransform> starParent;  // the counters' root
   Ref<RectTransform> position1, position2;
 
   // The live top bar, or null.
   static TopCommonUI* Ins() { return ins_.Get(); }
+  // Opens the bar and, once it is open, puts its counters where a screen of that kind wants them.
+  static void Open(int starPosition);
 
   void OnInit(const UIAttribute& attribute) override;
   void OnChangedStarCount(const ArgTuple* tuple = nullptr);

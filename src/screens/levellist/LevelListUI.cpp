@@ -16,9 +16,10 @@
 #include "framework/module/ModuleMgr.h"
 #include "framework/screen/UIMgr.h"
 #include "framework/stage/StageExtension.h"
-#include "screens/ScreenHooks.h"
 #include "screens/ScreenParts.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "screens/reward/ScreenHooks.h"
+#include "screens/tickets/TicketsCheck.h"
 #include "services/ads/AdMgr.h"
 
 namespace velmo::Logic::Global::UI::_LevelListUI {
@@ -109,7 +110,8 @@ void LittleGameLevelCard::UpdateUI() {
 void LittleGameLevelCard::OnClickBtnBody() {
   if (_curState == LevelState::Locked && AppConst::Environment() != Environment::Dev) return;
   const std::string scene = CurrentScene();
-  if (screens::ScreenHooks::enterTicketsCheck && !screens::ScreenHooks::enterTicketsCheck(scene)) return;
+  if (!EconomySystem::MiniGameEnterTicketsCheck(scene)) return;
+  if (ScreenHooks::setConsumeHintCount) ScreenHooks::setConsumeHintCount(false);
   EventMgr::Notify(EGameLife::OnGameReset);
   EventMgr::Notify(EGameLife::OnGameStart, ArgTuple(LevelIndex(), true));
   UIMgr::Close("LevelListUI");

@@ -12,6 +12,7 @@
 #include "screens/home/HomeNewUI.h"
 #include "screens/home/HomePageUI.h"
 #include "screens/home/TopCommonUI.h"
+#include "screens/models/EconomyDataModel.h"
 
 namespace velmo {
 namespace {
@@ -91,11 +92,22 @@ TEST_F(HomeScreensTest, TheWishForMoreLevelsIsMadeOncePerAppVersion) {
   AppConst::versionSource = nullptr;
 }
 
-TEST_F(HomeScreensTest, ANewPlayerWhoseFirstLevelIsNotBuiltSeesTheList) {
+TEST_F(HomeScreensTest, ANewPlayerGoesStraightIntoTheFirstLevelOrSeesTheListWhileItIsNotBuilt) {
+  // Care level 11 first: a level no build has yet, unless this test stands one in.
+  ConfigMgr::Ins().ConfigModel.CareGameOrder = {11, 2};
+  CareLevelDataModel::OnInit();
   Hooks().isFirstEnterCareGame = [] { return true; };
-  Open<HomePageUI>();
-  EXPECT_TRUE(IsOpen("HomePageUI"));
-  EXPECT_EQ(ModuleMgr::Ins().CurModule(), nullptr);
+  for (const bool built : {false, true}) {
+    SCOPED_TRACE(built ? "built" : "not built");
+    std::vector<std::string> loaded;
+    if (built) AddModule("Level11Module", ModuleType::Care, "Level11", loaded);
+    UIMgr::Open("HomePageUI");
+    Frames(3);
+    EXPECT_EQ(IsOpen("HomePageUI"), !built);
+    EXPECT_EQ(loaded, built ? std::vector<std::string>{"Level11"} : std::vector<std::string>{});
+    UIMgr::Close("HomePageUI");
+    Play(0.5);
+  }
 }
 
 TEST_F(HomeScreensTest, MiniGameCardsShowProgressAndAGameWithNoLevelsDividesByNothing) {
@@ -105,8 +117,7 @@ TEST_F(HomeScreensTest, MiniGameCardsShowProgressAndAGameWithNoLevelsDividesByNo
   MiniGameDataModel::OnInit();
   prefs.SetInt("PackMaster_CurUnlockLevelIndex", 3);
   prefs.SetInt("StorageStory_CurUnlockLevelIndex", 2);
-  int checks = 0;
-  screens::ScreenHooks::enterTicketsCheck = [&](const std::string&) { return ++checks, true; };
+  const int tickets = Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount();
 
   GameListUI& list = Open<GameListUI>();
   ASSERT_EQ(list._allLevelCard.size(), 2u);
@@ -119,10 +130,13 @@ TEST_F(HomeScreensTest, MiniGameCardsShowProgressAndAGameWithNoLevelsDividesByNo
   EXPECT_EQ(storage.curLevelProgress->Shown(), "2/0");
   EXPECT_EQ(storage.sliderGameProgress->Value(), 0.f);
 
-  // A game this build lacks is not entered, and so costs no ticket.
+  // A level game costs its tickets when it is entered, and input waits for it to load.
   TapOn(list._allLevelCard[0]->GetNode());
-  EXPECT_EQ(checks, 0);
-  EXPECT_TRUE(IsOpen("GameListUI"));
+  const int cost = ConfigMgr::Ins().ConfigModel.TicketsData.miniGameConsumeTicketsCount;
+  EXPECT_EQ(Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(), tickets - cost);
+  EXPECT_TRUE(ui.Blocked());
+  TapOn(list._allLevelCard[0]->GetNode());  // held off: no second charge
+  EXPECT_EQ(Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(), tickets - cost);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "../ScreensFixture.h"
 #include "engine/ui/Text.h"
 #include "screens/levellist/LevelListUI.h"
+#include "screens/models/EconomyDataModel.h"
 
 namespace velmo {
 namespace {
@@ -57,21 +58,21 @@ TEST_F(LevelGridTest, AFreshGameOpensItsFirstLevelOnlyAndWinsMarkThePassedOnes) 
   EXPECT_EQ(Marks(*cells[6]), "lL");
 }
 
-TEST_F(LevelGridTest, ALockedLevelIsNotStartedAndAnOpenOneIsStartedAfterTheTicketCheck) {
-  std::vector<std::string> checked;
-  screens::ScreenHooks::enterTicketsCheck = [&](const std::string& game) {
-    checked.push_back(game);
-    return true;
-  };
+TEST_F(LevelGridTest, ALockedLevelIsNotStartedAndAnOpenOneIsStartedForItsTicketCost) {
+  using Logic::Global::EconomySystem::EconomyDataModel;
+  const int tickets = EconomyDataModel::MiniGameTicketsCount();
+  const int cost = EconomyDataModel::TicketsConfig().miniGameConsumeTicketsCount;
   std::vector<int> started;
   EventMgr::RegHandler(ToId(EGameLife::OnGameStart), EventHandler::Bind(this, "started", [&](const ArgTuple* t) {
                          started.push_back(t->Get<int>(0));
                        }));
   LevelListUI& grid = Open<LevelListUI>();
   grid.mainAdapter->Cells()[3]->OnClickBtnBody();
-  EXPECT_TRUE(checked.empty());
+  EXPECT_EQ(EconomyDataModel::MiniGameTicketsCount(), tickets);
+  EXPECT_TRUE(started.empty());
   grid.mainAdapter->Cells()[0]->OnClickBtnBody();
   EXPECT_EQ(started, std::vector<int>{0});
+  EXPECT_EQ(EconomyDataModel::MiniGameTicketsCount(), tickets - cost);
   Play(0.4);
   EXPECT_FALSE(IsOpen("LevelListUI"));
 }

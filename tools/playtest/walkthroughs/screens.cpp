@@ -1,6 +1,6 @@
-// A new player's way through the home screens by finger: the care-level list they land on (its first level is
-// not built yet), an unlock by a rewarded video, the wish for more levels, the home screen, the settings with a
-// switch turned off, the mini-game list and back home. What the taps change is read back from the save.
+// A new player's way through the home screens by finger: out of the first level they are taken into, the home
+// screen, the care-level list with an unlock by a rewarded video and the wish for more levels, the settings with
+// a switch turned off, the mini-game list and back home. What the taps change is read back from the save.
 #include "../Monkey.h"
 #include "../Walkthrough.h"
 #include "engine/core/Log.h"
@@ -29,12 +29,13 @@ Routine TapOn(Play& play, const char* name) {
 // The main home screen with nothing over it.
 bool AtHome(Play& play) { return Shows(play, "Decorate") && Shows(play, "MiniGames") && !Shows(play, "Close"); }
 
-// From wherever the screens are: close what is open, go back from a list, until the home screen shows.
+// From wherever the player is: agree to leave, close what is open, go back from a list or out of a level, until
+// the home screen shows.
 Routine GoHome(Play& play) {
   for (int i = 0; i < 20 && !AtHome(play); ++i) {
     co_await play.finger.Release();
-    // Out of a level: its back button, then the confirmation.
-    for (const char* way : {"Panel/Close", "Back", "BtnConfirm", "BtnBackHome"})
+    for (const char* way : {"BtnConfirm", "Panel/Close", "BtnClose", "Close", "Back", "BtnReturn", "Home",
+                            "BtnBackHome", "BtnBackHomeLeft", "DecoBack"})
       if (const auto at = play.probe.ScreenPointOf(way)) {
         co_await play.finger.Tap(*at);
         break;
@@ -56,9 +57,18 @@ VELMO_WALKTHROUGH(screens) {
   using playtest::TapOn;
   bool found = false;
 
-  if (!play.Step("list")) co_return;
-  co_await playtest::Until(play, "Urge", found);
+  if (!play.Step("leave")) co_return;
+  co_await playtest::Until(play, "BtnBackHome", found);
   if (!found) co_return;
+  co_await Seconds(1);
+  co_await TapOn(play, "BtnBackHome");
+  co_await TapOn(play, "BtnConfirm");
+  co_await playtest::Until(play, "Decorate", found);
+  co_await Seconds(1);
+
+  if (!play.Step("list")) co_return;
+  co_await TapOn(play, "Care");
+  co_await playtest::Until(play, "Urge", found);
   co_await Seconds(1);
 
   if (!play.Step("unlock")) co_return;
@@ -88,10 +98,6 @@ VELMO_WALKTHROUGH(screens) {
   co_await Seconds(1);
   co_await TapOn(play, "Back");
 
-  if (!play.Step("care")) co_return;
-  co_await TapOn(play, "Care");
-  co_await playtest::Until(play, "Urge", found);
-  co_await TapOn(play, "Back");
   co_await playtest::Until(play, "Decorate", found);
   if (!playtest::AtHome(play)) log::Error("the walk did not end on the home screen");
   co_await Seconds(1);
