@@ -31,18 +31,18 @@ const std::vector<std::string>& GirlSteps() {
   return names;
 }
 
-Routine ReachGirlLevel(CareHand& hand, Play& play) {
+Routine ReachGirlLevel(CareHand& hand, Play&) {
   co_await WaitUntil([] { return InLevel("Level2"); });
   for (int step = 0; step < static_cast<int>(DogSteps().size()); ++step) co_await PlayDogStep(hand, step);
   co_await hand.Tap("BtnContinue");
   co_await Seconds(1.5);
   // The decoration screen follows, with an offer over it; once that is closed, its next button leads on to the
-  // next care level. The star counter covers the button's top, so the finger takes its lower part.
+  // next care level.
   for (int tries = 0; tries < 30 && !InLevel("Level10"); ++tries) {
-    if (hand.At("Close"))
-      co_await hand.Tap("Close");
-    else if (const auto next = hand.At("Next"))
-      co_await play.finger.Tap(*next + glm::vec2(0, 45));
+    if (hand.At("DogClose"))
+      co_await hand.Tap("DogClose");
+    else if (hand.At("DecoNext"))
+      co_await hand.Tap("DecoNext");
     co_await Seconds(1.5);
   }
   co_await WaitUntil([] { return InLevel("Level10"); });
@@ -50,8 +50,12 @@ Routine ReachGirlLevel(CareHand& hand, Play& play) {
 
 Routine PlayGirlStep(CareHand& hand, Play& play, int step, const GirlChoices& choices) {
   switch (step) {
-    case 0:  // the opening plays, then the first question
+    case 0:  // the opening plays, then the first question; the sign-in gifts may open over it once
       co_await StartOf(0);
+      for (int tries = 0; tries < 12 && !hand.At("BtnLeft"); ++tries) {
+        if (hand.At("Close")) co_await hand.Tap("Close");
+        co_await Seconds(1);
+      }
       co_await hand.Tap(choices.videoAtOpening ? "BtnRight" : "BtnLeft", 20);
       if (choices.videoAtOpening) co_await Seconds(5);
       break;
