@@ -73,8 +73,9 @@ void Role10Controller::OnInit() {
 }
 
 void Role10Controller::InitRoleRig() {
-  if (!mainRig || !roleLayer) return;
-  if (roleLayer->texture_zhongfaLuan) RigExtension::ChangeSkin(*mainRig, "touding", roleLayer->texture_zhongfaLuan);
+  if (!mainRig) return;
+  if (roleLayer && roleLayer->texture_zhongfaLuan)
+    RigExtension::ChangeSkin(*mainRig, "touding", roleLayer->texture_zhongfaLuan);
   RigExtension::CloseSlot(*mainRig, "xianglian");
 }
 

@@ -32,6 +32,20 @@ Rig* GirlTool::GirlRig() const {
   return girl ? girl->mainRig.Get() : nullptr;
 }
 
+void GirlTool::OpenStrip(std::vector<SpritePtr> icons, std::function<void(const SpritePtr&)> pick,
+                         ToolSelectModule mode) {
+  Ref<GirlTool> self(*this);
+  ToolSelectUI::Open(
+      icons,
+      [self, pick](const SpritePtr& s) {
+        if (self) pick(s);
+      },
+      {}, mode, 0,
+      [self, icons](ToolSelectUI&) {
+        if (self) self->ChangeIconState(icons);
+      });
+}
+
 namespace {
 
 // The view of the party questions: head to knees.
@@ -104,19 +118,7 @@ Routine JuQingSelectTool::Play() {
 // ---- the dress-up ----------------------------------------------------------------------------------------------
 
 void DressTool::ShowToolSelect() {
-  Ref<DressTool> self(*this);
-  ToolSelectUI::Open(
-      ToolChangeIcons,
-      [self](const SpritePtr& s) {
-        if (self) self->OnCardSelected(s);
-      },
-      [self](const SpritePtr& s) {
-        if (self) self->OnCardCancel(s);
-      },
-      ToolSelectModule::StepFront, 0,
-      [self](ToolSelectUI&) {
-        if (self) self->ChangeIconState(self->ToolChangeIcons);
-      });
+  OpenStrip(ToolChangeIcons, [this](const SpritePtr& s) { OnCardSelected(s); }, ToolSelectModule::StepFront);
 }
 
 Routine DressTool::Open(glm::vec2 focus, float size, float duration) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "care/level10/Role10Controller.h"
+#include "caretools/select/ToolSelectUI.h"
 #include "caretools/tool/BaseTool.h"
 
 namespace velmo {
@@ -25,6 +26,8 @@ class GirlTool : public BaseTool {
  protected:
   Role10Controller& Girl() const { return *Role10Controller::Ins(); }
   Rig* GirlRig() const;
+  // Opens the tool strip on `icons`, every card unlocked; a pick reaches `pick` while the tool lives.
+  void OpenStrip(std::vector<SpritePtr> icons, std::function<void(const SpritePtr&)> pick, ToolSelectModule mode);
   Ref<RoleLayer_10> _roleLayer;
 };
 
@@ -68,6 +71,7 @@ class XiFaTool : public GirlTool {
 
  protected:
   void Update(float dt) override;
+  void OnDestroyed() override;
 };
 
 // Step 4: the shower rinses the foam and the blood out of her hair.
@@ -80,6 +84,9 @@ class LinYuTool : public GirlTool {
   EffectSource* _audioSource = nullptr;
   void OnInit() override;
   void Describe(Fields& f) override;
+
+ protected:
+  void OnDestroyed() override;
 
  private:
   Routine Play();
@@ -111,6 +118,7 @@ class XiLianTool : public GirlTool {
 
  protected:
   void Update(float dt) override;
+  void OnDestroyed() override;
 
  private:
   void Dabbed(std::size_t i);

@@ -35,6 +35,12 @@ Ref<Node> HandHint() {
   return {};
 }
 
+// A tool's own loop ends with it, also when the player leaves for home.
+void StopLoop(EffectSource*& source) {
+  if (source) AudioMgr::Ins().StopSound(source);
+  source = nullptr;
+}
+
 void ShowWhiteClear(SpriteRenderer& sr) {
   sr.color = glm::vec4(1, 1, 1, 0);
   sr.GetNode().SetActive(true);
@@ -103,19 +109,7 @@ void XiFaTool::OnInit() {
 }
 
 void XiFaTool::ShowToolSelect() {
-  Ref<XiFaTool> self(*this);
-  ToolSelectUI::Open(
-      ToolChangeIcons,
-      [self](const SpritePtr& s) {
-        if (self) self->OnCardSelected(s);
-      },
-      [self](const SpritePtr& s) {
-        if (self) self->OnCardCancel(s);
-      },
-      ToolSelectModule::StepBack, 0,
-      [self](ToolSelectUI&) {
-        if (self) self->ChangeIconState(self->ToolChangeIcons);
-      });
+  OpenStrip(ToolChangeIcons, [this](const SpritePtr& s) { OnCardSelected(s); }, ToolSelectModule::StepBack);
 }
 
 void XiFaTool::OnCardSelected(const SpritePtr& sprite) {
@@ -183,6 +177,11 @@ void XiFaTool::Update(float dt) {
   }
 }
 
+void XiFaTool::OnDestroyed() {
+  StopLoop(_audioSource);
+  GirlTool::OnDestroyed();
+}
+
 void XiFaTool::Describe(Fields& f) {
   BaseTool::Describe(f);
   f("speed_XiTou", speed_XiTou)("ToolChangeIcons", ToolChangeIcons)("audio_xitou", audio_xitou);
@@ -228,6 +227,11 @@ Routine LinYuTool::Play() {
   _audioSource = nullptr;
   MoveOut(0.5f);
   Finish();
+}
+
+void LinYuTool::OnDestroyed() {
+  StopLoop(_audioSource);
+  GirlTool::OnDestroyed();
 }
 
 void LinYuTool::Describe(Fields& f) {
@@ -389,6 +393,11 @@ void XiLianTool::StepFinish() {
             Finish();
           }),
           0.5f);
+}
+
+void XiLianTool::OnDestroyed() {
+  StopLoop(_audioSource);
+  GirlTool::OnDestroyed();
 }
 
 void XiLianTool::Describe(Fields& f) {

@@ -50,20 +50,6 @@ std::vector<std::string> PressedNames() {
   return names;
 }
 
-template <class F>
-void Strip(BaseTool& tool, const std::vector<SpritePtr>& icons, F onPick) {
-  Ref<BaseTool> self(tool);
-  ToolSelectUI::Open(
-      icons,
-      [self, onPick](const SpritePtr& s) {
-        if (self) onPick(s);
-      },
-      {}, ToolSelectModule::StepBack, 0,
-      [self, icons](ToolSelectUI&) {
-        if (self) self->ChangeIconState(icons);
-      });
-}
-
 int IndexIn(const std::vector<SpritePtr>& icons, const SpritePtr& sprite) {
   const auto it = std::find(icons.begin(), icons.end(), sprite);
   return it == icons.end() ? -1 : static_cast<int>(it - icons.begin());
@@ -265,7 +251,7 @@ void FengShangKouTool::OnInit() {
 }
 
 void FengShangKouTool::ShowToolSelect() {
-  Strip(*this, ToolChangeIcons, [this](const SpritePtr& s) { OnCardSelected(s); });
+  OpenStrip(ToolChangeIcons, [this](const SpritePtr& s) { OnCardSelected(s); }, ToolSelectModule::StepBack);
 }
 
 void FengShangKouTool::OnCardSelected(const SpritePtr& sprite) {
@@ -358,7 +344,7 @@ void QuShangBaTool::OnInit() {
 }
 
 void QuShangBaTool::ShowToolSelect() {
-  Strip(*this, ToolChangeIcons, [this](const SpritePtr& s) { OnCardSelected(s); });
+  OpenStrip(ToolChangeIcons, [this](const SpritePtr& s) { OnCardSelected(s); }, ToolSelectModule::StepBack);
 }
 
 void QuShangBaTool::OnCardSelected(const SpritePtr& sprite) {

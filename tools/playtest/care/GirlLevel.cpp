@@ -15,26 +15,6 @@ bool InLevel(const char* scene) {
   return level && level->SceneName() == scene;
 }
 
-Routine StartOf(int index, double seconds = 30) {
-  const double until = Engine::Get().time.now + seconds;
-  while (BaseStepMgr::CurStepIndex != index && Engine::Get().time.now < until) co_await NextFrame();
-  if (BaseStepMgr::CurStepIndex != index) log::Error("step {} never started (at {})", index, BaseStepMgr::CurStepIndex);
-  co_await Seconds(0.6);
-}
-
-// Brings `tool` to whichever marked target (prefix1, prefix2, ...) still shows, until none does.
-Routine EachMark(CareHand& hand, std::string tool, std::string prefix, int count, double settle) {
-  for (int round = 0; round < count * 2; ++round) {
-    std::string next;
-    for (int i = 1; i <= count && next.empty(); ++i)
-      if (hand.At(prefix + std::to_string(i))) next = prefix + std::to_string(i);
-    if (next.empty()) co_return;
-    co_await hand.DragTo(tool, next);
-    co_await Seconds(settle);
-  }
-  log::Error("the {} targets were not all reached", prefix);
-}
-
 // The pair of tweezers in play: one per insect already taken, and the next.
 std::string Tweezers(CareHand& hand) {
   int taken = 3;
@@ -51,26 +31,31 @@ const std::vector<std::string>& GirlSteps() {
   return names;
 }
 
-Routine ReachGirlLevel(CareHand& hand, Play& play) {
+Routine ReachGirlLevel(CareHand& hand, Play&) {
   co_await WaitUntil([] { return InLevel("Level2"); });
   for (int step = 0; step < static_cast<int>(DogSteps().size()); ++step) co_await PlayDogStep(hand, step);
   co_await hand.Tap("BtnContinue");
   co_await Seconds(1.5);
   // The decoration screen follows, with an offer over it; once that is closed, its next button leads on to the
-  // next care level. The star counter covers the button's top, so the finger takes its lower part.
-  if (co_await hand.Await("Close", 10)) co_await hand.Tap("Close");
-  co_await Seconds(1.5);
-  for (int tries = 0; tries < 10 && !InLevel("Level10"); ++tries) {
-    if (const auto next = hand.At("Next")) co_await play.finger.Tap(*next + glm::vec2(0, 45));
-    co_await Seconds(2);
+  // next care level.
+  for (int tries = 0; tries < 30 && !InLevel("Level10"); ++tries) {
+    if (hand.At("DogClose"))
+      co_await hand.Tap("DogClose");
+    else if (hand.At("DecoNext"))
+      co_await hand.Tap("DecoNext");
+    co_await Seconds(1.5);
   }
   co_await WaitUntil([] { return InLevel("Level10"); });
 }
 
 Routine PlayGirlStep(CareHand& hand, Play& play, int step, const GirlChoices& choices) {
   switch (step) {
-    case 0:  // the opening plays, then the first question
+    case 0:  // the opening plays, then the first question; the sign-in gifts may open over it once
       co_await StartOf(0);
+      for (int tries = 0; tries < 12 && !hand.At("BtnLeft"); ++tries) {
+        if (hand.At("Close")) co_await hand.Tap("Close");
+        co_await Seconds(1);
+      }
       co_await hand.Tap(choices.videoAtOpening ? "BtnRight" : "BtnLeft", 20);
       if (choices.videoAtOpening) co_await Seconds(5);
       break;
@@ -115,7 +100,7 @@ Routine PlayGirlStep(CareHand& hand, Play& play, int step, const GirlChoices& ch
     case 6:  // the face wash
       co_await StartOf(6);
       co_await Seconds(0.6);
-      co_await EachMark(hand, "CleanserBottle", "CleanserMark", 3, 1.2);
+      co_await EachTarget(hand, "CleanserBottle", "CleanserMark", 3, 1.2);
       co_await Seconds(1);
       co_await hand.Hold(5.5);
       co_await Seconds(3.5);
@@ -125,7 +110,7 @@ Routine PlayGirlStep(CareHand& hand, Play& play, int step, const GirlChoices& ch
     case 7:  // the ointment
       co_await StartOf(7);
       co_await Seconds(1);
-      co_await EachMark(hand, "Tube", "OintmentMark", 3, 1.5);
+      co_await EachTarget(hand, "Tube", "OintmentMark", 3, 1.5);
       co_await hand.PressNext();
       break;
     case 8:  // the cut: stitches along each line, or the wand
