@@ -1,0 +1,158 @@
+#include "SkinLevel.h"
+
+#include "caretools/step/BaseStepMgr.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+
+namespace velmo::playtest {
+
+namespace {
+
+Routine StartOf(int index, double seconds = 20) {
+  const double until = Engine::Get().time.now + seconds;
+  while (BaseStepMgr::CurStepIndex != index && Engine::Get().time.now < until) co_await NextFrame();
+  if (BaseStepMgr::CurStepIndex != index) log::Error("step {} never started (at {})", index, BaseStepMgr::CurStepIndex);
+  co_await Seconds(0.6);
+}
+
+}  // namespace
+
+const std::vector<std::string>& SkinSteps() {
+  static const std::vector<std::string> names{"opening", "blotting", "dark circles", "concealer",  "contour",
+                                              "nose",    "blush",    "lenses",       "eye shadow", "lipstick",
+                                              "hair",    "outfit",   "photo"};
+  return names;
+}
+
+Routine PlaySkinStep(CareHand& hand, int step, bool massager) {
+  const auto next = [&] { return hand.At("BtnNextStep").has_value(); };
+  switch (step) {
+    case 0: {  // opening: the story popup, when it comes
+      if (co_await hand.Await("BtnLeft", 12)) co_await hand.Tap("BtnLeft");
+      break;
+    }
+    case 1: {  // blotting
+      co_await StartOf(1);
+      co_await Seconds(2.5);
+      for (int paper = 1; paper <= 4; ++paper) {
+        co_await Seconds(1.2);
+        std::string spot;
+        for (int i = 1; i <= 4 && spot.empty(); ++i)
+          if (hand.At("OilySpot" + std::to_string(i))) spot = "OilySpot" + std::to_string(i);
+        if (spot.empty()) break;
+        co_await hand.DragTo("Paper" + std::to_string(paper), spot);
+        co_await Seconds(1.2);
+      }
+      co_await hand.Await("ClickHand", 5);
+      co_await hand.Hold(0.2);
+      co_await hand.PressNext();
+      break;
+    }
+    case 2: {  // dark circles
+      co_await StartOf(2);
+      co_await hand.PickCard(massager ? 3 : 0);
+      co_await Seconds(1.2);
+      if (massager) {
+        co_await hand.RubOver("HeiYanQuanTool", "dark-circle-right", [&] { return !hand.At("dark-circle-right"); });
+        co_await Seconds(1.5);
+        co_await hand.RubOver("HeiYanQuanTool", "dark-circle-left", next);
+      } else {
+        co_await hand.DragTo("PatchRight1", "PatchSpotRight1");
+        co_await Seconds(0.8);
+        co_await hand.DragTo("PatchLeft1", "PatchSpotLeft1");
+        co_await Seconds(2.5);
+        co_await hand.Hold(0.2);
+      }
+      co_await hand.PressNext();
+      break;
+    }
+    case 3: {  // concealer
+      co_await StartOf(3);
+      co_await hand.PickCard(1);
+      co_await Seconds(1);
+      for (const char* hint : {"Hint1", "Hint2", "Hint3"}) {
+        co_await hand.DragTo("Wand", hint);
+        co_await Seconds(2);
+      }
+      co_await hand.Hold(12, next);
+      co_await hand.PressNext();
+      break;
+    }
+    case 4: {  // contour
+      co_await StartOf(4);
+      co_await Seconds(2.5);
+      co_await hand.RubOver("YinYingTool", "contour", next);
+      co_await hand.PressNext();
+      break;
+    }
+    case 5: {  // nose shadow and highlight
+      co_await StartOf(5);
+      co_await Seconds(1.2);
+      co_await hand.DragTo("BiZiYinYingTool", "nose-shadow");
+      co_await Seconds(6.5);
+      co_await hand.DragTo("BiZiYinYingTool", "nose-highlight");
+      co_await hand.PressNext();
+      break;
+    }
+    case 6: {  // blush
+      co_await StartOf(6);
+      co_await hand.PickCard(0);
+      co_await Seconds(2.5);
+      co_await hand.RubOver("SaiHongTool", "Blush-pink", next);
+      co_await hand.PressNext();
+      break;
+    }
+    case 7: {  // lenses
+      co_await StartOf(7);
+      co_await hand.PickCard(1);
+      co_await Seconds(2.5);
+      co_await hand.DragTo("LensRight", "white-right");
+      co_await Seconds(2.5);
+      co_await hand.DragTo("LensLeft", "white-left");
+      co_await hand.PressNext();
+      break;
+    }
+    case 8: {  // eye shadow
+      co_await StartOf(8);
+      co_await hand.PickCard(0);
+      co_await Seconds(1.5);
+      co_await hand.RubOver("YanYingTool", "ShadeShutRight-lilac",
+                            [&] { return hand.At("ShadeShutLeft-lilac") && !hand.At("ShadeShutRight-lilac"); });
+      co_await Seconds(1.5);
+      co_await hand.RubOver("YanYingTool", "ShadeShutLeft-lilac", next);
+      co_await hand.PressNext();
+      break;
+    }
+    case 9: {  // lipstick
+      co_await StartOf(9);
+      co_await hand.PickCard(2);
+      co_await Seconds(2.5);
+      co_await hand.RubOver("KouHongTool", "Lipstick-berry", next);
+      co_await hand.PressNext();
+      break;
+    }
+    case 10: {  // hair
+      co_await StartOf(10);
+      co_await hand.PickCard(1);
+      co_await Seconds(1);
+      co_await hand.PressNext();
+      break;
+    }
+    case 11: {  // outfit
+      co_await StartOf(11);
+      co_await hand.PickCard(2);
+      co_await Seconds(1);
+      co_await hand.PressNext();
+      break;
+    }
+    case 12: {  // photo
+      co_await hand.Tap("BtnCapture");
+      if (!co_await hand.Await("BtnContinue", 15)) co_return;
+      co_await Seconds(1);
+      break;
+    }
+    default: log::Error("the skin care level has no step {}", step);
+  }
+}
+
+}  // namespace velmo::playtest
