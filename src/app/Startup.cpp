@@ -7,6 +7,7 @@
 #include "caretools/peel/TearOffPlus.h"
 #include "caretools/peel/TearOffTool.h"
 #include "decoration/Catalogue.h"
+#include "decoration/ZhXHomeCtrl.h"
 #include "devtools/GUITestMgr.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "framework/module/ModuleMgr.h"
 #include "framework/res/ResMgr.h"
 #include "framework/rig/RigExtension.h"
+#include "framework/screen/UIMgr.h"
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/startup/StartScene.h"
 #include "framework/util/UtilScreen.h"
@@ -106,6 +108,8 @@ void JoinHooks() {
     UI::_PackMasterGameUI::MiniGameDataModel::OnInit();
     EconomySystem::EconomyDataModel::OnInit();
   };
+  // The sign-in's rules open its panel.
+  ModelHooks::openSevenDaysPanel = [] { UIMgr::Open("SevenDaysPanel"); };
   // Scripted sequences raise the one input-blocking overlay.
   const auto rayMask = [](bool on) { on ? Util::OpenRayMask() : Util::CloseRayMask(); };
   GameCamera::rayMask = rayMask;
@@ -125,6 +129,10 @@ void JoinHooks() {
   };
   hooks.netAvailable = [] { return AppConst::GetSettings().networkReachable; };
   // The mini-game list reaches the carpet level through these.
+  screens::ScreenHooks::showHomeRoom = [] { Logic::ZhuangXiuHome::ZhXHomeCtrl::Ins().Init(); };
+  screens::ScreenHooks::hideHomeRoom = [] {
+    if (auto* home = Logic::ZhuangXiuHome::ZhXHomeCtrl::Existing()) home->HideZhXHome();
+  };
   screens::ScreenHooks::cleanCarpets = [] { return Logic::Level8::Level8DataModel::CurDiTanUnlockLevelIndex(); };
   screens::ScreenHooks::enterFirstCarpet = [] {
     Logic::Level8::Level8DataModel::FinishCount(1);

@@ -21,8 +21,17 @@ int BgRoom() { return ZhuangXiu::Save::RoomIdBg(); }
 
 }  // namespace
 
-ZhXHomeCtrl& ZhXHomeCtrl::Ins() {
+namespace {
+Ref<ZhXHomeCtrl>& Instance() {
   static Ref<ZhXHomeCtrl> ins;
+  return ins;
+}
+}  // namespace
+
+ZhXHomeCtrl* ZhXHomeCtrl::Existing() { return Instance().Get(); }
+
+ZhXHomeCtrl& ZhXHomeCtrl::Ins() {
+  Ref<ZhXHomeCtrl>& ins = Instance();
   if (!ins) {
     World& world = Engine::Get().world;
     Node& node = world.Create("ZhXHome");

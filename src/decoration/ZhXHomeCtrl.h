@@ -15,6 +15,8 @@ class ZhXHomeCtrl : public Component {
   VELMO_COMPONENT("Logic::ZhuangXiuHome::ZhXHomeCtrl")
 
   static ZhXHomeCtrl& Ins();
+  // The one object if it has been made; hiding never needs to make it.
+  static ZhXHomeCtrl* Existing();
 
   std::vector<Ref<Node>> allFurniture;
   std::map<std::string, Ref<Node>> mDict;

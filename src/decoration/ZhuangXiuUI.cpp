@@ -340,10 +340,12 @@ void ZhuangXiuUI::Exit(bool next) {
     modules.LoadCareGame();
   } else {
     auto leave = [] {
-      if (ModuleMgr::Ins().CurModule() && !ModuleMgr::Ins().CurModule()->IsGlobal())
-        ModuleMgr::Ins().UnloadCurModule(true);
       UIMgr::Close("ZhuangXiuUI");
       UIMgr::Close("TopCommonUI");
+      if (ModuleMgr::Ins().CurModule() && !ModuleMgr::Ins().CurModule()->IsGlobal())
+        ModuleMgr::Ins().UnloadCurModule(true);
+      // Back at the hub nothing else takes the loading screen down, and it would cover the home screen.
+      UIMgr::Close("LoadUI");
     };
     if (!UIMgr::Open("LoadUI", {}, [leave](BaseUI&) { leave(); })) leave();
   }

@@ -34,6 +34,10 @@ Node* FindVisible(Node& node, std::string_view path) {
 }  // namespace
 
 std::optional<glm::vec2> GameProbe::ScreenPointOf(const std::string& name) {
+  // The first node of the name, as it always was; when that one is hidden, the first visible one of the name or
+  // path.
+  for (const auto& root : game_.GetEngine().world.Roots())
+    if (Node* node = root->FindDeep(name); node && node->ActiveInHierarchy()) return game_.ScreenPointOf(*node);
   for (const auto& root : game_.GetEngine().world.Roots())
     if (Node* node = FindVisible(*root, name))
       if (auto at = game_.ScreenPointOf(*node)) return at;

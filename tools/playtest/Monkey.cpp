@@ -1,5 +1,8 @@
 #include "Monkey.h"
 
+#include "framework/module/ModuleMgr.h"
+#include "framework/util/UtilScreen.h"
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 
@@ -42,6 +45,13 @@ Routine Monkey(Play& play, const Walkthrough& walk, double seconds) {
     co_await play.finger.Release();
   }
   co_await Mischief(play, seconds);
+  // A mini game has no way back but playing on: there the way on is that nothing blocks the finger.
+  if (const BaseModule* module = ModuleMgr::Ins().CurModule();
+      module && module->CurModuleType() == ModuleType::MiniGame) {
+    co_await Seconds(3);
+    if (Util::RayMaskOpen()) log::Error("the mini game is left blocked after the mischief");
+    co_return;
+  }
   const HomeRoute& home = GetHomeRoute();
   if (!home.goHome) co_return;
   co_await home.goHome(play);

@@ -18,6 +18,15 @@ std::function<void()> GameCamera::Finisher(std::function<void()> finishCb, Camer
   };
 }
 
+void GameCamera::TakeWorldCanvasInput() {
+  auto* ui = Engine::Get().Find<UiSystem>();
+  if (!ui) return;
+  ui->screenToWorld = [](glm::vec2 px) {
+    const GameCamera* cam = Ins();
+    return cam && cam->gameCamera ? cam->gameCamera->ScreenToWorld(px) : glm::vec3(NAN);
+  };
+}
+
 float GameCamera::SizeOf(CameraSizeType sizeType) {
   switch (sizeType) {
     case CameraSizeType::Size3: return 3;

@@ -37,6 +37,8 @@ class GameCamera : public SingletonMono<GameCamera> {
   static inline std::function<void(bool on)> rayMask;
 
   static float SizeOf(CameraSizeType sizeType);
+  // World canvases take the finger through whichever game camera is current when it lands.
+  static void TakeWorldCanvasInput();
 
   // ---- the view, in world units, from the camera as it is now
   float CameraHeigh() const;

@@ -15,6 +15,7 @@ VELMO_REGISTER(SliderCheckLine);
 
 void SliderCheckLine::OnInit() {
   GetNode().SetActive(true);
+  GameCamera::TakeWorldCanvasInput();
   if (!slider || !recttransformRoot || !recttransformBg) {
     log::Error("check line '{}' lacks its slider or rectangles", GetNode().Name());
     return;

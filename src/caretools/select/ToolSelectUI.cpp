@@ -81,6 +81,7 @@ void ToolSelectUI::OnOpen(const ArgTuple& tuple) {
   TimerExtension::StartTimer(
       this,
       [this] {
+        FitRow();
         if (contentSizeFitter) contentSizeFitter->fitContent = false;
         if (horizontalLayoutGroup) horizontalLayoutGroup->SetEnabled(false);
         // The cards rest where the layout left them.
@@ -98,6 +99,13 @@ void ToolSelectUI::OnOpen(const ArgTuple& tuple) {
         },
         to, 0.5);
   }
+}
+
+// A row longer than the tray shrinks to fit it, so that no card hides beyond the screen or under the next button.
+void ToolSelectUI::FitRow() {
+  if (!contentRectTrans || !bodyRectTrans) return;
+  const float room = bodyRectTrans->Size().x - kTrayMargin, wide = contentRectTrans->Size().x;
+  contentRectTrans->GetNode().SetScale(wide > room && room > 0 ? room / wide : 1.f);
 }
 
 void ToolSelectUI::OnClose() { BaseUI::OnClose(); }

@@ -61,6 +61,8 @@ class ToolSelectUI : public BaseUI {
   void Describe(Fields& f) override;
 
  private:
+  static constexpr float kTrayMargin = 80;  // the tray's rim, both sides together
+  void FitRow();
   std::vector<SpritePtr> _allIcon;
   ToolSelectModule _toolSelectModule = ToolSelectModule::StepBack;
   SpriteAction _clickCb;

@@ -14,6 +14,7 @@ Tween Glide(Node& hand, glm::vec3 world, double seconds) {
   Ref<RectTransform> rect(hand.Get<RectTransform>());
   Node* parent = hand.Parent();
   if (!rect || !parent) return {};
+  rect->ApplyUpward();
   const glm::vec2 from = rect->anchoredPosition;
   const glm::vec2 to = from + glm::vec2(parent->ToLocal(world) - hand.Position());
   Tween tween = To(

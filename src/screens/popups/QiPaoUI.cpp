@@ -29,6 +29,8 @@ void QiPaoUI::OnOpen(const ArgTuple& tuple) {
   if (QiPaoTran && endTran && QiPaoTran->Get<RectTransform>() && QiPaoTran->Parent()) {
     // Drifts to the end's x, in the rectangle's own terms.
     Ref<RectTransform> rect(QiPaoTran->Get<RectTransform>());
+    rect->ApplyUpward();  // just built: placed where its anchors say before it is measured
+    if (auto* endRect = endTran->Get<RectTransform>()) endRect->ApplyUpward();
     const glm::vec3 end = QiPaoTran->Parent()->ToLocal(endTran->WorldPosition());
     const float from = rect->anchoredPosition.x;
     const float to = from + end.x - QiPaoTran->Position().x;

@@ -36,10 +36,10 @@ TEST_F(HomeScreensTest, TheTopBarFollowsTheBalanceAndItsRootLetsTheFingerThrough
 }
 
 TEST_F(HomeScreensTest, ThePlayButtonStartsTheDaysLevelOnlyWhenItIsBuilt) {
-  ModuleMgr::Ins().careLv(2);  // the second of the order: care level 10
+  ModuleMgr::Ins().careLv(4);  // the fourth of the order: care level 1, which is not built
   HomeNewUI& home = Open<HomeNewUI>();
   const std::string day = home.text_Day->Shown();
-  EXPECT_NE(day.find('2'), std::string::npos) << day;
+  EXPECT_NE(day.find('4'), std::string::npos) << day;
   EXPECT_EQ(day.find("##"), std::string::npos) << day;
 
   TapOn(home.btn_startGame->GetNode());
@@ -47,12 +47,12 @@ TEST_F(HomeScreensTest, ThePlayButtonStartsTheDaysLevelOnlyWhenItIsBuilt) {
   EXPECT_EQ(ModuleMgr::Ins().CurModule(), nullptr);
 
   std::vector<std::string> loaded;
-  AddModule("Level10Module", ModuleType::Care, "Level10", loaded);
+  AddModule("Level1Module", ModuleType::Care, "Level1", loaded);
   TapOn(home.btn_startGame->GetNode());
   EXPECT_FALSE(IsOpen("HomeNewUI"));
   EXPECT_FALSE(IsOpen("TopCommonUI"));
-  EXPECT_EQ(loaded, std::vector<std::string>{"Level10"});
-  EXPECT_EQ(ModuleMgr::Ins().nowlv(), 2);
+  EXPECT_EQ(loaded, std::vector<std::string>{"Level1"});
+  EXPECT_EQ(ModuleMgr::Ins().nowlv(), 4);
 }
 
 TEST_F(HomeScreensTest, LockedCardsOfferAnUnlockAndOpenOnesAStart) {
@@ -130,9 +130,13 @@ TEST_F(HomeScreensTest, MiniGameCardsShowProgressAndAGameWithNoLevelsDividesByNo
   EXPECT_EQ(storage.curLevelProgress->Shown(), "2/0");
   EXPECT_EQ(storage.sliderGameProgress->Value(), 0.f);
 
-  // Entering a game takes one ticket.
+  // A level game costs its tickets when it is entered, and input waits for it to load.
   TapOn(list._allLevelCard[0]->GetNode());
-  EXPECT_EQ(Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(), tickets - 1);
+  const int cost = ConfigMgr::Ins().ConfigModel.TicketsData.miniGameConsumeTicketsCount;
+  EXPECT_EQ(Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(), tickets - cost);
+  EXPECT_TRUE(ui.Blocked());
+  TapOn(list._allLevelCard[0]->GetNode());  // held off: no second charge
+  EXPECT_EQ(Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(), tickets - cost);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/module/BaseModule.h"
 #include "screens/popups/HintUI.h"
 #include "screens/popups/PropsUnlockUI.h"
+#include "screens/popups/QiPaoUI.h"
 #include "screens/popups/SeasonalPopupUI.h"
 
 namespace velmo::test {
@@ -17,9 +18,11 @@ using Logic::Global::UI::PropsUnlockUI;
 using Logic::Global::UI::ShengDanUI;
 using Logic::Global::UI::_HintUI::HintUI;
 
+// The carpet level as its module stands while the level plays: its scene is not needed here.
 class PlainModule : public BaseModule {
  public:
   static constexpr const char* kModuleName = "PopupsTestModule";
+  void OnLoad(const ModuleAttribute& attribute, const ArgTuple&) override { moduleAttribute = attribute; }
 };
 
 class RewardPopupsTest : public RewardScreensTest {
@@ -86,6 +89,18 @@ TEST_F(RewardPopupsTest, AGreetingOpenedWithoutAFollowUpClosesCleanly) {
   TapOn(followed.btnClose->GetNode(), 2);
   Play(0.3);
   EXPECT_EQ(after, 1);
+}
+
+TEST_F(RewardPopupsTest, TheBubbleCrossesTheScreenWithItsToolAndClosesItself) {
+  QiPaoUI& bubble = Open<QiPaoUI>(ArgTuple(Look(), std::function<void()>(), std::function<void()>()));
+  const auto x = [&] { return ui.WorldToScreen(RectTransform::On(*bubble.QiPaoTran).WorldCenter()).x; };
+  EXPECT_GT(x(), 1080);  // it comes in from the right
+  EXPECT_EQ(bubble.QiPaoImg->GetSprite(), Look());
+  Play(9);  // past the middle half way through, as it eases out
+  EXPECT_GT(x(), 0);
+  EXPECT_LT(x(), 540);
+  Play(9.5);
+  EXPECT_EQ(UIMgr::Get(QiPaoUI::kTypeName), nullptr);
 }
 
 }  // namespace

@@ -6,10 +6,8 @@
 
 namespace velmo::playtest {
 
-namespace {
-
 // Waits for the step to start, logging when it never does.
-Routine StartOf(int index, double seconds = 20) {
+Routine StartOf(int index, double seconds) {
   const double until = Engine::Get().time.now + seconds;
   while (BaseStepMgr::CurStepIndex != index && Engine::Get().time.now < until) co_await NextFrame();
   if (BaseStepMgr::CurStepIndex != index) log::Error("step {} never started (at {})", index, BaseStepMgr::CurStepIndex);
@@ -29,8 +27,6 @@ Routine EachTarget(CareHand& hand, std::string tool, std::string prefix, int cou
   }
   log::Error("the {} targets were not all reached", prefix);
 }
-
-}  // namespace
 
 const std::vector<std::string>& DogSteps() {
   static const std::vector<std::string> names{"opening",  "detangle", "brush",    "parasites", "ear hairs",

@@ -28,7 +28,7 @@ VELMO_WALKTHROUGH(decoration) {
     });
     co_await Seconds(3.2);
     // The puppy offer: taken with a video in the first room, closed in the others.
-    if (const auto offer = play.probe.ScreenPointOf(room == 1 ? "Adopt" : "Close")) {
+    if (const auto offer = play.probe.ScreenPointOf(room == 1 ? "DogAdopt" : "DogClose")) {
       co_await play.finger.Tap(*offer);
       co_await Seconds(1);
     }
@@ -56,13 +56,13 @@ VELMO_WALKTHROUGH(decoration) {
   }
   if (!play.Step("home")) co_return;
   // The last room becomes the home background.
-  if (const auto setBg = play.probe.ScreenPointOf("SetBG")) {
+  if (const auto setBg = play.probe.ScreenPointOf("DecoSetBG")) {
     co_await play.finger.Tap(*setBg);
     co_await Seconds(0.5);
   }
   if (!Deco::Save::ShowZhXHome() || Deco::Save::RoomIdBg() != Deco::kRoomCount)
     log::Error("the background switch did not take room {}", Deco::kRoomCount);
-  const auto back = play.probe.ScreenPointOf("Back");
+  const auto back = play.probe.ScreenPointOf("DecoBack");
   if (!back) {
     log::Error("no way back home");
     co_return;

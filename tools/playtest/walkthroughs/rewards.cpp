@@ -124,7 +124,6 @@ VELMO_WALKTHROUGH(rewards) {
     UIMgr::Open(seasonal);
     co_await Shown(play, "Present");
     co_await Seconds(0.3);
-    play.probe.Shot(std::string(seasonal) + ".png");
     co_await TapNamed(play, "Close");
     co_await Seconds(0.3);
   }
