@@ -16,14 +16,13 @@
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/util/UtilScreen.h"
 #include "framework/util/UtilValues.h"
-#include "screens/models/EconomyDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "screens/tickets/TicketsCheck.h"
 #include "services/analytics/DaDianMgr.h"
 
 namespace velmo::Logic::PackMaster {
 namespace {
 
-using Global::EconomySystem::EconomyDataModel;
 using Global::UI::_LevelListUI::LevelState;
 using Global::UI::_PackMasterGameUI::MiniGameDataModel;
 
@@ -63,21 +62,7 @@ int MiniGameBaseModule::ClampedLevel(const ArgTuple& obj) const {
 }
 
 bool MiniGameBaseModule::MiniGameEnterTicketsCheck(const std::string& miniGameName) {
-  const int cost = EconomyDataModel::TicketsConfig().miniGameConsumeTicketsCount;
-  const int balance = EconomyDataModel::MiniGameTicketsCount();
-  if (balance < cost) {
-    UIMgr::Open("GameTicketsAddUI", ArgTuple(ModuleType::MiniGame, 0));
-    return false;
-  }
-  EconomyDataModel::MiniGameTicketsCount(balance - cost);
-  Util::ShowGameTicketsTips(ModuleType::MiniGame, {0, 0}, 0);
-  if (auto& task = Hooks().analyticsTask)
-    task("game", "content", "consume",
-         {{"consume_position", GetGameID(miniGameName)},
-          {"value", cost},
-          {"current_total_value", EconomyDataModel::MiniGameTicketsCount()}},
-         true);
-  return true;
+  return Global::EconomySystem::MiniGameEnterTicketsCheck(miniGameName);
 }
 
 void MiniGameBaseModule::RandomGameBg() {

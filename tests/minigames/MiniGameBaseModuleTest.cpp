@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/startup/FrameworkHooks.h"
 #include "screens/models/EconomyDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/models/ModelsFixture.h"
@@ -46,18 +45,12 @@ TEST_F(MiniGameBaseModuleTest, IdsComeFromTheFixedTableAndLevelCountsFromTheConf
 }
 
 TEST_F(MiniGameBaseModuleTest, AStartSpendsItsCostDownToNothingAndIsRefusedWhenShort) {
-  std::vector<std::pair<std::string, int>> spent;
-  Hooks().analyticsTask = [&](auto, auto, std::string_view action, const auto& pairs, bool) {
-    spent.emplace_back(action, pairs.at(2).second);
-  };
   const int cost = EconomyDataModel::TicketsConfig().miniGameConsumeTicketsCount;
   EconomyDataModel::MiniGameTicketsCount(cost);
   EXPECT_TRUE(MiniGameBaseModule::MiniGameEnterTicketsCheck("BaleGame"));
   EXPECT_EQ(EconomyDataModel::MiniGameTicketsCount(), 0);
   EXPECT_FALSE(MiniGameBaseModule::MiniGameEnterTicketsCheck("BaleGame"));
   EXPECT_EQ(EconomyDataModel::MiniGameTicketsCount(), 0);
-  EXPECT_EQ(spent, (std::vector<std::pair<std::string, int>>{{"consume", 0}}));
-  Hooks().Reset();
 }
 
 TEST_F(MiniGameBaseModuleTest, AWonLevelIsPassedAndOpensTheNextOneUnlessItIsPassedAlready) {

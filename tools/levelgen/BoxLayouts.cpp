@@ -82,7 +82,7 @@ GeneratedLayout Storage(const StorageLevel& level) {
     << "  - name: StorageBox_" << (level.number - 1) % 5 + 1 << "\n"
     << "    at: " << V(level.boxAt) << "\n"
     << "    children:\n"
-    << "      - {name: Back, at: [0, 0], sprite: packing/boxes#back@" << tone
+    << "      - {name: Rear, at: [0, 0], sprite: packing/boxes#back@" << tone
     << ", order: -8, SpriteRenderer: {size: " << V(level.boxSize) << "}}\n";
   const glm::vec2 half = level.boxSize / 2.0f;
   for (int c = 1; c < level.columns; ++c)

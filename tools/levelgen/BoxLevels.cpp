@@ -116,7 +116,9 @@ std::vector<PackingLevel> MakePacking(const Recipe& recipe) {
       float need = 0, widest = 0;
       for (const Thing& thing : pool) {
         if (static_cast<int>(chosen.size()) == wanted) break;
-        const float turn = 90.0f * static_cast<float>(dice.Int(0, 3));
+        // Upright or lying on either side; never upside down, which reads as a mistake (a cactus, a candle).
+        static constexpr float kTurns[] = {0, 90, 270};
+        const float turn = kTurns[dice.Int(0, 2)];
         const glm::vec2 fp = Footprint(thing, turn);
         if (fp.x + 2 * kClearance > maxWidth || fp.y + 2 * kClearance > 9.0f) continue;
         chosen.emplace_back(thing, turn);

@@ -15,6 +15,9 @@
 #include "framework/module/ModuleMgr.h"
 #include "minigames/packing/StorageObj.h"
 #include "minigames/pairpacking/LevelHolder.h"
+#include "screens/gamelist/GameListUI.h"
+#include "screens/levellist/LevelListUI.h"
+#include "screens/models/EconomyDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
 
 namespace velmo::playtest::boxgames {
@@ -291,6 +294,120 @@ Routine PlayLevels(Play& play, Game game, int first, int count) {
     co_await Seconds(0.3);
     if (!Passed(i)) log::Error("{} level {} was not won", names[which], i + 1);
   }
+}
+
+namespace {
+
+// Waits up to `seconds` for a visible node of that name or path, then taps it; false (logged) if it never shows.
+Routine TapWhenShown(Play& play, const char* name, bool& tapped, double seconds = 8) {
+  tapped = false;
+  const double until = Engine::Get().time.now + seconds;
+  while (!play.probe.ScreenPointOf(name) && Engine::Get().time.now < until) co_await Seconds(0.1);
+  const auto at = play.probe.ScreenPointOf(name);
+  if (!at) {
+    log::Error("step {}: '{}' never showed", play.step, name);
+    co_return;
+  }
+  co_await play.finger.Tap(*at);
+  tapped = true;
+}
+
+template <class T>
+std::vector<T*> AllShown() {
+  std::vector<T*> out;
+  for (const auto& root : Engine::Get().world.Roots()) root->GetAllInChildren(out, false);
+  std::erase_if(out, [](T* c) { return !c->GetNode().ActiveInHierarchy(); });
+  return out;
+}
+
+int Tickets() { return Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(); }
+
+}  // namespace
+
+Routine PlayByScreens(Play& play, Game game) {
+  using Logic::Global::UI::_GameListUI::MiniGameCard;
+  using Logic::Global::UI::_LevelListUI::LittleGameLevelCard;
+  static const char* const scenes[] = {"PackMaster", "StorageStory", "BaleGame"};
+  const auto which = static_cast<std::size_t>(game);
+  bool ok = false;
+  if (!play.Step("home")) co_return;
+  co_await WaitUntil([&] { return play.game.TakesTouch(); });
+  // A new player starts in the first care level, or on the care-level list while no level is built; either's
+  // back button leads home.
+  co_await WaitUntil([&] {
+    return play.probe.ScreenPointOf("MiniGames") || play.probe.ScreenPointOf("Urge") ||
+           play.probe.ScreenPointOf("BtnBackHome");
+  });
+  co_await Seconds(1);
+  if (play.probe.ScreenPointOf("BtnBackHome")) {
+    co_await TapWhenShown(play, "BtnBackHome", ok);
+    if (!ok) co_return;
+    co_await TapWhenShown(play, "BtnConfirm", ok);  // leaving the care level asks first
+    if (!ok) co_return;
+  } else if (!play.probe.ScreenPointOf("MiniGames")) {
+    co_await TapWhenShown(play, "Back", ok);
+    if (!ok) co_return;
+  }
+  co_await TapWhenShown(play, "MiniGames", ok);
+  if (!ok) co_return;
+
+  if (!play.Step("card")) co_return;
+  co_await WaitUntil([] { return !AllShown<MiniGameCard>().empty(); });
+  co_await Seconds(0.8);
+  MiniGameCard* card = nullptr;
+  for (MiniGameCard* c : AllShown<MiniGameCard>())
+    if (c->Param().moduleKey == scenes[which]) card = c;
+  const auto cardAt = card ? play.game.ScreenPointOf(card->GetNode()) : std::nullopt;
+  if (!cardAt) {
+    log::Error("the mini-game list has no card for {}", scenes[which]);
+    co_return;
+  }
+  const int before = Tickets();
+  co_await play.finger.Tap(*cardAt);
+  co_await WaitUntil([] { return FindRoot("Level1") != nullptr; });
+  if (Tickets() != before - 1)
+    log::Error("entering {} did not spend a ticket ({} before, {} after)", scenes[which], before, Tickets());
+
+  const auto& recipe = Levels();
+  const auto packing = game == Game::Packing ? levelgen::MakePacking(recipe) : std::vector<levelgen::PackingLevel>();
+  const auto storage = game == Game::Storage ? levelgen::MakeStorage(recipe) : std::vector<levelgen::StorageLevel>();
+  const auto pairs = game == Game::Pairs ? levelgen::MakePairs(recipe) : std::vector<levelgen::PairLevel>();
+  for (int i = 0; i < 2; ++i) {
+    if (!play.Step("level" + std::to_string(i + 1))) co_return;
+    co_await WaitForLevel(play, i);
+    if (!play.Step("level" + std::to_string(i + 1) + "-won")) co_return;
+    const auto at = static_cast<std::size_t>(i);
+    if (game == Game::Packing) co_await WinPacking(play, packing[at]);
+    if (game == Game::Storage) co_await WinStorage(play, storage[at]);
+    if (game == Game::Pairs) co_await WinPairs(play, pairs[at]);
+    if (!Passed(i)) log::Error("level {} was not won", i + 1);
+
+    if (!play.Step("win" + std::to_string(i + 1))) co_return;
+    co_await Seconds(1);
+    if (i == 0) {
+      const int spent = Tickets();
+      co_await TapWhenShown(play, "Next", ok);
+      if (!ok) co_return;
+      co_await WaitUntil([] { return FindRoot("Level2") != nullptr; });
+      if (Tickets() != spent - 1) log::Error("the next level did not spend a ticket");
+    }
+  }
+  if (!play.Step("grid")) co_return;
+  co_await TapWhenShown(play, "Levels", ok);
+  if (!ok) co_return;
+  co_await WaitUntil([] { return !AllShown<LittleGameLevelCard>().empty(); });
+  co_await Seconds(1);
+  LittleGameLevelCard* third = nullptr;
+  for (LittleGameLevelCard* c : AllShown<LittleGameLevelCard>())
+    if (c->LevelIndex() == 2) third = c;
+  const auto cellAt = third ? play.game.ScreenPointOf(third->GetNode()) : std::nullopt;
+  if (!cellAt) {
+    log::Error("the level grid shows no cell for the third level");
+    co_return;
+  }
+  co_await play.finger.Tap(*cellAt);
+  co_await WaitUntil([] { return FindRoot("Level3") != nullptr; });
+  co_await WaitForLevel(play, 2);
 }
 
 }  // namespace velmo::playtest::boxgames

@@ -29,5 +29,9 @@ enum class Game { Packing, Storage, Pairs };
 // Enters the game and wins `count` levels from index `first` (all that follow when `count` is negative) by finger,
 // one step a level, each checked as passed. A level other than the first is started as a level card starts it.
 Routine PlayLevels(Play& play, Game game, int first, int count);
+// The whole road by finger: from the home screen through the mini-game list and the game's card (a ticket is
+// spent), two levels won, the win screen's next button (a ticket again), the win screen's level button and a cell
+// of the level grid, which starts the third level.
+Routine PlayByScreens(Play& play, Game game);
 
 }  // namespace velmo::playtest::boxgames

@@ -104,24 +104,13 @@ void RoleFinishUI::OnInit(const UIAttribute& uiAttribute) {
   OnInitData();
   OnOpenPage();
   ShowUI();
-  EnterOffer();
+  offer_.Enter();
   StageExtension::BindEvent(btnDoubleReward.Get(), [this] { OnClickBtnDoubleReward(); });
   Util::Log("RoleFinishUI~");
 }
 
-void RoleFinishUI::EnterOffer() {
-  offerEntered_ = true;
-  AdMgr::Ins().OnEnterRewardLocation(ERewardPosition::shuangbei);
-}
-
-void RoleFinishUI::LeaveOffer() {
-  if (!offerEntered_) return;
-  offerEntered_ = false;
-  AdMgr::Ins().OnExitRewardLocation(ERewardPosition::shuangbei);
-}
-
 void RoleFinishUI::OnDestroyed() {
-  LeaveOffer();
+  offer_.Leave();
   BaseUI::OnDestroyed();
 }
 
@@ -141,16 +130,15 @@ void RoleFinishUI::ShowUI() {
 
 void RoleFinishUI::InitEndCompare() {
   if (!Current() || Current()->SceneName().empty()) return;
-  Ref<RoleFinishUI> self(this);
-  ResMgr::InstantiateAsync(Current()->SceneName() + "Prefab/EndCompare", nullptr, [self](Node* compare) {
-    if (!compare) return;
-    if (!self) {
-      compare->Destroy();
-      return;
-    }
-    if (PlayLinks::initEndCompare) PlayLinks::initEndCompare(*compare);
-    self->transSpriteMask = compare->Find("SpriteMask");
-  });
+  // Owned by the screen: a finish screen that is gone takes no comparison.
+  ResMgr::InstantiateAsync(
+      Current()->SceneName() + "Prefab/EndCompare", nullptr,
+      [this](Node* compare) {
+        if (!compare) return;
+        if (PlayLinks::initEndCompare) PlayLinks::initEndCompare(*compare);
+        transSpriteMask = compare->Find("SpriteMask");
+      },
+      nullptr, *this);
 }
 
 void RoleFinishUI::OnInitData() {
@@ -202,7 +190,7 @@ bool RoleFinishUI::Settle() {
 
 void RoleFinishUI::HomeAction() {
   if (!Settle()) return;
-  if (_haveRv) LeaveOffer();
+  if (_haveRv) offer_.Leave();
   AdvanceCareLevel();
   ModuleMgr::Ins().UnloadCurModule(true);
 }
@@ -278,7 +266,7 @@ void RoleFinishUI::OnClickBtnDoubleReward() {
     m = base != 0 ? *shown / base : 2;  // a base of 0 pays 0 whatever the pointer shows
   Ref<RoleFinishUI> self(this);
   const std::shared_ptr<bool> settled = settled_;
-  offerEntered_ = false;  // the request leaves the location itself
+  offer_.HandOver();
   AdMgr::Ins().ShowRewardVideo(
       ERewardPosition::shuangbei,
       [self, settled, m, base] {
@@ -298,7 +286,7 @@ void RoleFinishUI::OnClickBtnDoubleReward() {
 
 void RoleFinishUI::OnClickBtnContinue(bool haveRv) {
   if (!Settle()) return;
-  if (haveRv) LeaveOffer();
+  if (haveRv) offer_.Leave();
   for (const Ref<Button>* button : {&btnDoubleReward, &btnContinue, &btnBackHomeLeft})
     if (*button) (*button)->onClick.Clear();
   GetReward(true, [this] { CareGameSettlement(); });
@@ -306,7 +294,7 @@ void RoleFinishUI::OnClickBtnContinue(bool haveRv) {
 
 void RoleFinishUI::OnBtnBackHomeClick() {
   if (!Settle()) return;
-  if (_haveRv) LeaveOffer();
+  if (_haveRv) offer_.Leave();
   AdvanceCareLevel();
   GetReward(true, [this] {
     OnClose();

@@ -6,6 +6,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Pointer.h"
 #include "framework/screen/BaseUI.h"
+#include "screens/game/OfferLocation.h"
 
 namespace velmo {
 class Button;
@@ -83,13 +84,10 @@ class RoleFinishUI : public BaseUI, public PointerHandler {
   // Marks the screen settled; false when it already was.
   bool Settle();
   static float CanvasWidth();
-  void EnterOffer();
-  // Leaves the multiplier's reward location once, when it is entered.
-  void LeaveOffer();
 
   std::shared_ptr<bool> settled_ = std::make_shared<bool>(false);
   bool rewardPaid_ = false;
-  bool offerEntered_ = false;
+  OfferLocation offer_{ERewardPosition::shuangbei};
   Tween hintSlide_;
 };
 

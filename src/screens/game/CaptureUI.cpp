@@ -70,7 +70,7 @@ void CaptureUI::OnInit(const UIAttribute& uiAttribute) {
   if (carpet && Hooks().config().shangYe3.diTanMaiChuIsOpen) {
     _haveRv = true;
     Show(btnPhotosSale, true);
-    AdMgr::Ins().OnEnterRewardLocation(ERewardPosition::sale);
+    sale_.Enter();
   }
 }
 
@@ -84,7 +84,7 @@ void CaptureUI::OnClickBtnCapture() {
   if (sequenceStarted_) return;
   if (_haveRv) {
     _haveRv = false;
-    AdMgr::Ins().OnExitRewardLocation(ERewardPosition::sale);
+    sale_.Leave();
   }
   if (btnCapture) btnCapture->interactable = false;
   StartPhotograph();
@@ -136,7 +136,7 @@ void CaptureUI::OnSequenceEnd() {
 void CaptureUI::OnDestroyed() {
   // A screen that goes mid-sequence must not leave the finger blocked, nor its offer registered.
   if (raisedMask_) Util::CloseRayMask();
-  if (_haveRv) AdMgr::Ins().OnExitRewardLocation(ERewardPosition::sale);
+  sale_.Leave();
   BaseUI::OnDestroyed();
 }
 
@@ -227,6 +227,7 @@ void CaptureUI::TakeMakeUpShots() {
 void CaptureUI::OnClickBtnPhotosSale() {
   if (saleTaken_ || sequenceStarted_) return;
   Ref<CaptureUI> self(this);
+  sale_.HandOver();
   AdMgr::Ins().ShowRewardVideo(ERewardPosition::sale, [self] {
     // The reward is earned: it is stored once even if the screen is gone before the star lands.
     auto paid = std::make_shared<bool>(false);

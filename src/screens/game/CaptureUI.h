@@ -6,6 +6,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Registry.h"
 #include "framework/screen/BaseUI.h"
+#include "screens/game/OfferLocation.h"
 
 namespace velmo {
 class Button;
@@ -67,6 +68,7 @@ class CaptureUI : public BaseUI {
   bool sequenceStarted_ = false;
   bool saleTaken_ = false;
   bool raisedMask_ = false;
+  OfferLocation sale_{ERewardPosition::sale};
 };
 
 }  // namespace velmo::Logic::Global::UI

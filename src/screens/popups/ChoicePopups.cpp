@@ -39,13 +39,6 @@ void ChoicePopup::OnInit(const UIAttribute& uiAttribute) {
   StageExtension::BindEvent(btnRight.Get(), [this] { OnBtnClick_R(); });
 }
 
-void ChoicePopup::EnterLocation() {
-  // Opened again while open, the offer is still the one on screen.
-  if (entered_) return;
-  entered_ = true;
-  AdMgr::Ins().OnEnterRewardLocation(ERewardPosition::change);
-}
-
 void ChoicePopup::Label(std::string_view leftId, std::string_view rightId) {
   if (txtLeft) txtLeft->SetTextId(std::string(leftId));
   if (txtRight) txtRight->SetTextId(std::string(rightId));
@@ -66,20 +59,14 @@ void ChoicePopup::OnBtnClick_R() {
   });
 }
 
-void ChoicePopup::LeaveLocation() {
-  if (!entered_) return;
-  entered_ = false;
-  AdMgr::Ins().OnExitRewardLocation(ERewardPosition::change);
-}
-
 void ChoicePopup::OnClose() {
-  LeaveLocation();
+  offer_.Leave();
   BaseUI::OnClose();
 }
 
 // Taken away with its module, the offer is no longer on screen.
 void ChoicePopup::OnDestroyed() {
-  LeaveLocation();
+  offer_.Leave();
   BaseUI::OnDestroyed();
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/scene/Registry.h"
 #include "framework/screen/BaseUI.h"
+#include "screens/game/OfferLocation.h"
 
 namespace velmo {
 class Button;
@@ -29,13 +30,14 @@ class ChoicePopup : public BaseUI {
   // What the rewarded choice runs.
   virtual std::function<void()>& RewardedAction() { return _closeCb; }
   void Label(std::string_view leftId, std::string_view rightId);
-  void EnterLocation();
-  void LeaveLocation();
   void OnDestroyed() override;
 
  private:
   void Choose(std::function<void()>& action);
-  bool entered_ = false;
+  OfferLocation offer_{ERewardPosition::change};
+
+ protected:
+  void EnterLocation() { offer_.Enter(); }
 };
 
 // Both choices run the same action: (action closeCb, left text id, right text id).

@@ -121,6 +121,7 @@ TEST_F(RoleFinishUITest, TheDoubleRewardMultipliesWhatThePointerShowsByWholeTime
     EnterModule("Level3", ModuleType::Care);
     const int stars = Stars();
     RoleFinishUI& finish = OpenScreen<RoleFinishUI>();
+    EventMgr::Notify(EPointer::PauseZhiZhenRotate);  // the dial stops where it shows this
     finish.txtRewardAdMultiple->SetText(c.pointer);
     TapOn(finish.btnDoubleReward->GetNode());
     EXPECT_FALSE(Shown(finish.btnDoubleReward));

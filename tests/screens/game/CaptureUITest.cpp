@@ -111,6 +111,16 @@ TEST_F(CaptureUITest, AFailedWriteIsLoggedAndLeavesNoHalfFile) {
   EXPECT_EQ(PartFiles(), 0);
 }
 
+TEST_F(CaptureUITest, TheGameWaitsForPhotosStillBeingWrittenWhenItEnds) {
+  fs::create_directories(Album());
+  {
+    PhotoFiles files;
+    files.WriteAsync(Bitmap(1300, 2100, glm::u8vec4(90)), (Album() / "CarePhoto_9.jpg").string());
+  }
+  EXPECT_TRUE(Bitmap::Load((Album() / "CarePhoto_9.jpg").string()));
+  EXPECT_EQ(PartFiles(), 0);
+}
+
 TEST_F(CaptureUITest, AMakeupVisitKeepsItsCardPhotoInsideTheFolderAndOpensNoFinishScreen) {
   PlayLinks::miniGameId = [] { return 5; };
   EnterModule("MakeUp", ModuleType::MiniGame);

@@ -36,10 +36,10 @@ TEST_F(HomeScreensTest, TheTopBarFollowsTheBalanceAndItsRootLetsTheFingerThrough
 }
 
 TEST_F(HomeScreensTest, ThePlayButtonStartsTheDaysLevelOnlyWhenItIsBuilt) {
-  ModuleMgr::Ins().careLv(3);  // the third of the order: care level 5
+  ModuleMgr::Ins().careLv(4);  // the fourth of the order: care level 1, which is not built
   HomeNewUI& home = Open<HomeNewUI>();
   const std::string day = home.text_Day->Shown();
-  EXPECT_NE(day.find('3'), std::string::npos) << day;
+  EXPECT_NE(day.find('4'), std::string::npos) << day;
   EXPECT_EQ(day.find("##"), std::string::npos) << day;
 
   TapOn(home.btn_startGame->GetNode());
@@ -47,12 +47,12 @@ TEST_F(HomeScreensTest, ThePlayButtonStartsTheDaysLevelOnlyWhenItIsBuilt) {
   EXPECT_EQ(ModuleMgr::Ins().CurModule(), nullptr);
 
   std::vector<std::string> loaded;
-  AddModule("Level5Module", ModuleType::Care, "Level5", loaded);
+  AddModule("Level1Module", ModuleType::Care, "Level1", loaded);
   TapOn(home.btn_startGame->GetNode());
   EXPECT_FALSE(IsOpen("HomeNewUI"));
   EXPECT_FALSE(IsOpen("TopCommonUI"));
-  EXPECT_EQ(loaded, std::vector<std::string>{"Level5"});
-  EXPECT_EQ(ModuleMgr::Ins().nowlv(), 3);
+  EXPECT_EQ(loaded, std::vector<std::string>{"Level1"});
+  EXPECT_EQ(ModuleMgr::Ins().nowlv(), 4);
 }
 
 TEST_F(HomeScreensTest, LockedCardsOfferAnUnlockAndOpenOnesAStart) {

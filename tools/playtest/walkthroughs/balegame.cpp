@@ -1,6 +1,6 @@
-// The pair-packing game: into the game and two levels won by finger, pair by pair.
+// The pair-packing game by finger from the home screen: the list, its card, two levels, the win screen, the grid.
 #include "../BoxGames.h"
 
 VELMO_WALKTHROUGH(balegame) {
-  co_await velmo::playtest::boxgames::PlayLevels(play, velmo::playtest::boxgames::Game::Pairs, 0, 2);
+  co_await velmo::playtest::boxgames::PlayByScreens(play, velmo::playtest::boxgames::Game::Pairs);
 }

@@ -1,6 +1,6 @@
-// The packing game: into the game and two levels won by finger, each stored as passed and the next opened.
+// The packing game by finger from the home screen: the list, its card, two levels, the win screen, the grid.
 #include "../BoxGames.h"
 
 VELMO_WALKTHROUGH(packmaster) {
-  co_await velmo::playtest::boxgames::PlayLevels(play, velmo::playtest::boxgames::Game::Packing, 0, 2);
+  co_await velmo::playtest::boxgames::PlayByScreens(play, velmo::playtest::boxgames::Game::Packing);
 }

@@ -106,7 +106,8 @@ VELMO_WALKTHROUGH(screensgame) {
   if (newPlayer) co_await InLevel(play);
 
   if (!play.Step("album")) co_return;
-  UIMgr::Open("GalleryUI");
+  co_await Press(play, "Album");  // the top bar's photo button
+  co_await Shown(play, "BtnReturn");
   co_await Seconds(1.5);
   if (auto* album = dynamic_cast<GalleryUI*>(UIMgr::Get("GalleryUI"))) {
     int shown = 0;

@@ -1,6 +1,6 @@
-// The storage-story game: into the game and two levels won by finger, each thing dragged to its silhouette.
+// The storage-story game by finger from the home screen: the list, its card, two levels, the win screen, the grid.
 #include "../BoxGames.h"
 
 VELMO_WALKTHROUGH(storagestory) {
-  co_await velmo::playtest::boxgames::PlayLevels(play, velmo::playtest::boxgames::Game::Storage, 0, 2);
+  co_await velmo::playtest::boxgames::PlayByScreens(play, velmo::playtest::boxgames::Game::Storage);
 }
