@@ -84,6 +84,7 @@ Routine MeiTongTool::Fit(int i) {
   co_await cam.ResizeCamera(8, 0.5f);
   StageExtension::SetShow(mainRig->GetNode());
   co_await MoveIn(-0.7f, -0.4f);
+  RigExtension::Resume(*mainRig);
   co_await mainRig->PlayToEnd(0, "open");
 
   // One lens each eye: dragged to its white, then set exactly where its colour layer lies.

@@ -1,157 +1,229 @@
 #include "SkinLevel.h"
 
+#include "DogLevel.h"
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/module/ModuleMgr.h"
 
 namespace velmo::playtest {
 
 namespace {
 
-Routine StartOf(int index, double seconds = 20) {
-  const double until = Engine::Get().time.now + seconds;
-  while (BaseStepMgr::CurStepIndex != index && Engine::Get().time.now < until) co_await NextFrame();
-  if (BaseStepMgr::CurStepIndex != index) log::Error("step {} never started (at {})", index, BaseStepMgr::CurStepIndex);
-  co_await Seconds(0.6);
+bool InLevel(const char* scene) {
+  const BaseModule* level = ModuleMgr::Ins().CurModule();
+  return level && level->SceneName() == scene;
+}
+
+// The pair of tweezers in play: one per insect already taken, and the next.
+std::string Tweezers(CareHand& hand) {
+  int taken = 3;
+  for (int i = 1; i <= 3; ++i) taken -= hand.At("BugMark" + std::to_string(i)).has_value();
+  return "Holder" + std::to_string(taken + 1);
 }
 
 }  // namespace
 
+bool InSkinLevel() {
+  const BaseModule* level = ModuleMgr::Ins().CurModule();
+  return level && level->SceneName() == "Level5";
+}
+
+Routine ReachSkinLevel(Play& play, CareHand& hand) {
+  co_await WaitUntil([] { return ModuleMgr::Ins().CurModule() != nullptr; });
+  co_await Seconds(3);
+  co_await hand.Tap("BtnBackHome");
+  co_await hand.Tap("BtnConfirm");
+  if (!co_await hand.Await("Play", 20)) co_return;
+  play.probe.SetPref("carelevel", "3");
+  co_await Seconds(1);
+  co_await hand.Tap("Play");
+  co_await WaitUntil(InSkinLevel);
+}
+
 const std::vector<std::string>& SkinSteps() {
-  static const std::vector<std::string> names{"opening", "blotting", "dark circles", "concealer",  "contour",
-                                              "nose",    "blush",    "lenses",       "eye shadow", "lipstick",
-                                              "hair",    "outfit",   "photo"};
+  static const std::vector<std::string> names{"opening", "fish",   "shampoo",  "scrub",  "shower",
+                                              "insects", "face",   "ointment", "cut",    "scar",
+                                              "story",   "makeup", "hair",     "outfit", "photo"};
   return names;
 }
 
-Routine PlaySkinStep(CareHand& hand, int step, bool massager) {
-  const auto next = [&] { return hand.At("BtnNextStep").has_value(); };
+Routine ReachSkinLevel(CareHand& hand, Play&) {
+  co_await WaitUntil([] { return InLevel("Level2"); });
+  for (int step = 0; step < static_cast<int>(DogSteps().size()); ++step) co_await PlayDogStep(hand, step);
+  co_await hand.Tap("BtnContinue");
+  co_await Seconds(1.5);
+  // The decoration screen follows, with an offer over it; once that is closed, its next button leads on to the
+  // next care level.
+  for (int tries = 0; tries < 30 && !InLevel("Level10"); ++tries) {
+    if (hand.At("DogClose"))
+      co_await hand.Tap("DogClose");
+    else if (hand.At("DecoNext"))
+      co_await hand.Tap("DecoNext");
+    co_await Seconds(1.5);
+  }
+  co_await WaitUntil([] { return InLevel("Level10"); });
+}
+
+Routine PlaySkinStep(CareHand& hand, Play& play, int step, const GirlChoices& choices) {
   switch (step) {
-    case 0: {  // opening: the story popup, when it comes
-      if (co_await hand.Await("BtnLeft", 12)) co_await hand.Tap("BtnLeft");
+    case 0:  // the opening plays, then the first question; the sign-in gifts may open over it once
+      co_await StartOf(0);
+      for (int tries = 0; tries < 12 && !hand.At("BtnLeft"); ++tries) {
+        if (hand.At("Close")) co_await hand.Tap("Close");
+        co_await Seconds(1);
+      }
+      co_await hand.Tap(choices.videoAtOpening ? "BtnRight" : "BtnLeft", 20);
+      if (choices.videoAtOpening) co_await Seconds(5);
       break;
-    }
-    case 1: {  // blotting
+    case 1:  // the fish
       co_await StartOf(1);
-      co_await Seconds(2.5);
-      for (int paper = 1; paper <= 4; ++paper) {
-        co_await Seconds(1.2);
-        std::string spot;
-        for (int i = 1; i <= 4 && spot.empty(); ++i)
-          if (hand.At("OilySpot" + std::to_string(i))) spot = "OilySpot" + std::to_string(i);
-        if (spot.empty()) break;
-        co_await hand.DragTo("Paper" + std::to_string(paper), spot);
-        co_await Seconds(1.2);
+      for (int i = 1; i <= 3; ++i) {
+        co_await hand.Tap("RayColder_fish" + std::to_string(i));
+        co_await Seconds(0.3);
       }
-      co_await hand.Await("ClickHand", 5);
-      co_await hand.Hold(0.2);
       co_await hand.PressNext();
       break;
-    }
-    case 2: {  // dark circles
+    case 2:  // the shampoo
       co_await StartOf(2);
-      co_await hand.PickCard(massager ? 3 : 0);
-      co_await Seconds(1.2);
-      if (massager) {
-        co_await hand.RubOver("HeiYanQuanTool", "dark-circle-right", [&] { return !hand.At("dark-circle-right"); });
-        co_await Seconds(1.5);
-        co_await hand.RubOver("HeiYanQuanTool", "dark-circle-left", next);
-      } else {
-        co_await hand.DragTo("PatchRight1", "PatchSpotRight1");
-        co_await Seconds(0.8);
-        co_await hand.DragTo("PatchLeft1", "PatchSpotLeft1");
-        co_await Seconds(2.5);
-        co_await hand.Hold(0.2);
-      }
+      co_await hand.DragTo("Bottle", "colHead");
       co_await hand.PressNext();
       break;
-    }
-    case 3: {  // concealer
+    case 3:  // scrub
       co_await StartOf(3);
+<<<<<<< HEAD
       co_await hand.PickCard(1);
       co_await Seconds(1);
-      for (const char* hint : {"Hint1", "Hint2", "Hint3"}) {
+      // Whichever marker is still there: one passed on the way counts as well.
+      for (int dab = 0; dab < 3; ++dab) {
+        std::string hint;
+        for (int i = 1; i <= 3 && hint.empty(); ++i)
+          if (hand.At("Hint" + std::to_string(i))) hint = "Hint" + std::to_string(i);
+        if (hint.empty()) break;
         co_await hand.DragTo("Wand", hint);
         co_await Seconds(2);
       }
       co_await hand.Hold(12, next);
+=======
+      co_await hand.PickCard(0);
+      co_await Seconds(0.5);
+      co_await hand.Hold(8, [&] { return hand.At("BtnNextStep").has_value(); });
+>>>>>>> main
       co_await hand.PressNext();
       break;
-    }
-    case 4: {  // contour
+    case 4:  // the shower
       co_await StartOf(4);
-      co_await Seconds(2.5);
-      co_await hand.RubOver("YinYingTool", "contour", next);
+      co_await hand.DragTo("Shower", "colHead2");
       co_await hand.PressNext();
       break;
-    }
-    case 5: {  // nose shadow and highlight
+    case 5:  // the insects
       co_await StartOf(5);
-      co_await Seconds(1.2);
-      co_await hand.DragTo("BiZiYinYingTool", "nose-shadow");
-      co_await Seconds(6.5);
-      co_await hand.DragTo("BiZiYinYingTool", "nose-highlight");
+      co_await Seconds(0.6);
+      for (int round = 0; round < 6; ++round) {
+        std::string next;
+        for (int i = 1; i <= 3 && next.empty(); ++i)
+          if (hand.At("BugMark" + std::to_string(i))) next = "BugMark" + std::to_string(i);
+        if (next.empty()) break;
+        co_await hand.DragTo(Tweezers(hand), next);
+        co_await Seconds(3.6);
+      }
       co_await hand.PressNext();
       break;
-    }
-    case 6: {  // blush
+    case 6:  // the face wash
       co_await StartOf(6);
-      co_await hand.PickCard(0);
-      co_await Seconds(2.5);
-      co_await hand.RubOver("SaiHongTool", "Blush-pink", next);
+      co_await Seconds(0.6);
+      co_await EachTarget(hand, "CleanserBottle", "CleanserMark", 3, 1.2);
+      co_await Seconds(1);
+      co_await hand.Hold(5.5);
+      co_await Seconds(3.5);
+      co_await hand.RubOver("Towel", "WaterDrops", [&] { return hand.At("BtnNextStep").has_value(); });
       co_await hand.PressNext();
       break;
-    }
-    case 7: {  // lenses
+    case 7:  // the ointment
       co_await StartOf(7);
+<<<<<<< HEAD
       co_await hand.PickCard(1);
       co_await Seconds(2.5);
-      co_await hand.DragTo("LensRight", "white-right");
+      co_await hand.DragTo("DropRight", "white-right");
       co_await Seconds(2.5);
-      co_await hand.DragTo("LensLeft", "white-left");
+      co_await hand.DragTo("DropLeft", "white-left");
       co_await hand.PressNext();
       break;
-    }
-    case 8: {  // eye shadow
+  }
+  case 8: {  // eye shadow: the right lid, then the left
+    co_await StartOf(8);
+    co_await hand.PickCard(0);
+    co_await Seconds(1.5);
+    co_await hand.RubOver("YanYingTool", "ShadeShutRight-lilac",
+                          [&] { return hand.At("ShadeOpenRight-lilac").has_value(); });
+    co_await Seconds(2.5);
+    co_await hand.RubOver("YanYingTool", "ShadeShutLeft-lilac", next);
+=======
+      co_await Seconds(1);
+      co_await EachTarget(hand, "Tube", "OintmentMark", 3, 1.5);
+      co_await hand.PressNext();
+      break;
+    case 8:  // the cut: stitches along each line, or the wand
       co_await StartOf(8);
-      co_await hand.PickCard(0);
-      co_await Seconds(1.5);
-      co_await hand.RubOver("YanYingTool", "ShadeShutRight-lilac",
-                            [&] { return hand.At("ShadeShutLeft-lilac") && !hand.At("ShadeShutRight-lilac"); });
-      co_await Seconds(1.5);
-      co_await hand.RubOver("YanYingTool", "ShadeShutLeft-lilac", next);
-      co_await hand.PressNext();
-      break;
-    }
-    case 9: {  // lipstick
+      co_await hand.PickCard(choices.wand ? 1 : 0);
+      co_await Seconds(1);
+      if (choices.wand) {
+        co_await hand.DragTo("Wand", "colShangBa");
+      } else {
+        for (int i = 1; i <= 3; ++i) {
+          const std::string from = "Start" + std::to_string(i), to = "End" + std::to_string(i);
+          if (!co_await hand.Await(from) || !hand.At(to)) break;
+          co_await play.finger.Press(*hand.At(from));
+          co_await play.finger.MoveTo(*hand.At(to), 0.6);
+          co_await Seconds(0.2);
+          co_await play.finger.Release();
+          co_await Seconds(0.4);
+        }
+      }
+>>>>>>> main
+    co_await hand.PressNext();
+    break;
+    case 9:  // the scar: the band-aid, peeled, or the medicine
       co_await StartOf(9);
-      co_await hand.PickCard(2);
-      co_await Seconds(2.5);
-      co_await hand.RubOver("KouHongTool", "Lipstick-berry", next);
+      co_await hand.PickCard(choices.medicine ? 1 : 0);
+      co_await Seconds(1);
+      if (choices.medicine) {
+        co_await hand.DragTo("Medicine", "colShangBa");
+      } else {
+        co_await hand.DragTo("BandAid", "colShangBa");
+        co_await Seconds(1.5);
+        if (const auto at = hand.At("Applied"))
+          co_await play.finger.Drag(*at - glm::vec2(60, 0), *at + glm::vec2(300, 0), 0.6);
+      }
       co_await hand.PressNext();
       break;
-    }
-    case 10: {  // hair
+    case 10:  // the story choice
       co_await StartOf(10);
-      co_await hand.PickCard(1);
-      co_await Seconds(1);
-      co_await hand.PressNext();
+      co_await hand.Tap(choices.dressUp ? "BtnRight" : "BtnLeft", 20);
+      if (choices.dressUp) co_await Seconds(5);
       break;
-    }
-    case 11: {  // outfit
+    case 11:
       co_await StartOf(11);
-      co_await hand.PickCard(2);
+      co_await hand.PickCard(choices.look);
+      co_await hand.PressNext();
+      break;
+    case 12:
+      co_await StartOf(12);
+      co_await hand.PickCard(choices.hairstyle);
+      co_await hand.PressNext();
+      break;
+    case 13:
+      co_await StartOf(13);
+      co_await hand.PickCard(choices.outfit);
       co_await Seconds(1);
       co_await hand.PressNext();
       break;
-    }
-    case 12: {  // photo
-      co_await hand.Tap("BtnCapture");
+    case 14:  // the photo
+      co_await hand.Tap("BtnCapture", 20);
       if (!co_await hand.Await("BtnContinue", 15)) co_return;
       co_await Seconds(1);
       break;
-    }
-    default: log::Error("the skin care level has no step {}", step);
+    default: log::Error("the wound-care level has no step {}", step);
   }
 }
 
