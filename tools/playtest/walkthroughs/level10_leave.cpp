@@ -40,7 +40,8 @@ VELMO_LONG_WALKTHROUGH(level10_leave, 3600) {
     if (!play.Step("leave at " + playtest::GirlSteps()[static_cast<std::size_t>(leave)])) co_return;
     for (int step = 0; step < leave; ++step) co_await playtest::PlayGirlStep(hand, play, step, choices);
     co_await WaitUntil([leave] { return BaseStepMgr::CurStepIndex == leave; });
-    co_await Seconds(2.5);  // in the middle of the step
+    co_await Seconds(2.5);                             // in the middle of the step
+    if (hand.At("Close")) co_await hand.Tap("Close");  // the sign-in gifts, over the first start
     co_await hand.Tap("BtnBackHome");
     co_await hand.Tap("BtnConfirm");
     co_await WaitUntil([] { return !InLevel(); });
