@@ -211,13 +211,7 @@ Routine JianDaoTool::Play() {
         if (particleMao) particleMao->Stop();
       },
       {}, 1, true, false);
-  Ref<DrawableExt> painter = _drawableExt;
-  timerID = TimerExtension::StartTimer(
-      this,
-      [painter] {
-        if (painter) EventMgr::Notify(EGameUI::UpdateProgress, ArgTuple(painter->GetDrawPercent()));
-      },
-      0, -1, 0.5f);
+  timerID = StartProgressTimer(*_drawableExt);
 }
 
 void JianDaoTool::LeaveStep(const ArgTuple*) {

@@ -32,17 +32,6 @@ void WholeDog(const DogLayer& layer, float duration = 0) {
   cam->ResizeCamera(26, duration);
 }
 
-// Posts a painter's share of its goal every half second, for the progress bar; ended with the tool.
-int ProgressTimer(Component& tool, DrawableExt& painter) {
-  Ref<DrawableExt> p(painter);
-  return TimerExtension::StartTimer(
-      &tool,
-      [p] {
-        if (p) EventMgr::Notify(EGameUI::UpdateProgress, ArgTuple(p->GetDrawPercent()));
-      },
-      0, -1, 0.5f);
-}
-
 void EndOfPainting(int timer) {
   TimerMgr::EndTimer(timer);
   EventMgr::Notify(EGameUI::CloseRigWuXianShou);
@@ -144,7 +133,7 @@ Routine YuHuaTool::Play() {
   // The foam has waited unseen on the dog until now; painting shows it where the puff goes.
   layer.srPaoMo->GetNode().SetActive(true);
   DotLine::LoadDotLineRect(layer.srPaoMo->GetNode(), false, 1);
-  timer_ = ProgressTimer(*this, *drawableExt);
+  timer_ = StartProgressTimer(*drawableExt);
   StartDrawable(
       *drawableExt, *layer.srPaoMo, *objYuHua, soundMuYuYeTuMo,
       [this] {
@@ -207,7 +196,7 @@ Routine ShunMaoTool::Comb() {
   co_await MoveIn(0, -0.45f);
   if (pick != pick_ || !_dogLayer || !_dogLayer->srPaoMo || !drawableExt || !_curTool) co_return;
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
-  const int timer = ProgressTimer(*this, *drawableExt);
+  const int timer = StartProgressTimer(*drawableExt);
   co_await Paint(*drawableExt, *_dogLayer->srPaoMo, *_curTool, {.sound = soundShunMao});
   EndOfPainting(timer);
   MoveOut(0.5f);
@@ -243,7 +232,7 @@ Routine ChongXiTool::Dry() {
   co_await MoveIn(0, -0.45f);
   if (!_dogLayer->srShiShui || !drawableExt) co_return;
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
-  const int timer = ProgressTimer(*this, *drawableExt);
+  const int timer = StartProgressTimer(*drawableExt);
   co_await Paint(*drawableExt, *_dogLayer->srShiShui, *objMaoJin, {.sound = soundCaShui});
   MoveOut(0.5f);
   if (_dogLayer->srShiShui) _dogLayer->srShiShui->GetNode().SetActive(false);

@@ -212,13 +212,7 @@ Routine BaseSaiHongTool::Dip(int i, int pick) {
   co_await MoveTo(GetNode(), glm::vec3(cam.GetPos(0.5f, -0.3f), 0), 0.5);
   if (!Latest(pick)) co_return;
   IsCanDrag = true;
-  Ref<DrawableExt> painter = _drawableExt;
-  timerID = TimerExtension::StartTimer(
-      this,
-      [painter] {
-        if (painter) EventMgr::Notify(EGameUI::UpdateProgress, ArgTuple(painter->GetDrawPercent()));
-      },
-      0, -1, 0.5f);
+  timerID = StartProgressTimer(*_drawableExt);
   SpriteRenderer* layer = At(_roleLayer->saihongSR, i);
   if (!layer) co_return;
   layer->GetNode().SetActive(true);

@@ -124,6 +124,9 @@ class BaseTool : public Component {
                      float soundNum, bool endManually, bool showProgress);
   // Ends the painting that ends manually: the layer is drawn plainly again.
   void StopStartDrawable();
+  // Posts the painter's share of its goal to the progress bar now and every half second, until the timer is ended
+  // or the tool goes; the timer's id.
+  int StartProgressTimer(DrawableExt& painter);
 
   // ---- the same, awaited
   Latch MoveIn(float posX, float posY, float duration = 0.5f, bool isSetShow = true) {

@@ -188,6 +188,16 @@ Routine BaseTool::PollRoutine(std::shared_ptr<Painting> p) {
   isFinish = true;
 }
 
+int BaseTool::StartProgressTimer(DrawableExt& painter) {
+  Ref<DrawableExt> p(painter);
+  return TimerExtension::StartTimer(
+      this,
+      [p] {
+        if (p) PostProgress(p->GetDrawPercent());
+      },
+      0, -1, 0.5f);
+}
+
 void BaseTool::StopStartDrawable() {
   if (!_drawableExt) {
     log::Error("临时存储的Drawable为空");
