@@ -7,8 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/pick/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/rig/Rig.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/module/ModuleMgr.h"
 #include "framework/util/UtilScreen.h"
 
 namespace velmo::playtest {
@@ -185,6 +188,36 @@ Routine CareHand::PressNext(double wait) {
     co_await Seconds(0.6);
   }
   if (At("BtnNextStep")) log::Error("the next button did not answer");
+}
+
+}  // namespace velmo::playtest
+
+namespace velmo::playtest {
+
+bool CareHand::InLevel(std::string_view scene) {
+  const BaseModule* level = ModuleMgr::Ins().CurModule();
+  return level && level->SceneName() == scene;
+}
+
+std::string CareHand::SlotPicture(const std::string& rigNode, const std::string& slot) const {
+  Node* node = play_.game.GetEngine().world.FindDeep(rigNode);
+  const Rig* rig = node ? node->Get<Rig>() : nullptr;
+  const SpriteRenderer* picture = rig ? rig->Slot(slot) : nullptr;
+  return picture && picture->GetSprite() ? picture->GetSprite()->name : "";
+}
+
+Routine CareHand::LeaveAndComeBack(std::string scene, int step) {
+  co_await Tap("BtnBackHome");
+  co_await Tap("BtnConfirm");
+  co_await WaitUntil([scene] { return !InLevel(scene); });
+  if (!co_await Await("Play", 20)) co_return;
+  co_await Seconds(1);
+  if (Util::RayMaskOpen()) log::Error("the blocker is still up at home after leaving at step {}", step);
+  for (const EffectSource* source : AudioMgr::Ins().workPool())
+    if (source->isPlaying() && source->loop) log::Error("a looping sound plays on at home after step {}", step);
+  co_await Tap("Play");
+  co_await WaitUntil([scene] { return InLevel(scene); });
+  co_await Seconds(1.5);
 }
 
 }  // namespace velmo::playtest

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -38,6 +39,14 @@ class CareHand {
   Routine PickCard(int n, double wait = 10);
   // Waits for the in-game next button and presses it.
   Routine PressNext(double wait = 20);
+  // From the middle of a step of the level on `scene`: home by the back button and the confirmation, checking that
+  // home is clean (no blocker, no looping sound left), then Play again, until the level is back.
+  Routine LeaveAndComeBack(std::string scene, int step);
+
+  // Whether the current module plays on `scene`.
+  static bool InLevel(std::string_view scene);
+  // The name of the picture the slot `slot` of the rig on node `rigNode` shows now; empty without one.
+  std::string SlotPicture(const std::string& rigNode, const std::string& slot) const;
 
  private:
   Node* Find(const std::string& name) const;

@@ -40,41 +40,36 @@ void PostProgress(float value) { EventMgr::Notify(EGameUI::UpdateProgress, ArgTu
 
 }  // namespace
 
+namespace {
+
+std::shared_ptr<Painting> MakePainting(DrawableExt& drawableExt, SpriteRenderer& targetSr, Node& drawTrans,
+                                       std::shared_ptr<const AudioClip> sound, std::function<void()> finishCb,
+                                       std::function<void()> mouseDownCb, std::function<void()> mouseUpCb,
+                                       std::function<void()> mouseCb, float soundNum, bool endManually,
+                                       bool showProgress) {
+  return std::make_shared<Painting>(Painting{Ref<DrawableExt>(drawableExt), Ref<SpriteRenderer>(targetSr),
+                                             Ref<Node>(drawTrans), std::move(sound), soundNum, std::move(finishCb),
+                                             std::move(mouseDownCb), std::move(mouseUpCb), std::move(mouseCb),
+                                             endManually, showProgress});
+}
+
+}  // namespace
+
 void BaseTool::StartDrawable(DrawableExt& drawableExt, SpriteRenderer& targetSr, Node& drawTrans,
                              std::shared_ptr<const AudioClip> sound, std::function<void()> finishCb,
                              std::function<void()> mouseDownCb, std::function<void()> mouseUpCb,
                              std::function<void()> mouseCb, float soundNum, bool endManually, bool showProgress) {
-  auto p = std::make_shared<Painting>();
-  *p = Painting{Ref<DrawableExt>(drawableExt),
-                Ref<SpriteRenderer>(targetSr),
-                Ref<Node>(drawTrans),
-                std::move(sound),
-                soundNum,
-                std::move(finishCb),
-                std::move(mouseDownCb),
-                std::move(mouseUpCb),
-                std::move(mouseCb),
-                endManually,
-                showProgress};
-  BeginPainting(std::move(p));
+  BeginPainting(MakePainting(drawableExt, targetSr, drawTrans, std::move(sound), std::move(finishCb),
+                             std::move(mouseDownCb), std::move(mouseUpCb), std::move(mouseCb), soundNum, endManually,
+                             showProgress));
 }
 
 void BaseTool::StartDrawable(DrawableExt& drawableExt, SpriteRenderer& targetSr, Node& drawTrans, bool autoJudgeFinish,
                              std::shared_ptr<const AudioClip> sound, std::function<void()> finishCb,
                              std::function<void()> mouseDownCb, std::function<void()> mouseUpCb,
                              std::function<void()> mouseCb, float soundNum, bool endManually, bool showProgress) {
-  auto p = std::make_shared<Painting>();
-  *p = Painting{Ref<DrawableExt>(drawableExt),
-                Ref<SpriteRenderer>(targetSr),
-                Ref<Node>(drawTrans),
-                std::move(sound),
-                soundNum,
-                std::move(finishCb),
-                std::move(mouseDownCb),
-                std::move(mouseUpCb),
-                std::move(mouseCb),
-                endManually,
-                showProgress};
+  auto p = MakePainting(drawableExt, targetSr, drawTrans, std::move(sound), std::move(finishCb), std::move(mouseDownCb),
+                        std::move(mouseUpCb), std::move(mouseCb), soundNum, endManually, showProgress);
   p->judgedOnRelease = false;
   p->autoJudgeFinish = autoJudgeFinish;
   BeginPainting(std::move(p));

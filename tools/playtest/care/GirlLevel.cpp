@@ -10,10 +10,7 @@ namespace velmo::playtest {
 
 namespace {
 
-bool InLevel(const char* scene) {
-  const BaseModule* level = ModuleMgr::Ins().CurModule();
-  return level && level->SceneName() == scene;
-}
+bool InLevel(const char* scene) { return CareHand::InLevel(scene); }
 
 // The pair of tweezers in play: one per insect already taken, and the next.
 std::string Tweezers(CareHand& hand) {

@@ -18,9 +18,16 @@ Routine StartOf(int index, double seconds = 20) {
 
 }  // namespace
 
-bool InSkinLevel() {
-  const BaseModule* level = ModuleMgr::Ins().CurModule();
-  return level && level->SceneName() == "Level5";
+bool InSkinLevel() { return CareHand::InLevel("Level5"); }
+
+Routine PlaySkinLevel(Play& play, CareHand& hand, bool massager) {
+  if (!play.Step("arrive")) co_return;
+  co_await ReachSkinLevel(play, hand);
+  const auto& steps = SkinSteps();
+  for (int step = 0; step < static_cast<int>(steps.size()); ++step) {
+    if (!play.Step(steps[static_cast<std::size_t>(step)])) co_return;
+    co_await PlaySkinStep(hand, step, massager);
+  }
 }
 
 Routine ReachSkinLevel(Play& play, CareHand& hand) {

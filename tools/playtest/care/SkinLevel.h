@@ -8,6 +8,8 @@ namespace velmo::playtest {
 
 // Whether the skin care level is the one being played.
 bool InSkinLevel();
+// The whole level from a new player's start to the finish screen; `massager` as for the dark-circle step.
+Routine PlaySkinLevel(Play& play, CareHand& hand, bool massager);
 // From a new player's first start: home from the first care level and, with the player's place in the care order
 // set to this level (the third), play.
 Routine ReachSkinLevel(Play& play, CareHand& hand);

@@ -4,13 +4,6 @@
 #include "../care/SkinLevel.h"
 
 VELMO_WALKTHROUGH(level5) {
-  using namespace velmo;
-  playtest::CareHand hand(play);
-  if (!play.Step("arrive")) co_return;
-  co_await playtest::ReachSkinLevel(play, hand);
-  const auto& steps = playtest::SkinSteps();
-  for (int step = 0; step < static_cast<int>(steps.size()); ++step) {
-    if (!play.Step(steps[static_cast<std::size_t>(step)])) co_return;
-    co_await playtest::PlaySkinStep(hand, step, false);
-  }
+  velmo::playtest::CareHand hand(play);
+  co_await velmo::playtest::PlaySkinLevel(play, hand, false);
 }

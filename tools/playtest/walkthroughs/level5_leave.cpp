@@ -30,17 +30,7 @@ VELMO_LONG_WALKTHROUGH(level5_leave, 2400) {
     for (int step = 0; step < leave; ++step) co_await playtest::PlaySkinStep(hand, step);
     co_await WaitUntil([leave] { return BaseStepMgr::CurStepIndex == leave; });
     co_await Seconds(2.5);  // in the middle of the step
-    co_await hand.Tap("BtnBackHome");
-    co_await hand.Tap("BtnConfirm");
-    co_await WaitUntil([] { return !playtest::InSkinLevel(); });
-    if (!co_await hand.Await("Play", 20)) co_return;
-    co_await Seconds(1);
-    if (Util::RayMaskOpen()) log::Error("the blocker is still up at home after leaving at step {}", leave);
-    for (const EffectSource* source : AudioMgr::Ins().workPool())
-      if (source->isPlaying() && source->loop) log::Error("a looping sound plays on at home after step {}", leave);
-    co_await hand.Tap("Play");
-    co_await WaitUntil(playtest::InSkinLevel);
-    co_await Seconds(1.5);
+    co_await hand.LeaveAndComeBack("Level5", leave);
     if (!Untreated(play)) log::Error("playing again after step {} starts without her dark circles", leave);
   }
 }
