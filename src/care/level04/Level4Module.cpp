@@ -35,15 +35,9 @@ void Level4StepMgr::OnInit() {
   StartStep(0);
 }
 
-// She blinks only while no tool is at work: the wash and the eye shadow shut her eyes themselves.
-void Level4StepMgr::OnStepFinish(const ArgTuple* tuple) {
-  BaseStepMgr::OnStepFinish(tuple);
-  if (Role4Controller* role = Role4Controller::Ins()) role->winkMgr.StartWink();
-}
-
-void Level4StepMgr::OnStartNextStep(const ArgTuple* tuple) {
-  BaseStepMgr::OnStartNextStep(tuple);
-  if (Role4Controller* role = Role4Controller::Ins()) role->winkMgr.StopWink();
+WinkMgr* Level4StepMgr::Wink() {
+  Role4Controller* role = Role4Controller::Ins();
+  return role ? &role->winkMgr : nullptr;
 }
 
 void Level4StepMgr::OnLevelEnd() {
@@ -56,22 +50,9 @@ void Level4StepMgr::OnLevelEnd() {
 
 }  // namespace _StepMgr
 
-void EndCompare::OnInit() {
-  BaseEndCompare::OnInit();
-  if (Node* before = GetNode().Find("BeforeRole"))
-    if (auto* layer = before->Get<CharacteLayerMode>()) {
-      _winkMgr = std::make_unique<WinkMgr>();
-      _winkMgr->OnInit(layer);
-      _winkMgr->StartWink();
-    }
-  if (Role4Controller* role = Role4Controller::Ins()) role->winkMgr.StartWink();
-}
-
-void EndCompare::OnDestroyed() {
-  // The girl may be gone already with her scene.
-  if (Role4Controller* role = Role4Controller::Ins()) role->winkMgr.StopWink();
-  if (_winkMgr) _winkMgr->StopWink();
-  BaseEndCompare::OnDestroyed();
+WinkMgr* EndCompare::RoleWink() {
+  Role4Controller* role = Role4Controller::Ins();
+  return role ? &role->winkMgr : nullptr;
 }
 
 }  // namespace velmo::Logic::Level4
