@@ -178,6 +178,14 @@ Routine CareHand::PickCard(int n, double wait) {
   log::Error("the tool strip has no card {}", n);
 }
 
+Routine CareHand::PickEach(const std::string& label, std::vector<int> cards) {
+  for (const int n : cards) {
+    play_.Step(label + " " + std::to_string(n + 1));
+    co_await PickCard(n);
+    co_await Seconds(1.2);
+  }
+}
+
 Routine CareHand::PressNext(double wait) {
   if (!co_await Await("BtnNextStep", wait)) co_return;
   // As a player would: wait for the screen to settle, press, and press again if nothing happened.
