@@ -9,6 +9,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "framework/res/ResMgr.h"
 
 namespace velmo::playtest {
 
@@ -32,6 +33,7 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
     Finger finger(engine.Service<Input>());
     GameProbe probe(game);
     Play play{game, finger, probe, untilStep};
+    play.sampleMemory = [&] { report.Sample(game.TextureMegabytes()); };
     bool finished = false;
     auto whole = [&]() -> Routine {
       co_await script(play);
@@ -56,7 +58,9 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
     if (shots) shots->Finish();
     if (!finished) log::Error("the run did not reach its end within {} game seconds", timeout);
     report.ok = finished;
-    if (const auto* library = engine.Find<ContentLibrary>()) report.loadMsMax = library->LongestLoadMs();
+    report.loadMsMax = ResMgr::LongestSceneLoadMs();
+    if (const auto* library = engine.Find<ContentLibrary>())
+      report.loadMsMax = std::max(report.loadMsMax, library->LongestLoadMs());
     report.gameSeconds = engine.time.now;
   }
   report.wallSeconds = ms(Clock::now() - begin) / 1000.0;

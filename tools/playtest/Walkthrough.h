@@ -27,8 +27,9 @@ struct Play {
   app::Game& game;
   Finger& finger;
   Probe& probe;
-  std::string untilStep;  // stop on reaching this step
-  std::string step;       // the step being played
+  std::string untilStep;               // stop on reaching this step
+  std::string step;                    // the step being played
+  std::function<void()> sampleMemory;  // adds resident and texture memory now to the report
 
   // Marks the start of a step; false when the run was asked to stop here.
   bool Step(const std::string& name) {
