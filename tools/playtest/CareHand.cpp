@@ -214,7 +214,7 @@ std::string CareHand::SlotPicture(const std::string& rigNode, const std::string&
   return picture && picture->GetSprite() ? picture->GetSprite()->name : "";
 }
 
-Routine CareHand::LeaveAndComeBack(std::string scene, int step) {
+Routine CareHand::LeaveAndComeBack(std::string scene, int step, std::function<void()> atHome) {
   co_await Tap("BtnBackHome");
   co_await Tap("BtnConfirm");
   co_await WaitUntil([scene] { return !InLevel(scene); });
@@ -223,6 +223,7 @@ Routine CareHand::LeaveAndComeBack(std::string scene, int step) {
   if (Util::RayMaskOpen()) log::Error("the blocker is still up at home after leaving at step {}", step);
   for (const EffectSource* source : AudioMgr::Ins().workPool())
     if (source->isPlaying() && source->loop) log::Error("a looping sound plays on at home after step {}", step);
+  if (atHome) atHome();
   co_await Tap("Play");
   co_await WaitUntil([scene] { return InLevel(scene); });
   co_await Seconds(1.5);

@@ -45,8 +45,9 @@ class CareHand {
   // Waits for the in-game next button and presses it.
   Routine PressNext(double wait = 20);
   // From the middle of a step of the level on `scene`: home by the back button and the confirmation, checking that
-  // home is clean (no blocker, no looping sound left), then Play again, until the level is back.
-  Routine LeaveAndComeBack(std::string scene, int step);
+  // home is clean (no blocker, no looping sound left), then Play again, until the level is back. `atHome` runs
+  // once home has settled.
+  Routine LeaveAndComeBack(std::string scene, int step, std::function<void()> atHome = {});
 
   // Whether the current module plays on `scene`.
   static bool InLevel(std::string_view scene);
