@@ -2,11 +2,11 @@
 // over the dog level, the level played to its finish screen and the doubled reward, the decoration screen, the
 // sign-in gifts over the next level and the way home from it, the album with the photo, its viewer and toast, the
 // settings, the care-level list with an unlock, the stars offer and the tickets offer from the top bar, the packing
-// game won level after level until the tickets run out, and the tickets screen that follows. Then the game is quit and
-// started again: with the clock set back (nothing is lost, no ticket taken away), a few minutes on (the time away
-// credited once, and not again by the next start), and the next day (the sign-in gifts open by themselves). Every
-// reward button is mashed and pays once; what should survive is read from the screens, and from the save where no
-// screen shows it.
+// game won level after level until the tickets run out, the tickets screen that follows, and the level grid. Then the
+// game is quit and started again: with the clock set back (nothing is lost, no ticket taken away), a few minutes on
+// (the time away credited once, and not again by the next start), and the next day (the sign-in gifts open by
+// themselves). Every reward button is mashed and pays once; what should survive is read from the screens, and from the
+// save where no screen shows it.
 #include <filesystem>
 #include <fstream>
 
@@ -181,7 +181,7 @@ Routine FirstDay(Play& play) {
   if (!play.Step("viewer")) co_return;
   co_await TapOn(play, "MaskPhoto", 0.8);
   if (!play.Step("saved")) co_return;
-  co_await TapOn(play, "BtnSave", 0.5);  // a toast tells it was saved
+  co_await TapOn(play, "BtnSave", 3.6);  // a toast tells it was saved, and goes
   co_await TapOn(play, "BtnClose");
   co_await TapOn(play, "BtnReturn");
 
@@ -218,6 +218,7 @@ Routine FirstDay(Play& play) {
   co_await TapOn(play, "Counters/Stars");
   co_await Until(play, "Stars/Watch");
   co_await Seconds(0.6);
+  if (!play.Step("stars-paid")) co_return;
   stars = Stars();
   co_await Mash(play, "Stars/Watch");
   co_await Seconds(5);
@@ -275,7 +276,12 @@ Routine FirstDay(Play& play) {
     wonSinceRefill = 0;
     co_await TapOn(play, "Next", 2);
   }
+  // The level grid, from the win screen and closed back to it.
+  if (!play.Step("grid")) co_return;
+  co_await TapOn(play, "Levels", 1.2);
+  co_await TapOn(play, "Panel/Close", 1);
   if (!play.Step("won")) co_return;
+  Expect(Open("WinUI") && !Open("LevelListUI"), "closing the level grid did not lead back to the win screen");
   stars = Stars();
   co_await TapOn(play, "Home", 2);
   Expect(Stars() == stars + tickets.miniGameWinRewardStarCount, "going home from the win screen did not pay the win");
