@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "GameProbe.h"
 #include "Monkey.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -12,24 +13,13 @@
 namespace velmo::playtest::tour {
 namespace {
 
-// Whether `node` ends the path "A/B/C": it is called C, its parent B and B's parent A.
-bool EndsPath(const Node& node, std::string_view path) {
-  const Node* n = &node;
-  while (n) {
-    const auto slash = path.rfind('/');
-    const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    if (n->Name() != last) return false;
-    if (slash == std::string_view::npos) return true;
-    path = path.substr(0, slash);
-    n = n->Parent();
-  }
-  return false;
-}
-
-void Each(Node& node, std::string_view path, const std::function<bool(Node&)>& found) {
-  if (!node.ActiveSelf()) return;
-  if (EndsPath(node, path) && !found(node)) return;
-  for (const auto& child : node.Children()) Each(*child, path, found);
+// Hands `found` each visible node below `node` that ends the path, until it answers false for one; false then.
+bool Each(Node& node, std::string_view path, const std::function<bool(Node&)>& found) {
+  if (!node.ActiveSelf()) return true;
+  if (EndsPath(node, path) && !found(node)) return false;
+  for (const auto& child : node.Children())
+    if (!Each(*child, path, found)) return false;
+  return true;
 }
 
 }  // namespace
@@ -37,11 +27,11 @@ void Each(Node& node, std::string_view path, const std::function<bool(Node&)>& f
 Node* Visible(const std::string& name) {
   Node* first = nullptr;
   for (const auto& root : Engine::Get().world.Roots())
-    if (!first)
-      Each(*root, name, [&](Node& n) {
-        first = &n;
-        return false;
-      });
+    if (!Each(*root, name, [&](Node& n) {
+          first = &n;
+          return false;
+        }))
+      break;
   return first;
 }
 
