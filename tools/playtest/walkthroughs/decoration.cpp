@@ -28,13 +28,15 @@ void NoteAndRestart(playtest::Play& play) {
 }
 
 // After a restart: the home screen before the room as it was, the stars as they were, and the same in the
-// decoration once Decorate opens it.
-Routine Returned(playtest::Play& play, playtest::DecoHand& deco, int room) {
+// decoration once Decorate opens it. `go` turns false when the run was asked to stop there.
+Routine Returned(playtest::Play& play, playtest::DecoHand& deco, int room, bool& go) {
   const int noted = TypedPrefs::Store().GetInt(kStarsKey, -1);
   co_await deco.HomeWithRoom(play.step);
   if (Stars() != noted || deco.StarsShown() != noted)
     log::Error("{}: {} stars were left, the save holds {} and the top bar shows {}", play.step, noted, Stars(),
                deco.StarsShown());
+  co_await Seconds(1);
+  if (!(go = play.Step(play.step + ", decorate"))) co_return;
   co_await deco.EnterFromHome();
   co_await deco.Arrive(room);
   deco.ShowsBought(room, false, play.step);
@@ -47,6 +49,7 @@ VELMO_LONG_WALKTHROUGH(decoration, 1800) {
   playtest::CareHand hand(play);
   playtest::DecoHand deco(play, hand);
   int bought = 0;
+  bool go = true;
   switch (play.life) {
     case 0:
       if (!play.Step("dog level")) co_return;
@@ -66,8 +69,9 @@ VELMO_LONG_WALKTHROUGH(decoration, 1800) {
       NoteAndRestart(play);
       co_return;
     case 1:
-      if (!play.Step("after buying")) co_return;
-      co_await Returned(play, deco, 1);
+      if (!play.Step("home after buying")) co_return;
+      co_await Returned(play, deco, 1, go);
+      if (!go) co_return;
       if (!play.Step("middle")) co_return;
       co_await deco.Buy(2, bought);
       if (bought != 2) log::Error("two more items could not be bought");
@@ -77,8 +81,9 @@ VELMO_LONG_WALKTHROUGH(decoration, 1800) {
       NoteAndRestart(play);
       co_return;
     case 2:
-      if (!play.Step("in the middle")) co_return;
-      co_await Returned(play, deco, 1);
+      if (!play.Step("home in the middle")) co_return;
+      co_await Returned(play, deco, 1, go);
+      if (!go) co_return;
       if (!play.Step("finish1")) co_return;
       co_await deco.Buy(-1, bought);
       if (!Deco::Save::RoomComplete(1)) log::Error("room 1 could not be finished by touch");
@@ -87,8 +92,9 @@ VELMO_LONG_WALKTHROUGH(decoration, 1800) {
       co_return;
     default: break;
   }
-  if (!play.Step("after the show")) co_return;
-  co_await Returned(play, deco, 2);
+  if (!play.Step("home after the show")) co_return;
+  co_await Returned(play, deco, 2, go);
+  if (!go) co_return;
   if (!Deco::Save::RoomComplete(1) || !Deco::Save::RoomUnlocked(2)) log::Error("room 1 came back unfinished");
   for (int room = 2; room <= Deco::kRoomCount; ++room) {
     if (!play.Step("furnish" + std::to_string(room))) co_return;
