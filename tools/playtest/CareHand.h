@@ -19,6 +19,7 @@ namespace velmo::playtest {
 class CareHand {
  public:
   explicit CareHand(Play& play) : play_(play) {}
+  Play& play() const { return play_; }
 
   // Where a node shows on the screen now, if it shows.
   std::optional<glm::vec2> At(const std::string& name) const;
