@@ -66,7 +66,7 @@ Routine DecoHand::Arrive(int room, bool adopt, double seconds) {
   if (!ready) log::Error("step {}: the buttons of room {} did not come", play_.step, room);
 }
 
-Routine DecoHand::Buy(int count, int& bought, bool videos) {
+Routine DecoHand::Buy(int count, int& bought, bool videos, double settle) {
   bought = 0;
   auto* ctrl = Deco::ZhuangXiuCtrl::Ins();
   if (!ctrl) co_return;
@@ -86,7 +86,7 @@ Routine DecoHand::Buy(int count, int& bought, bool videos) {
       // A video plays before its item comes; then the item's reveal.
       bool paid = false;
       co_await Within(type == Deco::kAd ? 8 : 2, [&] { return Deco::Save::RouteLv(room, r) > level; }, paid);
-      co_await Seconds(1.6);
+      co_await Seconds(settle);
       if (paid) {
         ++bought;
         any = true;

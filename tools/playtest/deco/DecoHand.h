@@ -14,7 +14,8 @@ class DecoHand {
   // Buys up to `count` items of the room on screen by tapping its route buttons, with stars or, when `videos`,
   // the video they offer (negative count: until the room is full or nothing more can be paid); `bought` counts
   // them.
-  Routine Buy(int count, int& bought, bool videos = true);
+  // `settle`: how long each bought item is watched coming in.
+  Routine Buy(int count, int& bought, bool videos = true, double settle = 1.6);
   // After the last item of a room that is not the last: its finishing show, until the next room is on screen.
   Routine AwaitNextRoom(int room);
   // Leaves by the next button (after a finished care level) or the back button, and waits until the game leaves

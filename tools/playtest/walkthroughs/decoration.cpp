@@ -1,8 +1,9 @@
 // The home decoration by touch, from a new player's road: out of the dog level the game takes the player into the
 // first room, where a star buy and the puppy's video are made. Then the game is quit and started again after a
-// buy, in the middle of a room and after a room's finishing show; each time the home screen must stand before the
-// room as it was left, with the stars as they were, and Decorate must open it so. Then the four rooms are
-// furnished to the end, and each is set behind the home screen by its own switch and looked at there.
+// buy, in the middle of a room, the moment a room's last item is paid for (its show cut short) and after a room's
+// finishing show; each time the home screen must stand before the room as it was left, with the stars as they
+// were, and Decorate must open it so. Then the rooms are furnished to the end, and each is set behind the home
+// screen by its own switch and looked at there.
 #include "../Walkthrough.h"
 #include "../care/DogLevel.h"
 #include "../deco/DecoHand.h"
@@ -80,25 +81,46 @@ VELMO_LONG_WALKTHROUGH(decoration, 1800) {
       play.probe.SetPref("CurTotalStarCount", "20000");
       NoteAndRestart(play);
       co_return;
-    case 2:
+    case 2: {
       if (!play.Step("home in the middle")) co_return;
       co_await Returned(play, deco, 1, go);
       if (!go) co_return;
       if (!play.Step("finish1")) co_return;
-      co_await deco.Buy(-1, bought);
+      const auto [placed, total] = Deco::Save::Progress(1);
+      co_await deco.Buy(total - placed - 1, bought);
+      // The last item, and the game quit the moment it is paid for, as its reveal and the room's show begin.
+      co_await deco.Buy(1, bought, true, 0.1);
       if (!Deco::Save::RoomComplete(1)) log::Error("room 1 could not be finished by touch");
-      co_await deco.AwaitNextRoom(1);
+      NoteAndRestart(play);
+      co_return;
+    }
+    case 3:
+      if (!play.Step("home during the show")) co_return;
+      co_await Returned(play, deco, 1, go);
+      if (!go) co_return;
+      if (!Deco::Save::RoomComplete(1) || !Deco::Save::RoomUnlocked(2))
+        log::Error("room 1 came back unfinished, or room 2 still locked");
+      // The show was cut short; the room list leads on.
+      if (!play.Step("room list")) co_return;
+      co_await hand.Tap("DecoRooms");
+      co_await Seconds(1);
+      co_await hand.Tap("Card2");
+      co_await deco.Arrive(2);
+      if (!play.Step("furnish2")) co_return;
+      co_await deco.Buy(-1, bought);
+      if (!Deco::Save::RoomComplete(2)) log::Error("room 2 could not be finished by touch");
+      co_await deco.AwaitNextRoom(2);
       NoteAndRestart(play);
       co_return;
     default: break;
   }
   if (!play.Step("home after the show")) co_return;
-  co_await Returned(play, deco, 2, go);
+  co_await Returned(play, deco, 3, go);
   if (!go) co_return;
-  if (!Deco::Save::RoomComplete(1) || !Deco::Save::RoomUnlocked(2)) log::Error("room 1 came back unfinished");
-  for (int room = 2; room <= Deco::kRoomCount; ++room) {
+  if (!Deco::Save::RoomComplete(2) || !Deco::Save::RoomUnlocked(3)) log::Error("room 2 came back unfinished");
+  for (int room = 3; room <= Deco::kRoomCount; ++room) {
     if (!play.Step("furnish" + std::to_string(room))) co_return;
-    if (room > 2) co_await deco.Arrive(room);
+    if (room > 3) co_await deco.Arrive(room);
     co_await deco.Buy(-1, bought);
     if (!Deco::Save::RoomComplete(room)) log::Error("room {} could not be finished by touch", room);
     if (room < Deco::kRoomCount)
