@@ -49,7 +49,9 @@ void ZHXRoomChoose::Init() {
   if (auto* ctrl = ZhuangXiuCtrl::Ins()) ctrl->canMove = false;
   if (taps) taps->interactable = true;
   InitCard();
+  // The list covers the room; the top bar and the floating bubble would stand over its cards.
   UIMgr::Close("TopCommonUI");
+  UIMgr::Close("BubbleAD");
   if (btn_close)
     Rebind(
         *btn_close,
@@ -57,6 +59,7 @@ void ZHXRoomChoose::Init() {
           if (auto* ctrl = ZhuangXiuCtrl::Ins()) ctrl->canMove = true;
           GetNode().SetActive(false);
           UIMgr::Open("TopCommonUI");
+          UIMgr::Open("BubbleAD");
         },
         true);
   if (btn_cuigeng) {

@@ -333,6 +333,11 @@ void ZhuangXiuUI::Exit(bool next) {
   auto& modules = ModuleMgr::Ins();
   const int taps = lvUpClickCount, room = room_;
   AppendSystem::_7Days::SevenDaysCommand::Instance().FirstLevelSevenDayOpen();
+  // Without the next care level in this build, next leads home, as back does, rather than to no screen at all.
+  if (next && !ModuleRegistry::Has(modules.NextCareModule())) {
+    log::Info("module {} is not part of this build; next leads home", modules.NextCareModule());
+    next = false;
+  }
   if (next) {
     modules.zhuangxiuBack = 0;
     UIMgr::Close("ZhuangXiuUI");

@@ -201,7 +201,11 @@ TEST_F(ModuleMgrTest, CarePositionsFollowTheConfiguredOrderAndWrapAtItsEnd) {
   EXPECT_EQ(Journal().front(), "Level2Module:unload");
   EXPECT_TRUE(Has("Level2Module:load"));
 
+  // What the next care level would be, built or not, is told before anything is entered.
+  modules().careLv(2);
+  EXPECT_EQ(modules().NextCareModule(), "Level10Module");
   modules().careLv(3);
+  EXPECT_EQ(modules().NextCareModule(), "Level5Module");
   modules().LoadCareGame();
   EXPECT_EQ(modules().CurModule()->ClassName(), "Level5Module");
   EXPECT_EQ(modules().nowlv(), 3);

@@ -137,11 +137,26 @@ void ModuleMgr::BackToHub() {
   cur_ = global_;
 }
 
+namespace {
+
+// The player's position in the care order, 1 when it is out of the order; 0 for an empty order.
+int CarePosition(int stored, std::size_t count) {
+  if (count == 0) return 0;
+  return stored < 1 || stored > static_cast<int>(count) ? 1 : stored;
+}
+
+}  // namespace
+
+std::string ModuleMgr::NextCareModule() {
+  const auto& order = Hooks().config().CareGameOrder;
+  const int position = CarePosition(careLv(), order.size());
+  return position ? CareModuleName(order[static_cast<std::size_t>(position - 1)]) : std::string();
+}
+
 void ModuleMgr::LoadCareGame() {
   const auto& order = Hooks().config().CareGameOrder;
-  if (order.empty()) return;
-  int position = careLv();
-  if (position < 1 || position > static_cast<int>(order.size())) position = 1;
+  const int position = CarePosition(careLv(), order.size());
+  if (!position) return;
   const int levelId = order[static_cast<std::size_t>(position - 1)];
   nowlv(position);
   BaseModule::EnterCareOrigin = 0;

@@ -46,6 +46,8 @@ class ModuleMgr : public Singleton<ModuleMgr> {
   BaseModule* globalModule() const { return global_.get(); }
   // The class a care-level id is played by ("Level2Module"); empty outside 1 to 11.
   static std::string CareModuleName(int levelId);
+  // The care module LoadCareGame starts: the one at the player's position in the configured order.
+  std::string NextCareModule();
 
   int zhuangxiuBack = 0;
   bool canshowADInside = false;

@@ -26,15 +26,6 @@ void CloseHomeScreens() {
   for (const char* screen : kHomeScreens) UIMgr::Close(screen);
 }
 
-// The care module the play button starts: the one at the player's position in the configured order.
-std::string NextCareModule() {
-  const auto& order = Hooks().config().CareGameOrder;
-  if (order.empty()) return {};
-  int position = ModuleMgr::Ins().careLv();
-  if (position < 1 || position > static_cast<int>(order.size())) position = 1;
-  return ModuleMgr::CareModuleName(order[static_cast<std::size_t>(position - 1)]);
-}
-
 }  // namespace
 
 int HomeNewUI::ShowZhXHome() { return TypedPrefs::Store().GetInt("showZhXHome", 0); }
@@ -55,7 +46,7 @@ void HomeNewUI::OnInit(const UIAttribute& attribute) {
   UIMgr::Open("BubbleAD");
 
   StageExtension::BindEvent(btn_startGame.Get(), [] {
-    if (!Built(NextCareModule())) return;
+    if (!Built(ModuleMgr::Ins().NextCareModule())) return;
     CloseHomeScreens();
     ModuleMgr::Ins().LoadCareGame();
   });

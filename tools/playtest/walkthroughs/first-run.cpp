@@ -1,0 +1,115 @@
+// A new player's whole road by touch, from an empty save: the dog level, the first room, the wound-care level,
+// the room again, the skin care level and the room a third time, each visit buying what the level's stars pay
+// for, and the face care level; then home from its finish screen, with the room behind the home screen, a mini
+// game, the album and the settings; and, started again the next day, the sign-in gifts over the home screen.
+#include "../BoxGames.h"
+#include "../Walkthrough.h"
+#include "../care/DogLevel.h"
+#include "../care/FaceCareLevel.h"
+#include "../care/GirlLevel.h"
+#include "../care/SkinLevel.h"
+#include "../deco/DecoHand.h"
+#include "decoration/SavedState.h"
+#include "engine/core/Log.h"
+#include "screens/models/MiniGameDataModel.h"
+
+namespace {
+
+using namespace velmo;
+namespace Deco = Logic::ZhuangXiu;
+
+int Stars() { return Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(); }
+
+// A level's finish screen, its continue button, and the room: what the stars pay for, and on by its next button.
+Routine Decorate(playtest::Play& play, playtest::CareHand& hand, playtest::DecoHand& deco, int visit) {
+  co_await hand.Tap("BtnContinue");
+  if (!play.Step("decoration " + std::to_string(visit))) co_return;
+  co_await deco.Arrive(Deco::Save::RoomId(), visit == 1);
+  int bought = 0;
+  co_await deco.Buy(-1, bought, false);
+  if (bought == 0) log::Error("visit {}: {} stars bought nothing in the room", visit, Stars());
+  co_await Seconds(1);
+  co_await deco.Leave();
+}
+
+Routine FirstRun(playtest::Play& play) {
+  playtest::CareHand hand(play);
+  playtest::DecoHand deco(play, hand);
+  if (play.life == 1) {
+    if (!play.Step("sign-in")) co_return;
+    const int stars = Stars();
+    co_await hand.Tap("Claim", 20);
+    co_await Seconds(3.5);
+    if (Stars() <= stars) log::Error("the next day's sign-in paid nothing");
+    co_await hand.Tap("Close");
+    if (!play.Step("home again")) co_return;
+    co_await deco.HomeWithRoom(play.step);
+    co_await Seconds(1);
+    co_return;
+  }
+
+  co_await WaitUntil([] { return playtest::CareHand::InLevel("Level2"); });
+  for (int step = 0; step < static_cast<int>(playtest::DogSteps().size()); ++step) {
+    if (!play.Step("dog " + playtest::DogSteps()[static_cast<std::size_t>(step)])) co_return;
+    co_await playtest::PlayDogStep(hand, step);
+  }
+  co_await Decorate(play, hand, deco, 1);
+
+  co_await WaitUntil([] { return playtest::CareHand::InLevel("Level10"); });
+  for (int step = 0; step < static_cast<int>(playtest::GirlSteps().size()); ++step) {
+    if (!play.Step("level 10 " + playtest::GirlSteps()[static_cast<std::size_t>(step)])) co_return;
+    co_await playtest::PlayGirlStep(hand, play, step, {});
+  }
+  co_await Decorate(play, hand, deco, 2);
+
+  co_await WaitUntil(playtest::InSkinLevel);
+  for (int step = 0; step < static_cast<int>(playtest::SkinSteps().size()); ++step) {
+    if (!play.Step("level 5 " + playtest::SkinSteps()[static_cast<std::size_t>(step)])) co_return;
+    co_await playtest::PlaySkinStep(hand, step);
+  }
+  co_await Decorate(play, hand, deco, 3);
+
+  co_await WaitUntil([] { return playtest::CareHand::InLevel("Level4"); });
+  for (int step = 0; step < static_cast<int>(playtest::FaceCareSteps().size()); ++step) {
+    if (!play.Step("level 4 " + playtest::FaceCareSteps()[static_cast<std::size_t>(step)])) co_return;
+    co_await playtest::PlayFaceCareStep(hand, step);
+  }
+  // From the finish screen home, with the room behind the home screen.
+  if (!play.Step("home with the room")) co_return;
+  co_await hand.Tap("BtnBackHomeLeft");
+  co_await deco.HomeWithRoom(play.step);
+  co_await Seconds(1);
+
+  // The packing game through its screens to its third level, which is won; its win screen leads home.
+  co_await playtest::boxgames::PlayByScreens(play, playtest::boxgames::Game::Packing);
+  if (!play.Step("level3-won")) co_return;
+  co_await playtest::boxgames::WinPacking(play, levelgen::MakePacking(playtest::boxgames::Levels())[2]);
+  if (!play.Step("home after a mini game")) co_return;
+  co_await hand.Tap("Home", 20);
+  co_await deco.HomeWithRoom(play.step);
+  co_await Seconds(1);
+
+  if (!play.Step("album")) co_return;
+  co_await hand.Tap("Album");
+  co_await hand.Await("BtnReturn");
+  co_await Seconds(1.5);
+  co_await hand.Tap("BtnReturn");
+  co_await Seconds(1);
+
+  if (!play.Step("settings")) co_return;
+  co_await hand.Tap("Settings");
+  co_await Seconds(1);
+  // The panel's own close button, by its place in the panel: other screens have a Close too.
+  if (const auto close = play.probe.ScreenPointOf("Panel/Close"))
+    co_await play.finger.Tap(*close);
+  else
+    log::Error("the settings have no close button");
+  co_await Seconds(1);
+  co_await deco.HomeWithRoom(play.step);
+  play.Restart("2026-12-30T10:00:00");
+}
+
+// Longer than a quarter of an hour of game time: three care levels.
+const playtest::WalkthroughRegistration registration{"first-run", FirstRun, 3600};
+
+}  // namespace
