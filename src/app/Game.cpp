@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -59,7 +60,9 @@ bool Game::Start() {
   Engine& e = *engine_;
   // The save comes first: a second copy of the game on the same data is refused before anything shows.
   if (!e.Provide<Preferences>(e, options_.dataDir).Ok()) return false;
-  auto& assets = e.Provide<Assets>(e, AssetsOptions{.contentRoot = options_.contentDir});
+  // A level's large sheets decode side by side: its load waits for the slowest, not for their sum.
+  const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u));
+  auto& assets = e.Provide<Assets>(e, AssetsOptions{.contentRoot = options_.contentDir, .workers = workers});
   e.Provide<ContentLibrary>(e, assets, options_.contentDir);
   e.Provide<Http>(e);
 

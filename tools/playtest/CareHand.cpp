@@ -178,6 +178,14 @@ Routine CareHand::PickCard(int n, double wait) {
   log::Error("the tool strip has no card {}", n);
 }
 
+Routine CareHand::PickEach(const std::string& label, std::vector<int> cards) {
+  for (const int n : cards) {
+    play_.Step(label + " " + std::to_string(n + 1));
+    co_await PickCard(n);
+    co_await Seconds(1.2);
+  }
+}
+
 Routine CareHand::PressNext(double wait) {
   if (!co_await Await("BtnNextStep", wait)) co_return;
   // As a player would: wait for the screen to settle, press, and press again if nothing happened.
@@ -206,7 +214,7 @@ std::string CareHand::SlotPicture(const std::string& rigNode, const std::string&
   return picture && picture->GetSprite() ? picture->GetSprite()->name : "";
 }
 
-Routine CareHand::LeaveAndComeBack(std::string scene, int step) {
+Routine CareHand::LeaveAndComeBack(std::string scene, int step, std::function<void()> atHome) {
   co_await Tap("BtnBackHome");
   co_await Tap("BtnConfirm");
   co_await WaitUntil([scene] { return !InLevel(scene); });
@@ -215,6 +223,7 @@ Routine CareHand::LeaveAndComeBack(std::string scene, int step) {
   if (Util::RayMaskOpen()) log::Error("the blocker is still up at home after leaving at step {}", step);
   for (const EffectSource* source : AudioMgr::Ins().workPool())
     if (source->isPlaying() && source->loop) log::Error("a looping sound plays on at home after step {}", step);
+  if (atHome) atHome();
   co_await Tap("Play");
   co_await WaitUntil([scene] { return InLevel(scene); });
   co_await Seconds(1.5);

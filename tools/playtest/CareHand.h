@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -38,11 +39,15 @@ class CareHand {
   Routine Peel(double seconds = 0.9);
   // Taps card `n` (from 0) of the open tool strip.
   Routine PickCard(int n, double wait = 10);
+  // Taps the cards of the open strip in the order given, each one a step of the run ("label n") so that the
+  // pictures show every card on the character.
+  Routine PickEach(const std::string& label, std::vector<int> cards);
   // Waits for the in-game next button and presses it.
   Routine PressNext(double wait = 20);
   // From the middle of a step of the level on `scene`: home by the back button and the confirmation, checking that
-  // home is clean (no blocker, no looping sound left), then Play again, until the level is back.
-  Routine LeaveAndComeBack(std::string scene, int step);
+  // home is clean (no blocker, no looping sound left), then Play again, until the level is back. `atHome` runs
+  // once home has settled.
+  Routine LeaveAndComeBack(std::string scene, int step, std::function<void()> atHome = {});
 
   // Whether the current module plays on `scene`.
   static bool InLevel(std::string_view scene);

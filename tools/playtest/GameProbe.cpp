@@ -6,9 +6,6 @@
 
 namespace velmo::playtest {
 
-namespace {
-
-// Whether `node` ends the path "A/B/C": it is called C, its parent B and B's parent A.
 bool EndsPath(const Node& node, std::string_view path) {
   const Node* n = &node;
   while (n) {
@@ -21,6 +18,8 @@ bool EndsPath(const Node& node, std::string_view path) {
   }
   return false;
 }
+
+namespace {
 
 // The first active node below `node` (itself included) that ends the path; inactive branches are passed by.
 Node* FindVisible(Node& node, std::string_view path) {

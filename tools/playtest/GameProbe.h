@@ -1,7 +1,12 @@
 #pragma once
+#include <string_view>
+
 #include "Walkthrough.h"
 
 namespace velmo::playtest {
+
+// Whether `node` ends the path "A/B/C": it is called C, its parent B and B's parent A.
+bool EndsPath(const Node& node, std::string_view path);
 
 // Answers the test player's questions from the running game's scene, screens and save.
 class GameProbe final : public Probe {

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 
 #include "engine/core/Log.h"
 
@@ -25,15 +28,25 @@ double PeakRssMb() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+double ResidentMb() {
+  std::ifstream statm("/proc/self/statm");
+  double size = 0, resident = 0;
+  if (!(statm >> size >> resident)) return 0;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 std::string Report::Json() const {
+  std::string samples;
+  for (const Memory& m : samples_)
+    samples += fmt::format("{}[{:.1f},{:.1f}]", samples.empty() ? "" : ",", m.residentMb, m.textureMb);
   const double frameMax = frame_.empty() ? 0 : *std::max_element(frame_.begin(), frame_.end());
   return fmt::format(
       R"({{"ok":{},"errors":{},"game_seconds":{:.2f},"wall_seconds":{:.2f},"start_ms":{:.1f},"load_ms_max":{:.1f},)"
       R"("update_ms":{{"p50":{:.2f},"p99":{:.2f}}},"frame_ms":{{"p50":{:.2f},"p99":{:.2f},"max":{:.2f}}},)"
-      R"("peak_rss_mb":{:.1f},"texture_mb":{:.1f}}})",
+      R"("peak_rss_mb":{:.1f},"texture_mb":{:.1f},"samples":[{}]}})",
       ok && log::ErrorCount() == 0, log::ErrorCount(), gameSeconds, wallSeconds, startMs, loadMsMax,
       Percentile(update_, 0.5), Percentile(update_, 0.99), Percentile(frame_, 0.5), Percentile(frame_, 0.99), frameMax,
-      PeakRssMb(), textureMb);
+      PeakRssMb(), textureMb, samples);
 }
 
 }  // namespace velmo::playtest

@@ -4,6 +4,9 @@
 
 namespace velmo::playtest {
 
+// Resident memory of this process now, in megabytes.
+double ResidentMb();
+
 // Timings and sizes of one run, printed as the last line: one JSON object.
 class Report {
  public:
@@ -11,6 +14,8 @@ class Report {
     update_.push_back(updateMs);
     if (drawMs >= 0) frame_.push_back(drawMs);
   }
+  // Memory now, kept in order: a walkthrough samples it at the same point of each round to show growth.
+  void Sample(double textureMb) { samples_.push_back({ResidentMb(), textureMb}); }
   bool ok = false;
   double gameSeconds = 0;
   double wallSeconds = 0;
@@ -23,6 +28,10 @@ class Report {
  private:
   std::vector<double> update_;
   std::vector<double> frame_;
+  struct Memory {
+    double residentMb, textureMb;
+  };
+  std::vector<Memory> samples_;
 };
 
 // Peak resident memory of this process so far, in megabytes.

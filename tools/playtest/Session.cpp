@@ -15,6 +15,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "framework/res/ResMgr.h"
 
 namespace velmo::playtest {
 namespace {
@@ -94,6 +95,7 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
     Finger finger(engine.Service<Input>());
     GameProbe probe(game);
     Play play{game, finger, probe, untilStep};
+    play.sampleMemory = [&] { report.Sample(game.TextureMegabytes()); };
     play.life = resume.life;
     play.step = resume.step;
     bool finished = false;
@@ -120,7 +122,9 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
     if (shots) shots->Finish();
     if (!finished) log::Error("the run did not reach its end within {} game seconds", timeout);
     report.ok = finished;
-    if (const auto* library = engine.Find<ContentLibrary>()) report.loadMsMax = library->LongestLoadMs();
+    report.loadMsMax = ResMgr::LongestSceneLoadMs();
+    if (const auto* library = engine.Find<ContentLibrary>())
+      report.loadMsMax = std::max(report.loadMsMax, library->LongestLoadMs());
     report.gameSeconds = resume.played + engine.time.now;
     step = play.step;
     // A life that logged an error ends the run there, so its report is the one printed.

@@ -27,9 +27,10 @@ struct Play {
   app::Game& game;
   Finger& finger;
   Probe& probe;
-  std::string untilStep;  // stop on reaching this step
-  std::string step;       // the step being played
-  int life = 0;           // how many times the game was restarted before this part of the run
+  std::string untilStep;               // stop on reaching this step
+  std::string step;                    // the step being played
+  std::function<void()> sampleMemory;  // adds resident and texture memory now to the report
+  int life = 0;                        // how many times the game was restarted before this part of the run
   std::optional<std::string> restartAt;
 
   // Asks for the game to be quit as a player quits it and started again, in a new process, on the same data

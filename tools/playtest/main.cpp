@@ -2,10 +2,13 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "Draw.h"
+#include "Floor.h"
+#include "Measure.h"
 #include "Monkey.h"
 #include "Script.h"
 #include "Session.h"
@@ -63,8 +66,17 @@ int main(int argc, char** argv) {
   drawCommand->add_option("--seconds", drawing.seconds, "game seconds played before drawing");
   drawCommand->add_option("--clip", drawing.clip, "the clip to show");
   drawCommand->add_option("--frames", drawing.frames, "frames across the clip")->check(CLI::Range(1, 64));
+  int floorFrames = 200;
+  auto* floor = cli.add_subcommand("floor", "times six full-screen blended layers, the least a drawn frame costs");
+  floor->add_option("--frames", floorFrames, "frames to time")->check(CLI::Range(1, 100000));
+  std::vector<std::string> measured;
+  auto* measure = cli.add_subcommand("measure", "the floor and every walkthrough, drawn, as a Markdown budget table");
+  measure->add_option("NAMES", measured, "only these walkthroughs");
   CLI11_PARSE(cli, argc, argv);
   options.draw = draw;
+
+  if (*floor) return playtest::Floor(options, floorFrames);
+  if (*measure) return playtest::Measure(options, std::filesystem::read_symlink("/proc/self/exe").string(), measured);
 
   if (*drawCommand) return playtest::Draw(options, drawing);
   if (*list) {

@@ -63,44 +63,6 @@ void SetOn(const std::vector<Ref<T>>& list, int i, bool on) {
 
 }  // namespace
 
-void StyleTool::OnInit() {
-  GirlTool::OnInit();
-  if (!Role4Controller::Ins() || !GameCamera::Ins()) return;
-  // Besides the base handler, which still unloads the tool.
-  EventExtension::RegHandler(*this, EStep::OnStartNextStep,
-                             EventHandler::Bind(this, "strip", [](const ArgTuple*) { ToolSelectUI::Close(); }));
-  StartRoutine(Play());
-}
-
-Routine StyleTool::Play() {
-  GameCamera& cam = *GameCamera::Ins();
-  cam.ResizeCamera(15, ResizeTime(), {}, Ease::OutQuad);
-  if (Node* focus = Focus()) co_await cam.FocusTo(*focus, 0.3f);
-  FilterCards();
-  Ref<StyleTool> self(*this);
-  ToolSelectUI::Open(
-      Cards(),
-      [self](const SpritePtr& s) {
-        if (self) self->OnCardSelected(s);
-      },
-      {}, ToolSelectModule::StepFront, -1,
-      [self](ToolSelectUI&) {
-        if (self) self->ChangeIconState(self->Cards());
-      });
-  // The next button comes within a second, whatever is picked.
-  After(1, [] { Finish(); });
-}
-
-void StyleTool::OnCardSelected(const SpritePtr& sprite) {
-  const auto& cards = Cards();
-  const auto it = std::find(cards.begin(), cards.end(), sprite);
-  if (it == cards.end()) return;
-  const int i = static_cast<int>(it - cards.begin());
-  Wear(i, _curTool);
-  _curTool = i;
-  if (!IsFinish) Finish();
-}
-
 // The hair she came with goes at every pick.
 void HairTool::Wear(int i, int before) {
   YiFuAndHair& hair = Role().yiFuAndHair;

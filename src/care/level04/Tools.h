@@ -5,6 +5,7 @@
 #include "care/level04/Role4Controller.h"
 #include "caretools/makeup/MakeupTools.h"
 #include "caretools/tool/BaseTool.h"
+#include "caretools/tool/StyleSteps.h"
 
 namespace velmo {
 class DrawableExt;
@@ -207,22 +208,12 @@ class TouShiTool : public BaseTouShiTool {
   void OnInit() override;
 };
 
-// Steps 11 and 12: every tapped style goes on at once; the next button comes a second after the strip.
-class StyleTool : public GirlTool {
- public:
-  void OnInit() override;
-
+// Steps 11 and 12: the hairstyles and the outfits, tried on at once.
+class StyleTool : public StyleSteps<GirlTool> {
  protected:
-  virtual std::vector<SpritePtr>& Cards() = 0;
-  virtual Node* Focus() = 0;
-  virtual float ResizeTime() const = 0;
-  virtual void FilterCards() {}
-  virtual void Wear(int i, int before) = 0;
-
- private:
-  Routine Play();
-  void OnCardSelected(const SpritePtr& sprite);
-  int _curTool = -1;
+  float Size() const override { return 15; }
+  float FocusTime() const override { return 0.3f; }
+  bool Ready() const override { return Role4Controller::Ins() != nullptr; }
 };
 
 class HairTool : public StyleTool {

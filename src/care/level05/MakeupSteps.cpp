@@ -166,43 +166,12 @@ void SetOn(const std::vector<Ref<Node>>& list, int i, bool on) {
 
 }  // namespace
 
-void StyleTool::OnInit() {
-  GirlTool::OnInit();
-  if (!_roleLayer || !GameCamera::Ins()) return;
-  EventExtension::RegHandler(*this, EStep::OnStartNextStep,
-                             EventHandler::Bind(this, "strip", [](const ArgTuple*) { ToolSelectUI::Close(); }));
-  StartRoutine(Play());
-}
-
-Routine StyleTool::Play() {
-  GameCamera& cam = *GameCamera::Ins();
-  if (Node* focus = Focus()) cam.FocusTo(*focus, 0.5f);
-  co_await cam.ResizeCamera(Size(), 0.5f);
-  FilterCards();
-  Ref<StyleTool> self(*this);
-  ToolSelectUI::Open(
-      allIcons,
-      [self](const SpritePtr& s) {
-        if (self) self->OnCardSelected(s);
-      },
-      {}, ToolSelectModule::StepFront, -1,
-      [self](ToolSelectUI&) {
-        if (self) self->ChangeIconState(self->allIcons);
-      });
-  After(1, [] { Finish(); });
-}
-
-void StyleTool::OnCardSelected(const SpritePtr& sprite) {
-  const auto it = std::find(allIcons.begin(), allIcons.end(), sprite);
-  if (it == allIcons.end()) return;
-  const int i = static_cast<int>(it - allIcons.begin());
-  if (_curToolIndex == -1)
+void StyleTool::Wear(int i, int before) {
+  if (before == -1)
     ShowStart(false);
-  else if (_curToolIndex != i)
-    ShowStyle(_curToolIndex, false);
-  _curToolIndex = i;
+  else if (before != i)
+    ShowStyle(before, false);
   ShowStyle(i, true);
-  if (!IsFinish) Finish();
 }
 
 void StyleTool::Describe(Fields& f) {

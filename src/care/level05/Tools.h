@@ -5,6 +5,7 @@
 #include "care/level05/Role5Controller.h"
 #include "caretools/makeup/MakeupTools.h"
 #include "caretools/tool/BaseTool.h"
+#include "caretools/tool/StyleSteps.h"
 
 namespace velmo {
 class DrawableExt;
@@ -197,23 +198,20 @@ class TouShiTool : public BaseTouShiTool {
 };
 
 // Steps 10 and 11: every tapped style goes on at once; the next button comes a second after the strip.
-class StyleTool : public GirlTool {
+class StyleTool : public StyleSteps<GirlTool> {
  public:
   std::vector<SpritePtr> allIcons;
-  void OnInit() override;
   void Describe(Fields& f) override;
 
  protected:
-  virtual Node* Focus() = 0;
-  virtual float Size() const = 0;
-  virtual void FilterCards() {}
+  std::vector<SpritePtr>& Cards() override { return allIcons; }
+  float ResizeTime() const override { return 0.5f; }
+  float FocusTime() const override { return 0.5f; }
+  bool Ready() const override { return static_cast<bool>(_roleLayer); }
+  // What she came with goes at the first pick.
+  void Wear(int i, int before) override;
   virtual void ShowStart(bool on) = 0;
   virtual void ShowStyle(int i, bool on) = 0;
-
- private:
-  Routine Play();
-  void OnCardSelected(const SpritePtr& sprite);
-  int _curToolIndex = -1;
 };
 
 class TouFaTool : public StyleTool {

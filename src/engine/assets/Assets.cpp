@@ -256,6 +256,7 @@ struct Assets::Impl {
         ++outstanding;
         jobs.push_back(slot);
       }
+      wake.notify_one();  // also for Get, which may take it first: the queue must not keep it
     }
     slot->groups.emplace(group);
     return slot;
@@ -343,6 +344,19 @@ std::shared_ptr<void> Assets::GetErased(std::type_index type, std::string_view a
 
 void Assets::Release(std::string_view address) {
   std::erase_if(impl_->cache, [&](const auto& item) { return item.first.second == address; });
+}
+
+int Assets::ReleaseUnusedErased(std::type_index type, const std::function<bool(const void*)>& unused) {
+  int released = 0;
+  std::erase_if(impl_->cache, [&](const auto& item) {
+    const auto& entry = item.second;
+    // A load still waiting holds its entry, so it arrives all the same; only what is ready can go.
+    const bool idle = entry->finished && entry->value.use_count() == 1;
+    const bool go = item.first.first == type && idle && unused(entry->value.get());
+    released += go ? 1 : 0;
+    return go;
+  });
+  return released;
 }
 
 void Assets::ReleaseGroup(std::string_view group) {

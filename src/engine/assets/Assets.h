@@ -114,6 +114,13 @@ class Assets : public Object {
   void Release(std::string_view address);
   // Forgets what was loaded with `group`, unless it was also loaded without a group or with another group.
   void ReleaseGroup(std::string_view group);
+  // Forgets every loaded T that no load waits for, that only the cache holds, and that `unused` passes (all such
+  // without one). Returns how many went.
+  template <class T>
+  int ReleaseUnused(const std::function<bool(const T&)>& unused = {}) {
+    return ReleaseUnusedErased(typeid(T),
+                               [&unused](const void* p) { return !unused || unused(*static_cast<const T*>(p)); });
+  }
 
  private:
   using Erased = std::function<void(const std::shared_ptr<void>&)>;
@@ -121,6 +128,7 @@ class Assets : public Object {
                       std::function<bool(void*)> finish);
   void LoadErased(std::type_index type, Owner owner, std::string_view address, std::string_view group, Erased done);
   std::shared_ptr<void> GetErased(std::type_index type, std::string_view address, std::string_view group);
+  int ReleaseUnusedErased(std::type_index type, const std::function<bool(const void*)>& unused);
   // Runs `fn` in order with the loads asked before it.
   void After(Owner owner, std::function<void()> fn);
 

@@ -54,6 +54,18 @@ std::string ReadFile(const std::filesystem::path& path) {
   return s.str();
 }
 
+// Whether anything but the sheet itself holds one of its sprites, or a copy of one (which shares its texture).
+bool InUse(const LoadedSheet& sheet) {
+  std::map<const Texture*, long> own;
+  for (const auto& [id, sprite] : sheet.sprites) {
+    if (sprite.use_count() > 1) return true;
+    if (sprite->texture) ++own[sprite->texture.get()];
+  }
+  for (const auto& [id, sprite] : sheet.sprites)
+    if (sprite->texture && sprite->texture.use_count() > own[sprite->texture.get()]) return true;
+  return false;
+}
+
 void CollectReferences(const Doc& d, std::vector<std::string>& out) {
   if (d.IsScalar() && d.Text().find('#') != std::string::npos) out.push_back(d.Text());
   for (const auto& item : d.Items()) CollectReferences(item, out);
@@ -78,6 +90,7 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
           std::string error;
           auto bitmap = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &error);
           if (!bitmap) throw std::runtime_error(file + ": page " + page.file + ": " + error);
+          bitmap->Premultiply();  // here on the worker, not on the main thread at upload
           sheet->pages.push_back(std::move(*bitmap));
         }
         sheet->data = std::move(data);
@@ -96,6 +109,19 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
         }
         return true;
       });
+  engine_.OnPhase(Phase::Destroy, *this, [this] {
+    if (!releaseAtFrameEnd_) return;
+    releaseAtFrameEnd_ = false;
+    ReleaseUnused();
+  });
+}
+
+int ContentLibrary::ReleaseUnused() {
+  // Rigs first: a cached rig holds sprites of its sheets.
+  std::erase_if(rigs_, [](const auto& item) { return item.second.use_count() == 1; });
+  const int sheets = assets_.ReleaseUnused<LoadedSheet>([](const LoadedSheet& sheet) { return !InUse(sheet); });
+  if (sheets > 0) log::Debug("{} unused sheets let go", sheets);
+  return sheets;
 }
 
 std::shared_ptr<const LoadedSheet> ContentLibrary::Sheet(std::string_view file) const {
@@ -184,6 +210,10 @@ std::vector<std::string> ContentLibrary::SheetsNamedIn(const Doc& doc) const {
       sheets.push_back(sheet);
   }
   return sheets;
+}
+
+void ContentLibrary::PreloadSheets(Owner owner, const Doc& doc, std::function<void()> done) {
+  assets_.Preload<LoadedSheet>(std::move(owner), SheetsNamedIn(doc), [done = std::move(done)](bool) { done(); });
 }
 
 Node* ContentLibrary::Build(const Doc& doc, Node* parent) {

@@ -43,6 +43,15 @@ class ContentLibrary : public Object, public ContentResolver {
   // The same, at once, for tools and tests that cannot wait. Null after a logged error.
   Node* InstantiateNow(std::string_view address, Node* parent);
 
+  // Loads the sheets `doc` names, its rigs' included, off the main thread; `done` runs in a later frame.
+  void PreloadSheets(Owner owner, const Doc& doc, std::function<void()> done);
+
+  // Forgets the rigs and sheets that nothing outside the library holds, so their textures go. A sheet asked for
+  // again is read again. Returns how many sheets went.
+  int ReleaseUnused();
+  // The same at the end of this frame, once what was destroyed in it is gone.
+  void ReleaseUnusedAtFrameEnd() { releaseAtFrameEnd_ = true; }
+
   const std::filesystem::path& Root() const { return root_; }
   // The longest time from asking for a layout to having it built, in wall milliseconds.
   double LongestLoadMs() const { return longestLoadMs_; }
@@ -57,6 +66,7 @@ class ContentLibrary : public Object, public ContentResolver {
   std::filesystem::path root_;
   mutable std::map<std::string, std::shared_ptr<const void>, std::less<>> rigs_;
   double longestLoadMs_ = 0;
+  bool releaseAtFrameEnd_ = false;
 };
 
 }  // namespace velmo

@@ -29,6 +29,16 @@ std::shared_ptr<Texture> Texture::FromPixels(glm::ivec2 size, std::span<const st
   std::shared_ptr<Texture> t(new Texture());
   t->size_ = size;
   t->repeat_ = options.repeat;
+  if (options.premultiplied && gl::Generation()) {
+    // Ready pixels under a display go straight up: a large sheet is not held twice on the way.
+    t->Create();
+    glBindTexture(GL_TEXTURE_2D, t->id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    gl::Check("uploading a texture");
+    return t;
+  }
   t->pending_.resize(count * 4);
   if (options.premultiplied)
     std::memcpy(t->pending_.data(), rgba.data(), count * 4);

@@ -8,7 +8,7 @@
 
 namespace velmo {
 
-void Rig::Describe(Fields& f) { f("play", play)("loop", loop)("order", order)("speed", speed); }
+void Rig::Describe(Fields& f) { f("play", play)("loop", loop)("order", order)("speed", speed)("masking", masking); }
 
 void Rig::OnCreated() {
   created_ = true;
@@ -205,6 +205,7 @@ void Rig::Apply() {
     if (!p.slot) continue;
     SpriteRenderer& slot = *p.slot;
     slot.order = order + slotIndex++;
+    slot.masking = masking;
     const int picture =
         get(Channel::Show) ? static_cast<int>(std::lround(get(Channel::Show)->x)) : p.picture.value_or(part.picture);
     SpritePtr sprite;

@@ -35,6 +35,8 @@ class Rig : public Component {
   bool loop = false;
   int order = 0;
   float speed = 1;
+  // Whether every slot draws only inside (or outside) the sprite masks over it, as a SpriteRenderer's field does.
+  Drawable::Masking masking = Drawable::Masking::None;
   // The whole rig's alpha, multiplied into every slot's (fades of the whole rig write it).
   float alpha = 1;
 

@@ -63,6 +63,8 @@ void BaseModule::OnLoadFinished(const ArgTuple&) {
 
 void BaseModule::OnUnload() {
   Util::ClearMemory();
+  // The sheets only this module showed go with it.
+  ResMgr::UnloadUnusedAssets();
   for (std::size_t i = 0; i < _OnUnload.size(); ++i) {
     const auto hook = _OnUnload[i];
     if (hook) hook();

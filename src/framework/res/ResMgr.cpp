@@ -1,5 +1,7 @@
 #include "framework/res/ResMgr.h"
 
+#include <chrono>
+
 #include "engine/assets/Doc.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
@@ -31,6 +33,8 @@ class NoContent final : public ContentResolver {
   std::shared_ptr<const void> FindAsset(std::type_index, std::string_view) const override { return nullptr; }
 };
 
+double longestSceneLoadMs = 0;
+
 ResOptions& Options() {
   static ResOptions options;
   return options;
@@ -45,6 +49,14 @@ Routine Watch(std::shared_ptr<bool> done, ResMgr::Progress processCb) {
     processCb(0);
     co_await NextFrame();
   }
+}
+
+// Has the sheets `doc` names loaded off the main thread first, so that building it never decodes; then `then`.
+void WithSheets(const Owner& owner, std::shared_ptr<const Doc> doc,
+                std::function<void(std::shared_ptr<const Doc>)> then) {
+  auto* library = Engine::Get().Find<ContentLibrary>();
+  if (!doc || !library) return then(std::move(doc));
+  library->PreloadSheets(owner, *doc, [doc, then = std::move(then)] { then(doc); });
 }
 
 // Builds a scene document's nodes as roots of the scene.
@@ -123,32 +135,40 @@ void ResMgr::LoadSceneAsync(std::string_view key, Progress processCb, std::funct
                             std::function<void()> failCb, LoadSceneMode sceneMode, bool /*activateOnLoad*/,
                             Owner owner) {
   const std::string address(key);
+  const auto asked = std::chrono::steady_clock::now();
   LoadAssetAsync<Doc>(
-      key, Callback<Doc>([address, owner, sceneMode, cb = std::move(cb), failCb = std::move(failCb)](auto doc) {
-        if (doc) {
-          if (sceneMode == LoadSceneMode::Single) Engine::Get().world.ClearScene();
-          try {
-            BuildScene(*doc);
-          } catch (const DocError& e) {
-            log::Error("scene {}: {}", address, e.what());
-            doc = nullptr;
+      key, Callback<Doc>([address, owner, sceneMode, asked, cb = std::move(cb), failCb = std::move(failCb)](auto read) {
+        WithSheets(owner, std::move(read), [=](std::shared_ptr<const Doc> doc) {
+          if (doc) {
+            if (sceneMode == LoadSceneMode::Single) LoadEmptyScene();
+            try {
+              BuildScene(*doc);
+            } catch (const DocError& e) {
+              log::Error("scene {}: {}", address, e.what());
+              doc = nullptr;
+            }
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - asked;
+            longestSceneLoadMs = std::max(longestSceneLoadMs, took.count());
+          } else {
+            log::Error("scene {} could not be loaded", address);
           }
-        } else {
-          log::Error("scene {} could not be loaded", address);
-        }
-        if (!doc) {
-          if (failCb) failCb();
-          return;
-        }
-        // The scene it replaced ends with this frame; the new one is the scene from the next.
-        Engine::Get().timers.NextFrame(owner, [cb] {
-          if (cb) cb();
+          if (!doc) {
+            if (failCb) failCb();
+            return;
+          }
+          // The scene it replaced ends with this frame; the new one is the scene from the next.
+          Engine::Get().timers.NextFrame(owner, [cb] {
+            if (cb) cb();
+          });
         });
       }),
       std::move(processCb), owner);
 }
 
-void ResMgr::LoadEmptyScene() { Engine::Get().world.ClearScene(); }
+void ResMgr::LoadEmptyScene() {
+  Engine::Get().world.ClearScene();
+  UnloadUnusedAssets();
+}
 
 void ResMgr::InstantiateAsync(std::string_view key, Node* parent, std::function<void(Node*)> cb, Progress processCb,
                               Owner owner) {
@@ -195,5 +215,11 @@ void ResMgr::LoadSpriteAtlasAsync(std::string_view key, std::function<void(std::
 }
 
 void ResMgr::Release(std::string_view key) { Assets().Release(key); }
+
+void ResMgr::UnloadUnusedAssets() {
+  if (auto* library = Engine::Get().Find<ContentLibrary>()) library->ReleaseUnusedAtFrameEnd();
+}
+
+double ResMgr::LongestSceneLoadMs() { return longestSceneLoadMs; }
 
 }  // namespace velmo

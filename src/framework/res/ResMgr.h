@@ -124,6 +124,10 @@ class ResMgr {
 
   // Forgets the loaded asset at an address (a screen that is not kept loaded closing).
   static void Release(std::string_view key);
+  // Lets go, at the end of this frame, of the sheets and rigs whose last user is gone: a module or a scene left.
+  static void UnloadUnusedAssets();
+  // The longest time from asking for a scene to having it built, in wall milliseconds.
+  static double LongestSceneLoadMs();
 
  private:
   static velmo::Assets& Assets();

@@ -1,11 +1,14 @@
 // A level's steps in order to the photo, and the tool strip: how a pick is reported in each mode, and what is saved.
 #include <gtest/gtest.h>
 
+#include "caretools/camera/GameCamera.h"
 #include "caretools/endcompare/BlinkEndCompare.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/step/BaseStepMgr.h"
 #include "caretools/step/BlinkStepMgr.h"
 #include "caretools/tool/BaseTool.h"
+#include "caretools/tool/StyleSteps.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/FrameworkFixture.h"
@@ -181,6 +184,46 @@ TEST_F(StepAndStripTest, TheGirlBlinksFromAStepsFinishToTheNextStepAndOnTheCompa
   EXPECT_FALSE(Shut(girl));
   Play(5);
   EXPECT_FALSE(Shut(girl));
+}
+
+struct Styles : StyleSteps<BaseTool> {
+  VELMO_COMPONENT("Styles")
+  std::vector<SpritePtr> cards;
+  std::vector<std::pair<int, int>> worn;
+  std::vector<SpritePtr>& Cards() override { return cards; }
+  Node* Focus() override { return nullptr; }
+  float Size() const override { return 15; }
+  float ResizeTime() const override { return 0.3f; }
+  float FocusTime() const override { return 0.3f; }
+  void Wear(int i, int before) override { worn.emplace_back(i, before); }
+};
+
+TEST_F(StepAndStripTest, EveryTappedStyleGoesOnAndTheStepEndsAtTheFirstTapOrASecondAfterTheStrip) {
+  Node& camera = world().Create("camera");
+  camera.Add<GameCamera>().gameCamera = Ref<Camera>(camera.Add<Camera>());
+  for (const bool tap : {true, false}) {
+    log.clear();
+    Node& node = world().Create("styles");
+    auto& styles = node.Add<Styles>();
+    styles.cards = {Icon("a"), Icon("b"), Icon("c")};
+    styles.OnInit();
+    Play(0.5);  // the camera frames her, then the strip opens
+    ASSERT_NE(Strip(), nullptr);
+    if (tap) {
+      TapCard(1);
+      EXPECT_FALSE(log.empty());  // the first tap ends the step at once
+      TapCard(2);
+      EXPECT_EQ(styles.worn, (std::vector<std::pair<int, int>>{{1, -1}, {2, 1}}));
+    } else {
+      EXPECT_TRUE(log.empty());
+      Play(1);
+      EXPECT_EQ(log, std::vector<std::string>{"finish"});  // a second after the strip, with nothing tapped
+    }
+    EXPECT_NE(Strip(), nullptr);
+    EventMgr::Notify(EStep::OnStartNextStep);  // the player goes on: the strip closes with the tool
+    Frames(2);
+    EXPECT_EQ(Strip(), nullptr);
+  }
 }
 
 }  // namespace

@@ -233,6 +233,28 @@ TEST_F(AssetsTest, ReleasingForgetsUnlessAnotherGroupOrTheRunStillHoldsIt) {
   EXPECT_EQ(decodes, 5);
 }
 
+TEST_F(AssetsTest, ReleasingTheUnusedKeepsWhatIsHeldAwaitedOrWanted) {
+  for (const char* name : {"held", "idle", "awaited", "wanted"}) content.Write(name, "0");
+  Start();
+  const auto held = assets->Get<Slow>("held");
+  assets->Get<Slow>("idle");
+  const Slow* wanted = assets->Get<Slow>("wanted").get();
+  assets->Get<std::string>("idle");  // another kind at the same address
+  std::string arrived;
+  assets->Load<Slow>(Owner::Run(), "awaited", [&](auto p) { arrived = p ? p->text : "null"; });
+  EXPECT_EQ(assets->ReleaseUnused<Slow>([](const Slow&) { return false; }), 0);
+  EXPECT_EQ(assets->ReleaseUnused<Slow>([&](const Slow& s) { return &s != wanted; }), 1);
+  Frames(1);
+  EXPECT_EQ(arrived, "0");
+  EXPECT_EQ(decodes, 4);
+  assets->Get<Slow>("held");
+  assets->Get<Slow>("wanted");
+  assets->Get<std::string>("idle");
+  EXPECT_EQ(decodes, 4);  // none of those was let go
+  assets->Get<Slow>("idle");
+  EXPECT_EQ(decodes, 5);  // this one was
+}
+
 TEST_F(AssetsTest, PreloadCompletesAfterItsLoadsAndMakesGetImmediate) {
   content.Write("a", "0");
   content.Write("b", "0");

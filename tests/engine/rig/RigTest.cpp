@@ -52,6 +52,10 @@ TEST_F(RigTest, PartsLieWhereTheyWereDrawnAndSlotsDrawBackToFront) {
   const int orders[] = {rig.Slot("tail")->order, rig.Slot("body")->order, rig.Slot("head")->order,
                         rig.Slot("eyes")->order, rig.Slot("comb")->order};
   EXPECT_EQ(std::vector<int>(std::begin(orders), std::end(orders)), (std::vector<int>{10, 11, 12, 13, 14}));
+  // The rig's masking is every slot's.
+  rig.masking = Drawable::Masking::Inside;
+  rig.Step(0);
+  EXPECT_EQ(rig.Slot("eyes")->masking, Drawable::Masking::Inside);
 
   // A node parented to a bone follows it.
   Node& hat = rig.Bone("head")->AddChild("hat");

@@ -1,22 +1,12 @@
 #include "SkinLevel.h"
 
+#include "DogLevel.h"
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/module/ModuleMgr.h"
 
 namespace velmo::playtest {
-
-namespace {
-
-Routine StartOf(int index, double seconds = 20) {
-  const double until = Engine::Get().time.now + seconds;
-  while (BaseStepMgr::CurStepIndex != index && Engine::Get().time.now < until) co_await NextFrame();
-  if (BaseStepMgr::CurStepIndex != index) log::Error("step {} never started (at {})", index, BaseStepMgr::CurStepIndex);
-  co_await Seconds(0.6);
-}
-
-}  // namespace
 
 bool InSkinLevel() { return CareHand::InLevel("Level5"); }
 
@@ -118,9 +108,10 @@ Routine PlaySkinStep(CareHand& hand, int step, bool massager) {
     case 5: {  // nose shadow and highlight
       co_await StartOf(5);
       co_await Seconds(1.2);
-      co_await hand.DragTo("BiZiYinYingTool", "nose-shadow");
+      // Both brushes go to the nose: the powders show only once painted.
+      co_await hand.DragTo("BiZiYinYingTool", "nose");
       co_await Seconds(6.5);
-      co_await hand.DragTo("BiZiYinYingTool", "nose-highlight");
+      co_await hand.DragTo("BiZiYinYingTool", "nose");
       co_await hand.PressNext();
       break;
     }

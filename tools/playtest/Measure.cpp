@@ -1,0 +1,119 @@
+#include "Measure.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "Walkthrough.h"
+
+namespace velmo::playtest {
+namespace {
+
+// Budgets (milliseconds and megabytes) a row is held to.
+constexpr double kStartMs = 1000, kLoadMs = 500, kP99Ms = 16.7, kWorstMs = 100, kPeakMb = 350, kTextureMb = 128;
+
+std::string Quoted(const std::string& s) {
+  std::string out = "'";
+  for (const char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+// Runs the player with `args` and reads the JSON of its last line; null when there is none.
+nlohmann::json Run(const std::string& self, const std::string& args) {
+  const std::string command = Quoted(self) + " " + args + " 2>/dev/null";
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return nullptr;
+  std::string all, last;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, out)) all += buffer;
+  const int status = pclose(out);
+  for (std::size_t end = all.size(); end > 0;) {
+    const std::size_t start = all.rfind('\n', end - 2);
+    last = all.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+    if (!last.empty() && last.front() == '{') break;
+    if (start == std::string::npos) break;
+    end = start + 1;
+  }
+  auto json = nlohmann::json::parse(last, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) return nullptr;
+  json["exit"] = status;
+  return json;
+}
+
+// A figure, in bold when it is over its budget.
+std::string Mark(double value, double budget, int decimals = 0) {
+  const std::string figure = fmt::format("{:.{}f}", value, decimals);
+  return value > budget ? "**" + figure + "**" : figure;
+}
+
+}  // namespace
+
+int Measure(const app::Options& options, const std::string& self, std::vector<std::string> names) {
+  if (names.empty())
+    for (const auto& w : Walkthroughs()) names.push_back(w.name);
+  const std::string size = fmt::format("--size {}x{}", options.width, options.height);
+  const auto floor = Run(self, size + " floor");
+  if (floor.is_null()) {
+    std::cerr << "the floor could not be measured\n";
+    return 1;
+  }
+  const double floorMs = floor["frame_ms"]["p50"].get<double>();
+  std::cerr << "floor: " << floorMs << " ms\n";
+  const auto scratch = std::filesystem::temp_directory_path() / fmt::format("velmo-measure-{}", getpid());
+
+  std::vector<std::string> rows, growth;
+  bool allMet = true;
+  for (const auto& name : names) {
+    const auto data = scratch / name;
+    std::filesystem::remove_all(data);
+    const auto r = Run(self, fmt::format("--data-dir {} --draw {} play {}", Quoted(data.string()), size, Quoted(name)));
+    if (r.is_null()) {
+      rows.push_back(fmt::format("| {} | did not report | | | | | | | |", name));
+      allMet = false;
+      continue;
+    }
+    const auto& f = r["frame_ms"];
+    const double start = r["start_ms"], load = r["load_ms_max"], p50 = f["p50"], p99 = f["p99"], worst = f["max"];
+    const double peak = r["peak_rss_mb"], textures = r["texture_mb"];
+    const bool ok = r["ok"].get<bool>() && r["exit"] == 0;
+    const bool met = ok && start <= kStartMs && load <= kLoadMs && p50 <= floorMs && p99 <= kP99Ms &&
+                     worst <= kWorstMs && peak <= kPeakMb && textures <= kTextureMb;
+    allMet &= met;
+    rows.push_back(fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} |", name, Mark(start, kStartMs),
+                               Mark(load, kLoadMs), Mark(p50, floorMs, 1), Mark(p99, kP99Ms, 1), Mark(worst, kWorstMs),
+                               Mark(peak, kPeakMb), Mark(textures, kTextureMb),
+                               !ok   ? "failed"
+                               : met ? "yes"
+                                     : "no"));
+    const auto& samples = r["samples"];
+    if (samples.size() >= 2) {
+      const auto& first = samples.front();
+      const auto& last = samples.back();
+      growth.push_back(fmt::format("| {} | {} | {:.1f} → {:.1f} MB | {:.1f} → {:.1f} MB |", name, samples.size(),
+                                   first[0].get<double>(), last[0].get<double>(), first[1].get<double>(),
+                                   last[1].get<double>()));
+    }
+    std::cerr << name << ": " << rows.back() << "\n";
+  }
+  std::filesystem::remove_all(scratch);
+
+  std::cout << fmt::format("Drawn at {}x{}; the floor (six full-screen blended layers) is {:.1f} ms here.\n\n",
+                           options.width, options.height, floorMs);
+  std::cout << "| walkthrough | start ms | longest load ms | frame p50 ms | p99 ms | worst ms | peak MB | "
+               "textures MB | in budget |\n";
+  std::cout << "|---|---|---|---|---|---|---|---|---|\n";
+  std::cout << fmt::format("| budget | {:.0f} | {:.0f} | {:.1f} (floor) | {:.1f} | {:.0f} | {:.0f} | {:.0f} | |\n",
+                           kStartMs, kLoadMs, floorMs, kP99Ms, kWorstMs, kPeakMb, kTextureMb);
+  for (const auto& row : rows) std::cout << row << "\n";
+  if (!growth.empty()) {
+    std::cout << "\n| memory over level entries | entries | resident, first → last | textures, first → last |\n";
+    std::cout << "|---|---|---|---|\n";
+    for (const auto& row : growth) std::cout << row << "\n";
+  }
+  return allMet ? 0 : 1;
+}
+
+}  // namespace velmo::playtest
