@@ -30,6 +30,7 @@
 #include "screens/models/EconomyDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/models/ModelHooks.h"
+#include "screens/popups/StorageNotices.h"
 #include "services/ServiceContext.h"
 #include "services/Services.h"
 #include "services/ads/AdMgr.h"
@@ -190,6 +191,7 @@ bool StartFramework(Game& game) {
   JoinServices();
   StartScene::Build();
   services::BuildStartObjects();
+  Logic::Global::UI::WatchStorage();
   return true;
 }
 

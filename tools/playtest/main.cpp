@@ -7,6 +7,7 @@
 
 #include "Draw.h"
 #include "Monkey.h"
+#include "SaveCheck.h"
 #include "Script.h"
 #include "Session.h"
 #include "Walkthrough.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   auto* monkey = cli.add_subcommand("monkey", "plays NAME partway, then random taps, drags and holds");
   monkey->add_option("NAME", name)->required();
   monkey->add_option("--seconds", seconds, "game seconds of mischief");
+  auto* check = cli.add_subcommand("check-save", "checks the data folder's save and photos as a run left them");
   std::string file;
   auto* script = cli.add_subcommand("script", "plays commands from FILE (- for standard input)");
   script->add_option("FILE", file)->required();
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
   options.draw = draw;
 
   if (*drawCommand) return playtest::Draw(options, drawing);
+  if (*check) return playtest::CheckSave(options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir);
   if (*list) {
     for (const auto& w : playtest::Walkthroughs()) std::cout << w.name << "\n";
     return 0;

@@ -33,6 +33,7 @@ Routine ReadLocalPicture(std::string url, std::function<void(std::shared_ptr<con
   std::ifstream in(url.substr(kFileScheme.size()), std::ios::binary);
   if (!in) {
     log::Info("could not read the picture {}", url);
+    if (cb) cb(nullptr);
     co_return;
   }
   std::stringstream all;
@@ -41,6 +42,7 @@ Routine ReadLocalPicture(std::string url, std::function<void(std::shared_ptr<con
     if (cb) cb(std::move(picture));
   } else {
     log::Warn("{} is not a picture", url);
+    if (cb) cb(nullptr);
   }
 }
 

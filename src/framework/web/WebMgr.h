@@ -30,7 +30,8 @@ class WebMgr : public Object, public Singleton<WebMgr> {
   using Answer = std::function<void(const HttpResponse&)>;
 
   // A picture from a web address or a "file://" address. Nothing happens for an empty address; a request
-  // that gets no answer logs one line and `cb` is not called, nor for an answer that is not a picture.
+  // that gets no answer logs one line and `cb` is not called, nor for an answer that is not a picture. A file
+  // that cannot be read or is not a picture gives `cb` null.
   void ReqTexture(const std::string& url, std::function<void(std::shared_ptr<const WebTexture>)> cb,
                   Owner owner = Owner::Run());
   // Downloads `url` into the file, whole or not at all (two seconds at most). `downloadProgress` (may be

@@ -14,18 +14,27 @@
 #include "framework/util/UtilScreen.h"
 #include "screens/album/GalleryUI.h"
 #include "screens/game/PhotoFiles.h"
+#include "screens/popups/StorageNotices.h"
 
 namespace velmo::MakeUp::Scripts::UI::GalleryUI {
 
 using Logic::Global::UI::PhotoFiles;
+using Logic::Global::UI::TellDamagedPhoto;
 
 void GalleryGridAdapter::Describe(Fields& f) {
   f("scrollView", scrollView)("cellTemplate", cellTemplate)("columns", columns)("cellSize", cellSize)(
       "spacing", spacing)("padding", padding);
 }
 
+void GalleryGridAdapter::TellDamagedOnce() {
+  if (toldDamaged_) return;
+  toldDamaged_ = true;
+  TellDamagedPhoto();
+}
+
 void GalleryGridAdapter::InitAdapter() {
   allFiles.clear();
+  toldDamaged_ = false;
   const std::string folder = PhotoFiles::Folder();
   std::error_code error;
   if (!folder.empty())
@@ -33,9 +42,11 @@ void GalleryGridAdapter::InitAdapter() {
       allFiles.push_back(folder + "/" + entry.path().filename().string());
   std::vector<MyGridItemModel> items;
   const int count = GalleryUI::CurNativePhotoCount();
+  const auto has = [&](const std::string& path) { return std::ranges::find(allFiles, path) != allFiles.end(); };
   for (int i = 0; i < count; ++i) {
     const std::string path = PhotoFiles::PhotoPath(folder, i);
-    items.push_back({path, PhotoFiles::SmallPath(path)});
+    // A photo counted but never written (the game ended while it was being saved) is not shown as a hole.
+    if (has(path) || has(PhotoFiles::SmallPath(path))) items.push_back({path, PhotoFiles::SmallPath(path)});
   }
   std::reverse(items.begin(), items.end());
   SetItems(std::move(items));
@@ -137,7 +148,8 @@ void GalleryGridAdapter::UpdateCell(MyGridItemViewsHolder& cell) {
   const std::uint64_t binding = cell.binding;
   WebMgr::Ins().ReqTexture(
       picture,
-      [holder, binding, full](std::shared_ptr<const WebTexture> texture) {
+      [this, holder, binding, full](std::shared_ptr<const WebTexture> texture) {
+        if (!texture) TellDamagedOnce();
         if (!texture || holder->binding != binding) return;
         if (holder->imgPhoto) holder->imgPhoto->SetPixels(texture->width, texture->height, texture->rgba.data());
         holder->maxImgPath = full;
@@ -150,8 +162,11 @@ void GalleryGridAdapter::OnCellTap(MyGridItemViewsHolder& cell) {
   const std::string url = cell.maxImgPath;
   WebMgr::Ins().ReqTexture(
       url,
-      [url](std::shared_ptr<const WebTexture> texture) {
-        if (texture) EventMgr::Notify(EGallery::OnClickPhoto, ArgTuple(texture, url));
+      [this, url](std::shared_ptr<const WebTexture> texture) {
+        if (texture)
+          EventMgr::Notify(EGallery::OnClickPhoto, ArgTuple(texture, url));
+        else
+          TellDamagedOnce();
       },
       *this);
 }

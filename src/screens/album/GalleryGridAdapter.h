@@ -70,6 +70,9 @@ class GalleryGridAdapter : public Component {
   void OnDragEnd();
 
   std::vector<std::unique_ptr<MyGridItemViewsHolder>> cells_;
+  // A damaged photo is told once a showing of the album, however many cells it fills.
+  void TellDamagedOnce();
+  bool toldDamaged_ = false;
   bool wasDragging_ = false;
   float shownFrom_ = -1;
 };

@@ -1,5 +1,6 @@
 #include "screens/game/PhotoFiles.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 
@@ -11,6 +12,12 @@
 namespace velmo::Logic::Global::UI {
 
 namespace fs = std::filesystem;
+
+namespace {
+std::atomic<int> failedWrites{0};
+}
+
+int PictureWriteFailures() { return failedWrites.load(); }
 
 std::string PhotoClock() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -43,6 +50,7 @@ bool WritePictureWhole(const Bitmap& pixels, const std::string& path, bool jpeg)
   std::error_code renamed;
   if (saved) fs::rename(part, path, renamed);
   if (saved && !renamed) return true;
+  ++failedWrites;
   log::Error("photo {} was not saved: {}", path, saved ? renamed.message() : error);
   std::error_code ignored;
   fs::remove(part, ignored);

@@ -42,5 +42,7 @@ std::string PhotoClock();
 
 // Writes `pixels` into `path` whole: into a file beside it, then renamed over it. False, logged, on failure.
 bool WritePictureWhole(const Bitmap& pixels, const std::string& path, bool jpeg);
+// How many picture writes have failed in this run, from any thread.
+int PictureWriteFailures();
 
 }  // namespace velmo::Logic::Global::UI

@@ -35,7 +35,7 @@ Routine GoHome(Play& play) {
   for (int i = 0; i < 20 && !AtHome(play); ++i) {
     co_await play.finger.Release();
     for (const char* way : {"BtnConfirm", "Panel/Close", "BtnClose", "Close", "Back", "BtnReturn", "Home",
-                            "BtnBackHome", "BtnBackHomeLeft", "DecoBack"})
+                            "BtnBackHome", "BtnBackHomeLeft", "DogClose", "DecoBack"})
       if (const auto at = play.probe.ScreenPointOf(way)) {
         co_await play.finger.Tap(*at);
         break;
