@@ -295,22 +295,31 @@ bool Preferences::Commit() {
   const auto bindText = [](sqlite3_stmt* stmt, int index, std::string_view text) {
     return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   };
+  // Why it failed is read where it fails: finalizing the statements afterwards clears it.
+  int code = SQLITE_OK, system = 0;
+  std::string message;
+  const auto fail = [&] {
+    code = sqlite3_extended_errcode(db_);
+    system = sqlite3_system_errno(db_);
+    message = sqlite3_errmsg(db_);
+    return false;
+  };
   const auto run = [&]() -> bool {
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    if (clearAll_ && sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+    if (clearAll_ && sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
     const Statement upsert(db_,
                            "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     const Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
-    if (!upsert.stmt || !remove.stmt) return false;
+    if (!upsert.stmt || !remove.stmt) return fail();
     for (const auto& [key, value] : pending_) {
       sqlite3_stmt* stmt = value ? upsert.stmt : remove.stmt;
       sqlite3_reset(stmt);
-      if (bindText(stmt, 1, key) != SQLITE_OK) return false;
-      if (value && bindText(stmt, 2, *value) != SQLITE_OK) return false;
-      if (sqlite3_step(stmt) != SQLITE_DONE) return false;
+      if (bindText(stmt, 1, key) != SQLITE_OK) return fail();
+      if (value && bindText(stmt, 2, *value) != SQLITE_OK) return fail();
+      if (sqlite3_step(stmt) != SQLITE_DONE) return fail();
     }
-    return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK || fail();
   };
   if (run()) {
     pending_.clear();
@@ -319,8 +328,8 @@ bool Preferences::Commit() {
     trouble_ = Trouble::None;
     return true;
   }
-  trouble_ = Classify(sqlite3_extended_errcode(db_));
-  if (!failing_) log::Error("Could not save the preferences (will try again): {}", sqlite3_errmsg(db_));
+  trouble_ = Classify(code, system);
+  if (!failing_) log::Error("Could not save the preferences (will try again): {}", message);
   failing_ = true;
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   return false;
@@ -330,8 +339,7 @@ bool Preferences::Commit() {
 
 namespace velmo {
 
-Preferences::Trouble Preferences::Classify(int code) const {
-  const int system = db_ ? sqlite3_system_errno(db_) : 0;
+Preferences::Trouble Preferences::Classify(int code, int system) {
   if ((code & 0xff) == SQLITE_FULL || system == ENOSPC || system == EDQUOT) return Trouble::NoSpace;
   if ((code & 0xff) == SQLITE_READONLY || system == EROFS || system == EACCES || system == EPERM)
     return Trouble::ReadOnly;

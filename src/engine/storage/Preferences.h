@@ -60,7 +60,7 @@ class Preferences : public Object {
   bool Open(const std::filesystem::path& file);
   // Plays from what the file holds, keeping nothing: the folder takes no writes (`error`, an errno, says why).
   void StartUnwritable(const std::filesystem::path& file, int error);
-  Trouble Classify(int code) const;
+  static Trouble Classify(int code, int system);
   void Load();
 
   struct Less {
