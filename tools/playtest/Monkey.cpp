@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include "caretools/step/BaseStepMgr.h"
+#include "caretools/tool/BaseTool.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/screen/BaseUI.h"
 #include "framework/util/UtilScreen.h"
@@ -34,11 +35,26 @@ std::string Where(Play& play) {
   return where.empty() ? "nowhere" : where;
 }
 
-// Watches the whole run for a game with no way on: the blocker left up, or nothing on the screen that takes
-// a touch, for longer than anything that rightly holds the finger. Each is reported once.
+template <class T>
+bool AnyActive(Play& play, const char* named = nullptr) {
+  std::vector<T*> found;
+  for (const auto& root : play.game.GetEngine().world.Roots()) root->GetAllInChildren(found, false);
+  return std::any_of(found.begin(), found.end(),
+                     [&](const T* c) { return c->ActiveAndEnabled() && (!named || c->GetNode().Name() == named); });
+}
+
+// A care level goes on by its current step's tool, and at its end by the photo and the finish screen.
+bool StepCanGoOn(Play& play) {
+  return AnyActive<BaseTool>(play) || AnyActive<BaseUI>(play, "CaptureUI") || AnyActive<BaseUI>(play, "WinUI") ||
+         AnyActive<BaseUI>(play, "WinUI_MakeUp");
+}
+
+// Watches the whole run for a game with no way on: the blocker left up, nothing on the screen that takes a
+// touch, or a care level's step with nothing to play it with, for longer than anything that rightly holds the
+// finger. Each is reported once.
 Routine Watch(Play& play) {
-  double blocked = 0, untouchable = 0;
-  bool saidBlocked = false, saidUntouchable = false;
+  double blocked = 0, untouchable = 0, stepless = 0;
+  bool saidBlocked = false, saidUntouchable = false, saidStepless = false;
   while (true) {
     co_await NextFrame();
     const double dt = Engine::Get().time.delta;
@@ -47,6 +63,8 @@ Routine Watch(Play& play) {
     // A mini game is played by dragging its pieces, with no button needed.
     const bool needsButton = !module || module->CurModuleType() != ModuleType::MiniGame;
     untouchable = needsButton && !play.game.TakesTouch() ? untouchable + dt : 0;
+    const bool care = module && module->CurModuleType() == ModuleType::Care;
+    stepless = care && !StepCanGoOn(play) ? stepless + dt : 0;
     if (blocked > kStuckSeconds && !saidBlocked) {
       saidBlocked = true;
       log::Error("the blocker has been up for {} s: {}", kStuckSeconds, Where(play));
@@ -54,6 +72,10 @@ Routine Watch(Play& play) {
     if (untouchable > kStuckSeconds && !saidUntouchable) {
       saidUntouchable = true;
       log::Error("nothing has taken a touch for {} s: {}", kStuckSeconds, Where(play));
+    }
+    if (stepless > kStuckSeconds && !saidStepless) {
+      saidStepless = true;
+      log::Error("the care step has had no tool to play it with for {} s: {}", kStuckSeconds, Where(play));
     }
   }
 }
@@ -77,7 +99,7 @@ Routine Mischief(Play& play, double seconds) {
 
 }  // namespace
 
-Routine Monkey(Play& play, const Walkthrough& walk, double seconds) {
+Routine Monkey(Play& play, const Walkthrough& walk, double seconds, std::string sabotage) {
   Engine& engine = Engine::Get();
   const double partway = engine.random.Range(0.0f, 60.0f);
   {
@@ -86,6 +108,12 @@ Routine Monkey(Play& play, const Walkthrough& walk, double seconds) {
     co_await Seconds(partway);
     handle.Stop();
     co_await play.finger.Release();
+  }
+  if (sabotage == "blocker") Util::OpenRayMask();
+  if (sabotage == "tool") {
+    std::vector<BaseTool*> tools;
+    for (const auto& root : engine.world.Roots()) root->GetAllInChildren(tools, false);
+    for (BaseTool* tool : tools) tool->GetNode().Destroy();
   }
   RoutineHandle watch = engine.routines.Start(Owner::Run(), Watch(play));
   co_await Mischief(play, seconds);

@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
   auto* monkey = cli.add_subcommand("monkey", "plays NAME partway, then random taps, drags and holds");
   monkey->add_option("NAME", name)->required();
   monkey->add_option("--seconds", seconds, "game seconds of mischief");
+  std::string sabotage;
+  monkey->add_option("--sabotage", sabotage, "breaks the game as the mischief starts, to test the monkey")
+      ->check(CLI::IsMember({"blocker", "tool"}));
   auto* check = cli.add_subcommand("check-save", "checks the data folder's save and photos as a run left them");
   std::string file;
   auto* script = cli.add_subcommand("script", "plays commands from FILE (- for standard input)");
@@ -80,8 +83,9 @@ int main(int argc, char** argv) {
     // A walkthrough that plays for long is given that long, unless the command line says otherwise.
     if (timeout == 900) timeout = std::max(timeout, walk->budget);
     if (*play) return playtest::RunSession(options, timeout, walk->run, {}, shots);
-    return playtest::RunSession(options, timeout + seconds,
-                                [&](playtest::Play& p) -> Routine { co_await playtest::Monkey(p, *walk, seconds); });
+    return playtest::RunSession(options, timeout + seconds, [&](playtest::Play& p) -> Routine {
+      co_await playtest::Monkey(p, *walk, seconds, sabotage);
+    });
   }
   std::vector<playtest::Command> commands;
   std::string error;
