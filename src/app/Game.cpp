@@ -118,9 +118,17 @@ void Game::MakeScreenCamera(UiSystem& ui) {
 void Game::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) running_ = false;
+    if (e.type == SDL_QUIT) Quit();
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_->focusChanged(false);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_->focusChanged(true);
     if (sdlInput_) sdlInput_->Handle(e);
   }
+}
+
+void Game::Quit() {
+  if (!running_) return;
+  running_ = false;
+  engine_->focusChanged(false);
 }
 
 void Game::Frame() {

@@ -26,8 +26,10 @@ class Game {
   bool Start();
   // One frame. Under stepped time, exactly 1/fps of game time.
   void Frame();
-  // False once the window was closed.
+  // False once the window was closed or the game quit.
   bool Running() const { return running_; }
+  // Ends the run as a player quitting would: the game is told it lost focus, then stops.
+  void Quit();
   // Reads the window's events into the finger (the test player feeds the finger itself).
   void PollEvents();
 

@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Life.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timers.h"
 #include "engine/scene/World.h"
@@ -57,6 +58,8 @@ class Engine {
   // A subsystem's work in a phase. Runs in the order added, while its owner lives.
   void OnPhase(Phase phase, Owner owner, std::function<void()> fn);
   bool drawing = true;
+  // The game gained (true) or lost (false) the player's attention; quitting counts as losing it.
+  Signal<bool> focusChanged;
 
   Time time;
   Clock& clock;

@@ -37,7 +37,8 @@ Bitmap Shots::Take() {
 void Shots::Save(const Bitmap& shot, const std::string& moment) {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
-  const std::string file = fmt::format("{}/{:02}-{}-{}.png", folder_, index_, step_, moment);
+  const std::string life = life_ ? fmt::format("life{}-", life_) : std::string();
+  const std::string file = fmt::format("{}/{}{:02}-{}-{}.png", folder_, life, index_, step_, moment);
   std::string error;
   if (!shot.SavePng(file, &error)) {
     log::Error("could not write {}: {}", file, error);
@@ -86,7 +87,8 @@ bool Shots::Finish() {
       for (int x = 0; x < sheet_[i].width; ++x) sheet.Set(x0 + x, y0 + y, sheet_[i].At(x, y));
   }
   std::string error;
-  if (!sheet.SavePng(folder_ + "/sheet.png", &error)) {
+  const std::string name = life_ ? fmt::format("/sheet-life{}.png", life_) : std::string("/sheet.png");
+  if (!sheet.SavePng(folder_ + name, &error)) {
     log::Error("could not write the sheet: {}", error);
     return false;
   }

@@ -13,7 +13,8 @@ namespace velmo::playtest {
 // Pictures of a run: the start, middle and end of each step, and one sheet.png of them all.
 class Shots {
  public:
-  Shots(app::Game& game, std::string folder) : game_(game), folder_(std::move(folder)) {}
+  // A restarted game's pictures (`life` above 0) are named apart from the earlier lives'.
+  Shots(app::Game& game, std::string folder, int life = 0) : game_(game), folder_(std::move(folder)), life_(life) {}
   // Once a frame, with the step being played.
   void Frame(const std::string& step);
   // Ends the last step and writes the sheet. False when a picture could not be written.
@@ -26,6 +27,7 @@ class Shots {
 
   app::Game& game_;
   std::string folder_;
+  int life_ = 0;
   std::string step_;
   int index_ = 0;
   int frame_ = 0;

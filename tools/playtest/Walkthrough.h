@@ -29,6 +29,13 @@ struct Play {
   Probe& probe;
   std::string untilStep;  // stop on reaching this step
   std::string step;       // the step being played
+  int life = 0;           // how many times the game was restarted before this part of the run
+  std::optional<std::string> restartAt;
+
+  // Asks for the game to be quit as a player quits it and started again, in a new process, on the same data
+  // folder, at `now` ("2026-12-30T10:00:00"; empty: the same start time). The walkthrough returns after asking,
+  // and is played again from its top with `life` one higher; only what the game saved carries over.
+  void Restart(std::string now = {}) { restartAt = std::move(now); }
 
   // Marks the start of a step; false when the run was asked to stop here.
   bool Step(const std::string& name) {

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   // The tests' player needs no display and no sound card, wherever it runs.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  playtest::KeepCommandLine(argc, argv);
   CLI::App cli{"Plays the real game with no display, on stepped time"};
   cli.require_subcommand(1);
   cli.fallthrough();
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--draw", draw, "draw every frame to completion, for timing");
   double timeout = 900;
   cli.add_option("--timeout", timeout, "game seconds before a run counts as stuck");
+  playtest::Resume resume;
+  playtest::AddResumeOptions(cli, resume);
 
   auto* list = cli.add_subcommand("list", "the walkthroughs, one name a line");
   std::string name;
@@ -82,10 +85,10 @@ int main(int argc, char** argv) {
     }
     // A walkthrough that plays for long is given that long, unless the command line says otherwise.
     if (timeout == 900) timeout = std::max(timeout, walk->budget);
-    if (*play) return playtest::RunSession(options, timeout, walk->run, {}, shots);
-    return playtest::RunSession(options, timeout + seconds, [&](playtest::Play& p) -> Routine {
-      co_await playtest::Monkey(p, *walk, seconds, sabotage);
-    });
+    if (*play) return playtest::RunSession(options, timeout, walk->run, {}, shots, resume);
+    return playtest::RunSession(
+        options, timeout + seconds,
+        [&](playtest::Play& p) -> Routine { co_await playtest::Monkey(p, *walk, seconds, sabotage); }, {}, {}, resume);
   }
   std::vector<playtest::Command> commands;
   std::string error;

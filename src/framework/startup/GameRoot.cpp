@@ -14,7 +14,10 @@ RoutineHandle GameRoot::Run(Routine routine) {
   return Engine::Get().routines.Start(Owner::Run(), std::move(routine));
 }
 
-void GameRoot::OnStart() { StartRoutine(StartUp()); }
+void GameRoot::OnStart() {
+  Engine::Get().focusChanged.Add(*this, [this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+  StartRoutine(StartUp());
+}
 
 Routine GameRoot::StartUp() {
   auto& hooks = Hooks();

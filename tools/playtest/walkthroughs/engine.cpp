@@ -1,12 +1,19 @@
 // The game starts from its shipped files to the hub and shows a new player the first screen that answers a
-// finger: the first care level, or the care-level list while that level is not in this build.
+// finger: the first care level, or the care-level list while that level is not in this build. Quit and started
+// again the next day, it takes the returning player to the home screen, on a save that remembers the quit.
 #include "../Walkthrough.h"
+#include "app/Game.h"
 #include "engine/core/Log.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/module/ModuleMgr.h"
 
 VELMO_WALKTHROUGH(engine) {
   using namespace velmo;
+  if (play.life == 1) {
+    if (!play.game.Pref("LastQuitGameTime")) log::Error("quitting did not store when the player quit");
+    co_await WaitUntil([&] { return play.probe.ScreenPointOf("Decorate").has_value(); });
+    co_return;
+  }
   if (!play.Step("start")) co_return;
   const auto firstScreen = [&] {
     const BaseModule* module = ModuleMgr::Ins().CurModule();
@@ -18,4 +25,5 @@ VELMO_WALKTHROUGH(engine) {
     log::Error("the shipped configuration was not the one read");
   if (!play.Step("look")) co_return;
   co_await Seconds(1);
+  play.Restart("2026-12-30T10:00:00");
 }
