@@ -26,8 +26,11 @@ void GalleryGridAdapter::Describe(Fields& f) {
       "spacing", spacing)("padding", padding);
 }
 
-void GalleryGridAdapter::TellDamagedOnce() {
-  if (toldDamaged_) return;
+void GalleryGridAdapter::TellDamagedOnce(const std::string& url) {
+  // A photo that never came (the game ended while saving it) stays a blank cell; one that is there but does not
+  // decode is damaged, and the player is told.
+  const std::string path = url.starts_with("file://") ? url.substr(7) : url;
+  if (toldDamaged_ || std::find(allFiles.begin(), allFiles.end(), path) == allFiles.end()) return;
   toldDamaged_ = true;
   TellDamagedPhoto();
 }
@@ -42,11 +45,9 @@ void GalleryGridAdapter::InitAdapter() {
       allFiles.push_back(folder + "/" + entry.path().filename().string());
   std::vector<MyGridItemModel> items;
   const int count = GalleryUI::CurNativePhotoCount();
-  const auto has = [&](const std::string& path) { return std::ranges::find(allFiles, path) != allFiles.end(); };
   for (int i = 0; i < count; ++i) {
     const std::string path = PhotoFiles::PhotoPath(folder, i);
-    // A photo counted but never written (the game ended while it was being saved) is not shown as a hole.
-    if (has(path) || has(PhotoFiles::SmallPath(path))) items.push_back({path, PhotoFiles::SmallPath(path)});
+    items.push_back({path, PhotoFiles::SmallPath(path)});
   }
   std::reverse(items.begin(), items.end());
   SetItems(std::move(items));
@@ -148,8 +149,8 @@ void GalleryGridAdapter::UpdateCell(MyGridItemViewsHolder& cell) {
   const std::uint64_t binding = cell.binding;
   WebMgr::Ins().ReqTexture(
       picture,
-      [this, holder, binding, full](std::shared_ptr<const WebTexture> texture) {
-        if (!texture) TellDamagedOnce();
+      [this, holder, binding, full, picture](std::shared_ptr<const WebTexture> texture) {
+        if (!texture) TellDamagedOnce(picture);
         if (!texture || holder->binding != binding) return;
         if (holder->imgPhoto) holder->imgPhoto->SetPixels(texture->width, texture->height, texture->rgba.data());
         holder->maxImgPath = full;
@@ -166,7 +167,7 @@ void GalleryGridAdapter::OnCellTap(MyGridItemViewsHolder& cell) {
         if (texture)
           EventMgr::Notify(EGallery::OnClickPhoto, ArgTuple(texture, url));
         else
-          TellDamagedOnce();
+          TellDamagedOnce(url);
       },
       *this);
 }

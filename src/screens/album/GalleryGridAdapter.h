@@ -71,7 +71,7 @@ class GalleryGridAdapter : public Component {
 
   std::vector<std::unique_ptr<MyGridItemViewsHolder>> cells_;
   // A damaged photo is told once a showing of the album, however many cells it fills.
-  void TellDamagedOnce();
+  void TellDamagedOnce(const std::string& url);
   bool toldDamaged_ = false;
   bool wasDragging_ = false;
   float shownFrom_ = -1;

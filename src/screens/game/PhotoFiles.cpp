@@ -1,11 +1,14 @@
 #include "screens/game/PhotoFiles.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 #include "framework/util/UtilFiles.h"
 #include "framework/util/UtilLog.h"
 
@@ -47,11 +50,13 @@ bool WritePictureWhole(const Bitmap& pixels, const std::string& path, bool jpeg)
   const std::string part = path + ".part";
   std::string error;
   const bool saved = jpeg ? pixels.SaveJpg(part, 75, &error) : pixels.SavePng(part, &error);
+  // Flushed before the rename, so that a power cut leaves the old photo or the new one, never an empty file.
+  if (saved && !FlushToDisk(part)) error = std::string("flush failed: ") + std::strerror(errno);
   std::error_code renamed;
-  if (saved) fs::rename(part, path, renamed);
-  if (saved && !renamed) return true;
+  if (saved && error.empty()) fs::rename(part, path, renamed);
+  if (saved && error.empty() && !renamed) return true;
   ++failedWrites;
-  log::Error("photo {} was not saved: {}", path, saved ? renamed.message() : error);
+  log::Error("photo {} was not saved: {}", path, error.empty() ? renamed.message() : error);
   std::error_code ignored;
   fs::remove(part, ignored);
   return false;

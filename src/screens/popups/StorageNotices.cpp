@@ -20,7 +20,8 @@ constexpr const char* kPhotoNotSaved = "ID_9484";
 constexpr const char* kDamagedPhoto = "ID_9485";
 
 void Tell(const char* id) {
-  const std::string text = Hooks().localizedValue(id);
+  const auto& localized = Hooks().localizedValue;
+  const std::string text = localized ? localized(id) : std::string(id);
   log::Info("told the player: {}", text);
   Util::ShowTips(text);
 }

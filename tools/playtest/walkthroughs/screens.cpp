@@ -5,6 +5,7 @@
 #include "../Walkthrough.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
 #include "framework/data/TypedPrefs.h"
 
 namespace velmo::playtest {
@@ -29,6 +30,25 @@ Routine TapOn(Play& play, const char* name) {
 // The main home screen with nothing over it.
 bool AtHome(Play& play) { return Shows(play, "Decorate") && Shows(play, "MiniGames") && !Shows(play, "Close"); }
 
+// Where a button answering to `way` ("Close", or "Panel/Close" for one whose parent is Panel) shows and takes a
+// touch. Only buttons count: a level's own art may have a part called Back.
+std::optional<glm::vec2> ButtonAt(Play& play, std::string_view way) {
+  const auto slash = way.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? way : way.substr(slash + 1);
+  const std::string_view parent = slash == std::string_view::npos ? std::string_view() : way.substr(0, slash);
+  std::vector<Button*> buttons;
+  for (const auto& root : play.game.GetEngine().world.Roots()) root->GetAllInChildren(buttons, false);
+  for (const Button* button : buttons) {
+    const Node& node = button->GetNode();
+    if (!button->ActiveAndEnabled() || node.Name() != name) continue;
+    if (!parent.empty() && (!node.Parent() || node.Parent()->Name() != parent)) continue;
+    const glm::vec3 scale = node.WorldScale();
+    if (scale.x == 0 || scale.y == 0) continue;
+    if (const auto at = play.game.ScreenPointOf(node)) return at;
+  }
+  return std::nullopt;
+}
+
 // From wherever the player is: agree to leave, close what is open, go back from a list or out of a level, until
 // the home screen shows.
 Routine GoHome(Play& play) {
@@ -36,7 +56,7 @@ Routine GoHome(Play& play) {
     co_await play.finger.Release();
     for (const char* way : {"BtnConfirm", "Panel/Close", "BtnClose", "Close", "Back", "BtnReturn", "Home",
                             "BtnBackHome", "BtnBackHomeLeft", "DogClose", "DecoBack"})
-      if (const auto at = play.probe.ScreenPointOf(way)) {
+      if (const auto at = ButtonAt(play, way)) {
         co_await play.finger.Tap(*at);
         break;
       }
