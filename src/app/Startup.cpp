@@ -25,6 +25,7 @@
 #include "minigames/MiniGameBaseModule.h"
 #include "platform/Install.h"
 #include "screens/ScreenHooks.h"
+#include "screens/game/PhotoFiles.h"
 #include "screens/game/PlayLinks.h"
 #include "screens/models/CareLevelDataModel.h"
 #include "screens/models/EconomyDataModel.h"
@@ -192,6 +193,7 @@ bool StartFramework(Game& game) {
   StartScene::Build();
   services::BuildStartObjects();
   Logic::Global::UI::WatchStorage();
+  Logic::Global::UI::PhotoFiles::RemoveUnfinished();
   return true;
 }
 

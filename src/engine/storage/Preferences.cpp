@@ -173,18 +173,19 @@ void Preferences::StartUnwritable(const std::filesystem::path& file, int error) 
              std::strerror(error));
   std::error_code missing;
   if (!std::filesystem::exists(file, missing)) return;
-  // Read as it stands: nothing may be written beside it, not even a journal.
-  const std::string uri = "file:" + UriPath(file) + "?immutable=1";
-  sqlite3* db = nullptr;
+  // Read with its journal where the folder allows, else as the file alone stands (nothing may be written beside it).
   bool read = false;
-  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
-    const Statement all(db, "SELECT key, value FROM prefs");
-    read = all.stmt && ReadRows(all.stmt, values_) == SQLITE_OK;
+  for (const std::string& uri : {"file:" + UriPath(file) + "?mode=ro", "file:" + UriPath(file) + "?immutable=1"}) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+      const Statement all(db, "SELECT key, value FROM prefs");
+      read = all.stmt && ReadRows(all.stmt, values_) == SQLITE_OK;
+    }
+    sqlite3_close(db);
+    if (read) break;
+    values_.clear();
   }
-  sqlite3_close(db);
-  if (read) return;
-  values_.clear();
-  log::Error("The save {} cannot be read either; the game starts with an empty one.", file.string());
+  if (!read) log::Error("The save {} cannot be read either; the game starts with an empty one.", file.string());
 }
 
 // Opens and reads the store. False with db_ set: the file is damaged. False with db_ null: it could not be opened.

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "framework/startup/FrameworkHooks.h"
 #include "framework/util/UtilFiles.h"
 #include "framework/util/UtilLog.h"
 
@@ -17,8 +18,9 @@ namespace velmo::Logic::Global::UI {
 namespace fs = std::filesystem;
 
 namespace {
+constexpr const char* kFolder = "Gallery";
 std::atomic<int> failedWrites{0};
-}
+}  // namespace
 
 int PictureWriteFailures() { return failedWrites.load(); }
 
@@ -28,7 +30,7 @@ std::string PhotoClock() {
   return fmt::format("{:02}:{:03}", ms / 1000, ms % 1000);
 }
 
-std::string PhotoFiles::Folder() { return Util::GetFolderInPersist("Gallery"); }
+std::string PhotoFiles::Folder() { return Util::GetFolderInPersist(kFolder); }
 
 std::string PhotoFiles::PhotoPath(const std::string& folder, int index) {
   return fmt::format("{}/CarePhoto_{}.jpg", folder, index);
@@ -38,6 +40,14 @@ std::string PhotoFiles::SmallPath(const std::string& photoPath) {
   std::string path = photoPath;
   if (const auto at = path.rfind(".jpg"); at != std::string::npos) path.replace(at, 4, "_min.jpg");
   return path;
+}
+
+void PhotoFiles::RemoveUnfinished() {
+  // Not made when missing: a folder that is not there holds nothing unfinished.
+  const fs::path folder = fs::path(Hooks().persistentDataPath()) / kFolder;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error))
+    if (entry.path().extension() == ".part") fs::remove(entry.path(), error);
 }
 
 PhotoFiles& PhotoFiles::Get() {
