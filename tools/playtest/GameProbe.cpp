@@ -22,16 +22,9 @@ bool EndsPath(const Node& node, std::string_view path) {
   return false;
 }
 
-// A screen put away by shrinking it to nothing stays active; a player neither sees nor touches it.
-bool Shrunk(const Node& node) {
-  const glm::vec3 scale = node.WorldScale();
-  return scale.x == 0 || scale.y == 0;
-}
-
-// The first active node below `node` (itself included) that ends the path; inactive and shrunk branches are
-// passed by.
+// The first active node below `node` (itself included) that ends the path; inactive branches are passed by.
 Node* FindVisible(Node& node, std::string_view path) {
-  if (!node.ActiveSelf() || node.Scale().x == 0 || node.Scale().y == 0) return nullptr;
+  if (!node.ActiveSelf()) return nullptr;
   if (EndsPath(node, path)) return &node;
   for (const auto& child : node.Children())
     if (Node* found = FindVisible(*child, path)) return found;
@@ -44,8 +37,7 @@ std::optional<glm::vec2> GameProbe::ScreenPointOf(const std::string& name) {
   // The first node of the name, as it always was; when that one is hidden, the first visible one of the name or
   // path.
   for (const auto& root : game_.GetEngine().world.Roots())
-    if (Node* node = root->FindDeep(name); node && node->ActiveInHierarchy() && !Shrunk(*node))
-      return game_.ScreenPointOf(*node);
+    if (Node* node = root->FindDeep(name); node && node->ActiveInHierarchy()) return game_.ScreenPointOf(*node);
   for (const auto& root : game_.GetEngine().world.Roots())
     if (Node* node = FindVisible(*root, name))
       if (auto at = game_.ScreenPointOf(*node)) return at;
