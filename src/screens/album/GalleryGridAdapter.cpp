@@ -26,11 +26,8 @@ void GalleryGridAdapter::Describe(Fields& f) {
       "spacing", spacing)("padding", padding);
 }
 
-void GalleryGridAdapter::TellDamagedOnce(const std::string& url) {
-  // A photo that never came (the game ended while saving it) stays a blank cell; one that is there but does not
-  // decode is damaged, and the player is told.
-  const std::string path = url.starts_with("file://") ? url.substr(7) : url;
-  if (toldDamaged_ || std::find(allFiles.begin(), allFiles.end(), path) == allFiles.end()) return;
+void GalleryGridAdapter::TellDamagedOnce() {
+  if (toldDamaged_) return;
   toldDamaged_ = true;
   TellDamagedPhoto();
 }
@@ -149,13 +146,12 @@ void GalleryGridAdapter::UpdateCell(MyGridItemViewsHolder& cell) {
   const std::uint64_t binding = cell.binding;
   WebMgr::Ins().ReqTexture(
       picture,
-      [this, holder, binding, full, picture](std::shared_ptr<const WebTexture> texture) {
-        if (!texture) TellDamagedOnce(picture);
+      [holder, binding, full](std::shared_ptr<const WebTexture> texture) {
         if (!texture || holder->binding != binding) return;
         if (holder->imgPhoto) holder->imgPhoto->SetPixels(texture->width, texture->height, texture->rgba.data());
         holder->maxImgPath = full;
       },
-      *this);
+      *this, [this] { TellDamagedOnce(); });
 }
 
 void GalleryGridAdapter::OnCellTap(MyGridItemViewsHolder& cell) {
@@ -163,13 +159,10 @@ void GalleryGridAdapter::OnCellTap(MyGridItemViewsHolder& cell) {
   const std::string url = cell.maxImgPath;
   WebMgr::Ins().ReqTexture(
       url,
-      [this, url](std::shared_ptr<const WebTexture> texture) {
-        if (texture)
-          EventMgr::Notify(EGallery::OnClickPhoto, ArgTuple(texture, url));
-        else
-          TellDamagedOnce(url);
+      [url](std::shared_ptr<const WebTexture> texture) {
+        if (texture) EventMgr::Notify(EGallery::OnClickPhoto, ArgTuple(texture, url));
       },
-      *this);
+      *this, [this] { TellDamagedOnce(); });
 }
 
 VELMO_REGISTER(GalleryGridAdapter);
