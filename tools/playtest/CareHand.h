@@ -22,6 +22,7 @@ class CareHand {
   explicit CareHand(Play& play) : play_(play) {}
   CareHand(const CareHand&) = delete;
   CareHand& operator=(const CareHand&) = delete;
+  Play& play() const { return play_; }
 
   // Where a node shows on the screen now, if it shows.
   std::optional<glm::vec2> At(const std::string& name) const;

@@ -33,15 +33,9 @@ void Level5StepMgr::OnInit() {
   StartStep(0);
 }
 
-// She blinks only while no tool is at work: the eye tools switch her eye layers themselves.
-void Level5StepMgr::OnStepFinish(const ArgTuple* tuple) {
-  BaseStepMgr::OnStepFinish(tuple);
-  if (Role5Controller* role = Role5Controller::Ins()) role->winkMgr.StartWink();
-}
-
-void Level5StepMgr::OnStartNextStep(const ArgTuple* tuple) {
-  BaseStepMgr::OnStartNextStep(tuple);
-  if (Role5Controller* role = Role5Controller::Ins()) role->winkMgr.StopWink();
+WinkMgr* Level5StepMgr::Wink() {
+  Role5Controller* role = Role5Controller::Ins();
+  return role ? &role->winkMgr : nullptr;
 }
 
 void Level5StepMgr::OnLevelEnd() {
@@ -54,25 +48,9 @@ void Level5StepMgr::OnLevelEnd() {
 
 }  // namespace _StepMgr
 
-void EndCompare::OnInit() {
-  BaseEndCompare::OnInit();
-  if (Node* before = GetNode().Find("BeforeRole"))
-    if (auto* layer = before->Get<CharacteLayerMode>()) {
-      _winkMgr = std::make_unique<WinkMgr>();
-      _winkMgr->OnInit(layer);
-      _winkMgr->StartWink();
-    }
-  if (Role5Controller* role = Role5Controller::Ins()) {
-    role->winkMgr.StartWink();
-    role->winkMgr.IsShowJieMaoYanXian = true;
-  }
-}
-
-void EndCompare::OnDestroyed() {
-  // The girl may be gone already with her scene.
-  if (Role5Controller* role = Role5Controller::Ins()) role->winkMgr.StopWink();
-  if (_winkMgr) _winkMgr->StopWink();
-  BaseEndCompare::OnDestroyed();
+WinkMgr* EndCompare::RoleWink() {
+  Role5Controller* role = Role5Controller::Ins();
+  return role ? &role->winkMgr : nullptr;
 }
 
 }  // namespace velmo::Logic::Level5

@@ -1,9 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "caretools/endcompare/BaseEndCompare.h"
-#include "caretools/role/WinkMgr.h"
-#include "caretools/step/BaseStepMgr.h"
+#include "caretools/endcompare/BlinkEndCompare.h"
+#include "caretools/step/BlinkStepMgr.h"
 #include "framework/module/BaseModule.h"
 
 namespace velmo::Logic::Level5 {
@@ -11,12 +10,13 @@ namespace velmo::Logic::Level5 {
 // The skin care and makeup level: twelve steps from a tired, oily face to a made-up, restyled girl.
 namespace _StepMgr {
 
-class Level5StepMgr : public BaseStepMgr {
+class Level5StepMgr : public BlinkStepMgr {
  public:
   void OnInit() override;
-  void OnStepFinish(const ArgTuple* tuple) override;
-  void OnStartNextStep(const ArgTuple* tuple) override;
   void OnLevelEnd() override;
+
+ protected:
+  WinkMgr* Wink() override;
 };
 
 }  // namespace _StepMgr
@@ -33,16 +33,13 @@ class Level5Module : public BaseModule {
 };
 
 // The girl before and after on the finish screen, both blinking.
-class EndCompare : public BaseEndCompare {
+class EndCompare : public BlinkEndCompare {
  public:
   VELMO_COMPONENT("Level5::EndCompare")
-  void OnInit() override;
 
  protected:
-  void OnDestroyed() override;
-
- private:
-  std::unique_ptr<WinkMgr> _winkMgr;
+  WinkMgr* RoleWink() override;
+  bool Lashes() const override { return true; }
 };
 
 }  // namespace velmo::Logic::Level5

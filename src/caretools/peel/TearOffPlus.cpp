@@ -96,6 +96,8 @@ void TearOffPlus::OnInit(SpriteRenderer& sprite, SpritePtr spriteBack, glm::vec3
     Show(plus.imgFront.Get(), r.GetSprite());
     if (plus.imgFront) plus.imgFront->color = r.color;
     Show(plus.imgBack.Get(), back);
+    // It sorts with the layer it stands for, or it lies under whatever was drawn over that layer.
+    if (plus.canvas) plus.canvas->sortingOrder = r.order;
     if (!UseGameCamera()) log::Warn("未找到摄象机！！！");
     Place(plus, r, localScale);
     Node& node = plus.GetNode();

@@ -114,8 +114,8 @@ TEST_F(TearOffTest, AWorldSheetLiesOverItsLayerWhateverPositionItIsGiven) {
     EXPECT_NEAR(sheet->WorldPosition().y, c.centre.y, 1e-4f);
     EXPECT_EQ(plus.imgFront->GetSprite(), layer.GetSprite());
     EXPECT_EQ(plus.imgFront->color, layer.color);
+    EXPECT_EQ(plus.canvas->sortingOrder, 7);
     if (c.form == 1) {
-      EXPECT_EQ(plus.canvas->sortingOrder, 7);
       EXPECT_EQ(plus.imgBack->GetSprite(), layer.GetSprite());
       EXPECT_EQ(plus.imgBack->color, layer.color);
       EXPECT_NEAR(sheet->WorldPosition().z, 0.5f, 1e-5f);

@@ -1,8 +1,10 @@
 // A level's steps in order to the photo, and the tool strip: how a pick is reported in each mode, and what is saved.
 #include <gtest/gtest.h>
 
+#include "caretools/endcompare/BlinkEndCompare.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/step/BaseStepMgr.h"
+#include "caretools/step/BlinkStepMgr.h"
 #include "caretools/tool/BaseTool.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -122,6 +124,63 @@ TEST_F(StepAndStripTest, AStepBackStripTellsTheToolAfterClosingAndNothingBeforeA
   Frames(2);
   EXPECT_EQ(Strip(), nullptr);
   EXPECT_TRUE(log.empty());  // stepping back does not end the step
+}
+
+// A girl whose eyes are one shut layer: shut shows at the start of every blink.
+CharacteLayerMode& Girl(Node& node) {
+  auto& layers = node.Add<CharacteLayerMode>();
+  Node& shut = node.AddChild("shut");
+  shut.SetActive(false);
+  layers.biyanRightSR = CharacteLayerMode::Layer(shut.Add<SpriteRenderer>());
+  return layers;
+}
+bool Shut(const CharacteLayerMode& girl) { return girl.biyanRightSR->GetNode().ActiveSelf(); }
+
+struct BlinkSteps : BlinkStepMgr {
+  WinkMgr* wink = nullptr;
+  WinkMgr* Wink() override { return wink; }
+};
+
+struct BlinkCompare : BlinkEndCompare {
+  VELMO_COMPONENT("BlinkCompare")
+  WinkMgr* role = nullptr;
+  WinkMgr* RoleWink() override { return role; }
+};
+
+TEST_F(StepAndStripTest, TheGirlBlinksFromAStepsFinishToTheNextStepAndOnTheComparisonUntilItGoes) {
+  CharacteLayerMode& girl = Girl(world().Create("girl"));
+  WinkMgr wink;
+  wink.OnInit(&girl);
+  BlinkSteps steps;
+  steps.wink = &wink;
+  steps.OnInit();
+  steps.stepList = {"A", "B", "C"};
+  steps.StartStep(0);
+  Frames(3);
+  Play(3);
+  EXPECT_FALSE(Shut(girl));  // a tool at work: no blinking
+  EventMgr::Notify(EStep::OnStepFinish);
+  Play(0.05);
+  EXPECT_TRUE(Shut(girl));
+  EventMgr::Notify(EStep::OnStartNextStep);
+  EXPECT_FALSE(Shut(girl));
+  Play(5);
+  EXPECT_FALSE(Shut(girl));
+
+  // On the finish screen both she and she as she came blink, and both stop when the comparison goes.
+  Node& compareNode = world().Create("compare");
+  CharacteLayerMode& before = Girl(compareNode.AddChild("BeforeRole"));
+  auto& compare = compareNode.Add<BlinkCompare>();
+  compare.role = &wink;
+  compare.OnInit();
+  Play(0.05);
+  EXPECT_TRUE(Shut(girl));
+  EXPECT_TRUE(Shut(before));
+  compareNode.Destroy();
+  Frames(1);
+  EXPECT_FALSE(Shut(girl));
+  Play(5);
+  EXPECT_FALSE(Shut(girl));
 }
 
 }  // namespace

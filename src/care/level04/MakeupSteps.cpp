@@ -1,0 +1,139 @@
+// The shared makeup steps on the girl, and her hair and outfit.
+#include <algorithm>
+
+#include "care/level04/Tools.h"
+#include "caretools/camera/GameCamera.h"
+#include "caretools/select/ToolSelectUI.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "framework/config/ConfigMgr.h"
+#include "framework/events/EventMgr.h"
+
+namespace velmo::Logic::Level4::HuLiTool {
+
+VELMO_REGISTER(SaiHongTool);
+VELMO_REGISTER(YanYingTool);
+VELMO_REGISTER(KouHongTool);
+VELMO_REGISTER(TouShiTool);
+VELMO_REGISTER(HairTool);
+VELMO_REGISTER(YiFuTool);
+
+// ---- the shared makeup steps -----------------------------------------------------------------------------------
+
+void SaiHongTool::OnInit() {
+  if (Role4Controller* role = Role4Controller::Ins()) _roleLayer = role->roleLayer;
+  BaseSaiHongTool::OnInit();
+}
+
+void YanYingTool::OnInit() {
+  if (Role4Controller* role = Role4Controller::Ins()) {
+    _roleLayer = role->roleLayer;
+    _winkMgr = &role->winkMgr;
+  }
+  BaseYanYingTool::OnInit();
+}
+
+void KouHongTool::OnInit() {
+  if (Role4Controller* role = Role4Controller::Ins()) _roleLayer = role->roleLayer;
+  BaseKouHongTool::OnInit();
+}
+
+void TouShiTool::OnInit() {
+  if (Role4Controller* role = Role4Controller::Ins()) {
+    if (role->roleLayer) targetSr = role->roleLayer->toushiSR;
+    FocusPoint = role->yiFuAndHair.hairPoints;
+  }
+  BaseTouShiTool::OnInit();
+}
+
+// ---- hair and outfit -------------------------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+void SetOn(const std::vector<Ref<T>>& list, int i, bool on) {
+  const auto at = static_cast<std::size_t>(i);
+  if (i < 0 || at >= list.size() || !list[at]) return;
+  if constexpr (std::is_same_v<T, Node>)
+    list[at]->SetActive(on);
+  else
+    list[at]->GetNode().SetActive(on);
+}
+
+}  // namespace
+
+void StyleTool::OnInit() {
+  GirlTool::OnInit();
+  if (!Role4Controller::Ins() || !GameCamera::Ins()) return;
+  // Besides the base handler, which still unloads the tool.
+  EventExtension::RegHandler(*this, EStep::OnStartNextStep,
+                             EventHandler::Bind(this, "strip", [](const ArgTuple*) { ToolSelectUI::Close(); }));
+  StartRoutine(Play());
+}
+
+Routine StyleTool::Play() {
+  GameCamera& cam = *GameCamera::Ins();
+  cam.ResizeCamera(15, ResizeTime(), {}, Ease::OutQuad);
+  if (Node* focus = Focus()) co_await cam.FocusTo(*focus, 0.3f);
+  FilterCards();
+  Ref<StyleTool> self(*this);
+  ToolSelectUI::Open(
+      Cards(),
+      [self](const SpritePtr& s) {
+        if (self) self->OnCardSelected(s);
+      },
+      {}, ToolSelectModule::StepFront, -1,
+      [self](ToolSelectUI&) {
+        if (self) self->ChangeIconState(self->Cards());
+      });
+  // The next button comes within a second, whatever is picked.
+  After(1, [] { Finish(); });
+}
+
+void StyleTool::OnCardSelected(const SpritePtr& sprite) {
+  const auto& cards = Cards();
+  const auto it = std::find(cards.begin(), cards.end(), sprite);
+  if (it == cards.end()) return;
+  const int i = static_cast<int>(it - cards.begin());
+  Wear(i, _curTool);
+  _curTool = i;
+  if (!IsFinish) Finish();
+}
+
+// The hair she came with goes at every pick.
+void HairTool::Wear(int i, int before) {
+  YiFuAndHair& hair = Role().yiFuAndHair;
+  if (before != -1 && before != i) {
+    SetOn(hair.q_Hair, before, false);
+    SetOn(hair.h_Hair, before, false);
+  }
+  for (auto& piece : hair.touFa)
+    if (piece) piece->SetActive(false);
+  SetOn(hair.q_Hair, i, true);
+  SetOn(hair.h_Hair, i, true);
+}
+
+void HairTool::Describe(Fields& f) {
+  BaseTool::Describe(f);
+  f("hairToolIcon", hairToolIcon);
+}
+
+void YiFuTool::FilterCards() {
+  if (ConfigMgr::Ins().ConfigModel.SDSwitch == 0)
+    std::erase_if(ToolIcon, [](const SpritePtr& s) { return s && s->name.find("sd") != std::string::npos; });
+}
+
+void YiFuTool::Wear(int i, int before) {
+  if (_roleLayer && _roleLayer->yifuoriginalSR) _roleLayer->yifuoriginalSR->GetNode().SetActive(false);
+  auto& outfits = Role().yiFuAndHair.allYiFu;
+  if (before != -1 && before != i) SetOn(outfits, before, false);
+  SetOn(outfits, i, true);
+}
+
+void YiFuTool::Describe(Fields& f) {
+  BaseTool::Describe(f);
+  f("ToolIcon", ToolIcon);
+}
+
+}  // namespace velmo::Logic::Level4::HuLiTool

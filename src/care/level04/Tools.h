@@ -1,0 +1,255 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "care/level04/Role4Controller.h"
+#include "caretools/makeup/MakeupTools.h"
+#include "caretools/tool/BaseTool.h"
+
+namespace velmo {
+class DrawableExt;
+class Image;
+class Particles;
+}  // namespace velmo
+
+namespace velmo::Logic::Level4::HuLiTool {
+
+using Clip = std::shared_ptr<const AudioClip>;
+
+// Every tool of the level reaches the girl through her controller.
+class GirlTool : public BaseTool {
+ public:
+  void OnInit() override;
+
+ protected:
+  static Role4Controller& Role() { return *Role4Controller::Ins(); }
+  // Readies `obj` as the part kept above the bottom line, measured by the drag target (the tool).
+  void Hold(Node& obj, int access, float scale = 1);
+  static Node* NodeOf(const Ref<SpriteRenderer>& layer) { return layer ? &layer->GetNode() : nullptr; }
+  // A progress ring's fill is its `imgBar`; the ring, the fill's parent, shows, hides and moves.
+  static Node* RingOf(const Ref<Image>& bar);
+  // Fills `bar` from empty to full in `seconds`, its ring shown meanwhile; hidden and empty again at the end.
+  Routine Fill(Ref<Image> bar, double seconds);
+  Ref<CharacteLayerMode> _roleLayer;
+  Ref<DrawableExt> _drawableExt;
+};
+
+// Step 0: the purse, a shower of bank notes to tap away, the story popup and the goal banner.
+class RuChangTool : public GirlTool {
+ public:
+  VELMO_COMPONENT("Level4::RuChangTool")
+  Ref<Node> prefabMoney, moneyParent;
+  Clip soundNote;
+  void OnInit() override;
+  void Describe(Fields& f) override;
+
+ protected:
+  void Update(float dt) override;
+  void OnDestroyed() override;
+
+ private:
+  Routine Play();
+  Routine KeepMakeMoney();
+  void MakeMoney();
+  void LevelTarget();
+  Ref<Rig> rigKaiChang, rigLevelTarget;
+  bool _startFlyMoney = false;
+};
+
+// Step 1: shampoo pumped onto her hair, lathered with the picked brush, rinsed with the shower.
+class XiTouTool : public GirlTool {
+ public:
+  VELMO_COMPONENT("Level4::XiTouTool")
+  Ref<Rig> rigShuaZi, rigHuaSa;
+  Clip soundAnYa, soundFaPao, soundChongShui;
+  std::vector<SpritePtr> shuaZiIconList, shuaZiList;
+  void OnInit() override;
+  void Describe(Fields& f) override;
+
+ private:
+  Routine Play();
+  EffectSource* _sourceChongShui = nullptr;
+};
+
+// Step 2: three pimples pricked with the needle, then pressed out with the loop, in any order.
+class QuDouTool : public GirlTool {
+ public:
+  VELMO_COMPONENT("Level4::QuDouTool")
+  Ref<Rig> rigFenCiZhen, rigFenCiHuan;
+  std::vector<Ref<Rig>> allRigBaoDou;
+  std::vector<Ref<Node>> allHintCircle;
+  Ref<Image> imgBar;
+  Clip soundJiDou;
+  int finishNum = 0;
+  void OnInit() override;
+  void UnloadTool() override;
+  void Describe(Fields& f) override;
+
+ private:
+  Routine Play();
+  Routine StartFenCiHuan();
+  // One prick (the needle) or press (the loop) of pimple `i`.
+  Routine Treat(int i, bool press);
+  void ShowHint(int i, bool on);
+};
+
+// Step 3: a nose strip picked, pressed onto the nose and peeled off.
+class HeiTouTool : public GirlTool {
+ public:
+  VELMO_COMPONENT("Level4::HeiTouTool")
+  Ref<Image> imgBar;
+  Ref<SpriteRenderer> srHeiTouTie;
+  SpritePtr spriteHeiTouTieBack;
+  Ref<Node> objSliderHand;
+  Clip soundSiCheQing;
+  std::vector<SpritePtr> allIcon, allHeiTouTieShadow, allHeiTouTieSkin, allHeiTouTieBack;
+  std::string toolYinYing = "111", toolZhengMian = "b1";
+  void OnInit() override;
+  void Describe(Fields& f) override;
+
+ private:
+  Routine Play();
+};
+
+// Step 4: a lip balm picked, spooned from its box onto the chapped lips, left to soak in.
+class ZuiBuHuLiTool : public GirlTool {
+ public:
+  VELMO_COMPONENT("Level4::ZuiBuHuLiTool")
+  Ref<Rig> rigHeZi;
+  std::vector<SpritePtr> ToolChangeIcons, heZiSprites, heZiCoverSprites, shaoZiRuChunSprites, shaoZiSprites;
+  std::vector<Ref<SpriteRenderer>> srRuChunGao;
+  Ref<Image> imgBar;
+  Clip soundRunChunGao;
+  void OnInit() override;
+  void UnloadTool() override;
+  void Describe(Fields& f) override;
+
+ private:
+  Routine Play();
+  std::string _heZiSlotsName = "6", _heZiCoverSlotsName = "5", _shaogaoSlotsName = "2", _shaoSlotsName = "3";
+  int _curTool = -1;
+};
+
+// Step 5: a face mask: the cream painted on and peeled off, or a sheet laid on and peeled off.
+class MianMoTool : public GirlTool {
+ public:
+  VELMO_COMPONENT("Level4::MianMoTool")
+  std::vector<SpritePtr> mianMoList;
+  std::vector<Ref<SpriteRenderer>> srMianMo;
+  Ref<Node> objSlideHand;
+  Clip soundSiChe, soundTuMo;
+  void OnInit() override;
+  void Describe(Fields& f) override;
+
+ private:
+  Routine Play();
+  Routine Cream();
+  Routine Sheet(int k);
+  void Peeled();
+  void ShowSlideHand();
+  void ClearFace();
+  int _curTool = -1;
+};
+
+// Step 6: the trimmer run down the messy right brow, then the left.
+class XiuMeiTool : public GirlTool {
+ public:
+  VELMO_COMPONENT("Level4::XiuMeiTool")
+  Ref<Particles> _particleSystem;
+  Clip soundXiuMei;
+  void OnInit() override;
+  void Describe(Fields& f) override;
+
+ private:
+  Routine Play();
+  Routine Trim(Ref<SpriteRenderer> brow);
+  // Wipes the brow away from top to bottom in `duration`.
+  Routine ClearCurMeiMao(Ref<SpriteRenderer> brow, float duration);
+  Ref<SpriteRenderer> _curMeiMao;
+};
+
+// Step 7: a brow colour picked, then the right brow drawn with the pencil, and the left.
+class HuaMeiTool : public GirlTool {
+ public:
+  VELMO_COMPONENT("Level4::HuaMeiTool")
+  std::vector<SpritePtr> allIcon;
+  Clip soundShuaFen;
+  int selectIndex = 0;
+  void OnInit() override;
+  void UnloadTool() override;
+  void Describe(Fields& f) override;
+
+ private:
+  void OnCardSelected(const SpritePtr& sprite);
+  Routine Draw(int i);
+  RoutineHandle draw_;
+};
+
+// Steps 8, 9 and 10 and the headwear: the shared makeup steps on the girl's layers.
+class SaiHongTool : public BaseSaiHongTool {
+ public:
+  VELMO_COMPONENT("Level4::SaiHongTool")
+  void OnInit() override;
+};
+class YanYingTool : public BaseYanYingTool {
+ public:
+  VELMO_COMPONENT("Level4::YanYingTool")
+  void OnInit() override;
+};
+class KouHongTool : public BaseKouHongTool {
+ public:
+  VELMO_COMPONENT("Level4::KouHongTool")
+  void OnInit() override;
+};
+class TouShiTool : public BaseTouShiTool {
+ public:
+  VELMO_COMPONENT("Level4::TouShiTool")
+  void OnInit() override;
+};
+
+// Steps 11 and 12: every tapped style goes on at once; the next button comes a second after the strip.
+class StyleTool : public GirlTool {
+ public:
+  void OnInit() override;
+
+ protected:
+  virtual std::vector<SpritePtr>& Cards() = 0;
+  virtual Node* Focus() = 0;
+  virtual float ResizeTime() const = 0;
+  virtual void FilterCards() {}
+  virtual void Wear(int i, int before) = 0;
+
+ private:
+  Routine Play();
+  void OnCardSelected(const SpritePtr& sprite);
+  int _curTool = -1;
+};
+
+class HairTool : public StyleTool {
+ public:
+  VELMO_COMPONENT("Level4::HairTool")
+  std::vector<SpritePtr> hairToolIcon;
+  void Describe(Fields& f) override;
+
+ protected:
+  std::vector<SpritePtr>& Cards() override { return hairToolIcon; }
+  Node* Focus() override { return Role().yiFuAndHair.hairPoints.Get(); }
+  float ResizeTime() const override { return 0.3f; }
+  void Wear(int i, int before) override;
+};
+
+class YiFuTool : public StyleTool {
+ public:
+  VELMO_COMPONENT("Level4::YiFuTool")
+  std::vector<SpritePtr> ToolIcon;
+  void Describe(Fields& f) override;
+
+ protected:
+  std::vector<SpritePtr>& Cards() override { return ToolIcon; }
+  Node* Focus() override { return Role().yiFuAndHair.yiFuPoints.Get(); }
+  float ResizeTime() const override { return 0; }
+  void FilterCards() override;
+  void Wear(int i, int before) override;
+};
+
+}  // namespace velmo::Logic::Level4::HuLiTool

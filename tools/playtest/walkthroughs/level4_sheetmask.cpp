@@ -1,0 +1,9 @@
+// The face, brow and hair care level by finger with a sheet mask, the other strip cards and brow colour.
+#include "../Walkthrough.h"
+#include "../care/FaceCareLevel.h"
+
+VELMO_WALKTHROUGH(level4_sheetmask) {
+  velmo::playtest::CareHand hand(play);
+  co_await velmo::playtest::PlayFaceCareLevel(play, hand,
+                                              {.sheetMask = true, .brush = 2, .strip = 1, .balm = 0, .brow = 3});
+}
