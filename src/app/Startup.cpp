@@ -25,11 +25,13 @@
 #include "minigames/MiniGameBaseModule.h"
 #include "platform/Install.h"
 #include "screens/ScreenHooks.h"
+#include "screens/game/PhotoFiles.h"
 #include "screens/game/PlayLinks.h"
 #include "screens/models/CareLevelDataModel.h"
 #include "screens/models/EconomyDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/models/ModelHooks.h"
+#include "screens/popups/StorageNotices.h"
 #include "services/ServiceContext.h"
 #include "services/Services.h"
 #include "services/ads/AdMgr.h"
@@ -190,6 +192,8 @@ bool StartFramework(Game& game) {
   JoinServices();
   StartScene::Build();
   services::BuildStartObjects();
+  Logic::Global::UI::WatchStorage();
+  Logic::Global::UI::PhotoFiles::RemoveUnfinished();
   return true;
 }
 

@@ -42,14 +42,21 @@ std::optional<glm::vec2> CareHand::At(const std::string& name) const {
 }
 
 Done<bool> CareHand::Await(const std::string& name, double seconds) {
-  return Done<bool>([this, name, seconds](std::function<void(bool)> done) {
-    Engine::Get().routines.Start(Owner::Run(),
-                                 [](CareHand* self, std::string n, double s, std::function<void(bool)> d) -> Routine {
-                                   const double until = Now() + s;
-                                   while (!self->At(n) && Now() < until) co_await NextFrame();
-                                   if (!self->At(n)) log::Error("'{}' never showed", n);
-                                   d(self->At(n).has_value());
-                                 }(this, name, seconds, std::move(done)));
+  return Done<bool>([hand = std::weak_ptr(self_), name, seconds](std::function<void(bool)> done) {
+    Engine::Get().routines.Start(
+        Owner::Run(),
+        [](std::weak_ptr<const CareHand*> hand, std::string n, double s, std::function<void(bool)> d) -> Routine {
+          const double until = Now() + s;
+          const auto at = [&]() -> std::optional<std::optional<glm::vec2>> {
+            if (const auto self = hand.lock()) return (*self)->At(n);
+            return std::nullopt;
+          };
+          for (auto seen = at(); seen && !*seen && Now() < until; seen = at()) co_await NextFrame();
+          const auto seen = at();
+          if (!seen) co_return;
+          if (!*seen) log::Error("'{}' never showed", n);
+          d(seen->has_value());
+        }(hand, name, seconds, std::move(done)));
   });
 }
 

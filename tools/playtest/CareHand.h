@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ namespace velmo::playtest {
 class CareHand {
  public:
   explicit CareHand(Play& play) : play_(play) {}
+  CareHand(const CareHand&) = delete;
+  CareHand& operator=(const CareHand&) = delete;
   Play& play() const { return play_; }
 
   // Where a node shows on the screen now, if it shows.
@@ -58,6 +61,8 @@ class CareHand {
   Node* Find(const std::string& name) const;
   glm::vec2 EmptySpot() const;
   Play& play_;
+  // Waits outlive a hand whose walkthrough is cut off (as the monkey does): they end quietly once it is gone.
+  std::shared_ptr<const CareHand*> self_ = std::make_shared<const CareHand*>(this);
 };
 
 }  // namespace velmo::playtest

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace velmo::playtest::tour {
@@ -91,12 +92,27 @@ bool AtHome(Play& play) {
          !play.probe.ScreenPointOf("Close");
 }
 
+// Where a button answering to `way` ("Close", or "Panel/Close" for one whose parent is Panel) shows and takes a
+// touch. Only buttons count: a level's own art may have a part called Back.
+std::optional<glm::vec2> ButtonAt(Play& play, std::string_view way) {
+  std::vector<Button*> buttons;
+  for (const auto& root : play.game.GetEngine().world.Roots()) root->GetAllInChildren(buttons, false);
+  for (const Button* button : buttons) {
+    const Node& node = button->GetNode();
+    if (!button->ActiveAndEnabled() || !EndsPath(node, way)) continue;
+    const glm::vec3 scale = node.WorldScale();
+    if (scale.x == 0 || scale.y == 0) continue;
+    if (const auto at = play.game.ScreenPointOf(node)) return at;
+  }
+  return std::nullopt;
+}
+
 Routine GoHome(Play& play) {
   for (int i = 0; i < 20 && !AtHome(play); ++i) {
     co_await play.finger.Release();
     for (const char* way : {"BtnConfirm", "Panel/Close", "BtnClose", "Close", "Back", "BtnReturn", "Home",
-                            "BtnBackHome", "BtnBackHomeLeft", "DecoBack"})
-      if (const auto at = play.probe.ScreenPointOf(way)) {
+                            "BtnBackHome", "BtnBackHomeLeft", "DogClose", "DecoBack"})
+      if (const auto at = ButtonAt(play, way)) {
         co_await play.finger.Tap(*at);
         break;
       }

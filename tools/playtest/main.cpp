@@ -10,6 +10,7 @@
 #include "Floor.h"
 #include "Measure.h"
 #include "Monkey.h"
+#include "SaveCheck.h"
 #include "Script.h"
 #include "Session.h"
 #include "Walkthrough.h"
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
   auto* monkey = cli.add_subcommand("monkey", "plays NAME partway, then random taps, drags and holds");
   monkey->add_option("NAME", name)->required();
   monkey->add_option("--seconds", seconds, "game seconds of mischief");
+  std::string sabotage;
+  monkey->add_option("--sabotage", sabotage, "breaks the game as the mischief starts, to test the monkey")
+      ->check(CLI::IsMember({"blocker", "tool"}));
+  auto* check = cli.add_subcommand("check-save", "checks the data folder's save and photos as a run left them");
   std::string file;
   auto* script = cli.add_subcommand("script", "plays commands from FILE (- for standard input)");
   script->add_option("FILE", file)->required();
@@ -79,6 +84,7 @@ int main(int argc, char** argv) {
   if (*measure) return playtest::Measure(options, std::filesystem::read_symlink("/proc/self/exe").string(), measured);
 
   if (*drawCommand) return playtest::Draw(options, drawing);
+  if (*check) return playtest::CheckSave(options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir);
   if (*list) {
     for (const auto& w : playtest::Walkthroughs()) std::cout << w.name << "\n";
     return 0;
@@ -93,8 +99,8 @@ int main(int argc, char** argv) {
     if (timeout == 900) timeout = std::max(timeout, walk->budget);
     if (*play) return playtest::RunSession(options, timeout, walk->run, {}, shots, resume);
     return playtest::RunSession(
-        options, timeout + seconds, [&](playtest::Play& p) -> Routine { co_await playtest::Monkey(p, *walk, seconds); },
-        {}, {}, resume);
+        options, timeout + seconds,
+        [&](playtest::Play& p) -> Routine { co_await playtest::Monkey(p, *walk, seconds, sabotage); }, {}, {}, resume);
   }
   std::vector<playtest::Command> commands;
   std::string error;

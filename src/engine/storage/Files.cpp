@@ -57,6 +57,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   return true;
 }
 
+bool FlushToDisk(const std::filesystem::path& path) {
+  const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  return file.fd >= 0 && ::fsync(file.fd) == 0;
+}
+
 std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& root, std::string_view relative) {
   if (relative.empty() || relative.find('\0') != std::string_view::npos) return std::nullopt;
   const std::filesystem::path rel(relative);

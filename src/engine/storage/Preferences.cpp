@@ -68,6 +68,37 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
   return aside;
 }
 
+// The folder cannot take a write at all: read-only, not ours, or full.
+bool Unwritable(int error) {
+  return error == EROFS || error == EACCES || error == EPERM || error == ENOSPC || error == EDQUOT;
+}
+
+// A path as an SQLite file URI's path: the characters that would end or escape it are percent-encoded.
+std::string UriPath(const std::filesystem::path& file) {
+  std::string out;
+  for (const char c : std::filesystem::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#')
+      out += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    else
+      out += c;
+  }
+  return out;
+}
+
+// Reads every row of a "SELECT key, value" into `values`. SQLITE_OK, or the code that ended it.
+template <class Map>
+int ReadRows(sqlite3_stmt* stmt, Map& values) {
+  int step;
+  while ((step = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    const auto keyBytes = static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0));
+    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+    const auto valueBytes = static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1));
+    values.insert_or_assign(std::string(key ? key : "", keyBytes), std::string(value ? value : "", valueBytes));
+  }
+  return step == SQLITE_DONE ? SQLITE_OK : step;
+}
+
 template <class T>
 std::optional<T> Parse(std::string_view text) {
   T value{};
@@ -85,14 +116,23 @@ Preferences::Preferences(Engine& engine, const std::filesystem::path& dataFolder
 
 Preferences::Preferences(const std::filesystem::path& dataFolder) {
   const std::filesystem::path folder = dataFolder / kFolder;
+  const std::filesystem::path file = folder / kFile;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
+  if (error && Unwritable(error.value())) {
+    StartUnwritable(file, error.value());
+    return;
+  }
   if (error) {
     log::Error("Could not make the save folder {}: {}", folder.string(), error.message());
     return;
   }
   const std::filesystem::path lock = folder / kLock;
   lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ < 0 && Unwritable(errno)) {
+    StartUnwritable(file, errno);
+    return;
+  }
   if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
     if (held)
@@ -104,14 +144,18 @@ Preferences::Preferences(const std::filesystem::path& dataFolder) {
     lockFd_ = -1;
     return;
   }
-  const std::filesystem::path file = folder / kFile;
   if (!Open(file)) {
+    if (!db_ && Unwritable(openErrno_)) {
+      values_.clear();
+      StartUnwritable(file, openErrno_);
+    }
     if (!db_) return;
     sqlite3_close(db_);
     db_ = nullptr;
     values_.clear();
     const auto aside = SetAside(file);
     if (!aside) return;
+    startedAfresh_ = true;
     log::Error("The save {} was damaged; it was kept as {} and the game starts with an empty save.", file.string(),
                aside->filename().string());
     if (!Open(file) && db_) {
@@ -122,12 +166,36 @@ Preferences::Preferences(const std::filesystem::path& dataFolder) {
   }
 }
 
+void Preferences::StartUnwritable(const std::filesystem::path& file, int error) {
+  readOnly_ = true;
+  trouble_ = error == ENOSPC || error == EDQUOT ? Trouble::NoSpace : Trouble::ReadOnly;
+  log::Error("The save {} cannot be written ({}); the game plays on without keeping anything.", file.string(),
+             std::strerror(error));
+  std::error_code missing;
+  if (!std::filesystem::exists(file, missing)) return;
+  // Read with its journal where the folder allows, else as the file alone stands (nothing may be written beside it).
+  bool read = false;
+  for (const std::string& uri : {"file:" + UriPath(file) + "?mode=ro", "file:" + UriPath(file) + "?immutable=1"}) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+      const Statement all(db, "SELECT key, value FROM prefs");
+      read = all.stmt && ReadRows(all.stmt, values_) == SQLITE_OK;
+    }
+    sqlite3_close(db);
+    if (read) break;
+    values_.clear();
+  }
+  if (!read) log::Error("The save {} cannot be read either; the game starts with an empty one.", file.string());
+}
+
 // Opens and reads the store. False with db_ set: the file is damaged. False with db_ null: it could not be opened.
 bool Preferences::Open(const std::filesystem::path& file) {
   sqlite3* db = nullptr;
   const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (opened != SQLITE_OK) {
-    log::Error("Could not open the save {}: {}", file.string(), db ? sqlite3_errmsg(db) : sqlite3_errstr(opened));
+    openErrno_ = db ? sqlite3_system_errno(db) : 0;
+    if (!Unwritable(openErrno_))
+      log::Error("Could not open the save {}: {}", file.string(), db ? sqlite3_errmsg(db) : sqlite3_errstr(opened));
     sqlite3_close(db);
     return false;
   }
@@ -157,22 +225,17 @@ bool Preferences::Open(const std::filesystem::path& file) {
       // A table of that name but not in the shape this game writes: not our store.
       damaged = (code & 0xff) == SQLITE_ERROR;
     } else {
-      int step;
-      while ((step = sqlite3_step(all.stmt)) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.stmt, 0));
-        const auto keyBytes = static_cast<std::size_t>(sqlite3_column_bytes(all.stmt, 0));
-        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(all.stmt, 1));
-        const auto valueBytes = static_cast<std::size_t>(sqlite3_column_bytes(all.stmt, 1));
-        values_.insert_or_assign(std::string(key ? key : "", keyBytes), std::string(value ? value : "", valueBytes));
-      }
-      code = step == SQLITE_DONE ? SQLITE_OK : step;
+      code = ReadRows(all.stmt, values_);
     }
   }
   exec("PRAGMA journal_mode=WAL");
   exec("PRAGMA synchronous=NORMAL");
   if (code == SQLITE_OK && !damaged) return true;
   if (damaged || IsDamage(code)) return false;  // the caller sets the file aside
-  log::Error("Could not open the save {}: {}", file.string(), sqlite3_errstr(code));
+  openErrno_ = sqlite3_system_errno(db);
+  if ((code & 0xff) == SQLITE_FULL) openErrno_ = ENOSPC;
+  if ((code & 0xff) == SQLITE_READONLY) openErrno_ = EROFS;
+  if (!Unwritable(openErrno_)) log::Error("Could not open the save {}: {}", file.string(), sqlite3_errstr(code));
   sqlite3_close(db);
   db_ = nullptr;
   return false;
@@ -228,37 +291,60 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Commit() {
   if (!HasPendingChanges()) return true;
+  // Without a store (a read-only or full folder) the changes live in memory only; that was said at start.
   if (!db_) return false;
   const auto bindText = [](sqlite3_stmt* stmt, int index, std::string_view text) {
     return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   };
+  // Why it failed is read where it fails: finalizing the statements afterwards clears it.
+  int code = SQLITE_OK, system = 0;
+  std::string message;
+  const auto fail = [&] {
+    code = sqlite3_extended_errcode(db_);
+    system = sqlite3_system_errno(db_);
+    message = sqlite3_errmsg(db_);
+    return false;
+  };
   const auto run = [&]() -> bool {
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    if (clearAll_ && sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+    if (clearAll_ && sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
     const Statement upsert(db_,
                            "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     const Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
-    if (!upsert.stmt || !remove.stmt) return false;
+    if (!upsert.stmt || !remove.stmt) return fail();
     for (const auto& [key, value] : pending_) {
       sqlite3_stmt* stmt = value ? upsert.stmt : remove.stmt;
       sqlite3_reset(stmt);
-      if (bindText(stmt, 1, key) != SQLITE_OK) return false;
-      if (value && bindText(stmt, 2, *value) != SQLITE_OK) return false;
-      if (sqlite3_step(stmt) != SQLITE_DONE) return false;
+      if (bindText(stmt, 1, key) != SQLITE_OK) return fail();
+      if (value && bindText(stmt, 2, *value) != SQLITE_OK) return fail();
+      if (sqlite3_step(stmt) != SQLITE_DONE) return fail();
     }
-    return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK || fail();
   };
   if (run()) {
     pending_.clear();
     clearAll_ = false;
     failing_ = false;
+    trouble_ = Trouble::None;
     return true;
   }
-  if (!failing_) log::Error("Could not save the preferences (will try again): {}", sqlite3_errmsg(db_));
+  trouble_ = Classify(code, system);
+  if (!failing_) log::Error("Could not save the preferences (will try again): {}", message);
   failing_ = true;
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   return false;
+}
+
+}  // namespace velmo
+
+namespace velmo {
+
+Preferences::Trouble Preferences::Classify(int code, int system) {
+  if ((code & 0xff) == SQLITE_FULL || system == ENOSPC || system == EDQUOT) return Trouble::NoSpace;
+  if ((code & 0xff) == SQLITE_READONLY || system == EROFS || system == EACCES || system == EPERM)
+    return Trouble::ReadOnly;
+  return Trouble::Other;
 }
 
 }  // namespace velmo

@@ -28,7 +28,8 @@ void PlainHeaders(HttpRequest& request) {
   request.headers.emplace_back("Expect", "");
 }
 
-Routine ReadLocalPicture(std::string url, std::function<void(std::shared_ptr<const WebTexture>)> cb) {
+Routine ReadLocalPicture(std::string url, std::function<void(std::shared_ptr<const WebTexture>)> cb,
+                         std::function<void()> damaged) {
   co_await NextFrame();  // as a web answer would, in a later frame
   std::ifstream in(url.substr(kFileScheme.size()), std::ios::binary);
   if (!in) {
@@ -41,6 +42,7 @@ Routine ReadLocalPicture(std::string url, std::function<void(std::shared_ptr<con
     if (cb) cb(std::move(picture));
   } else {
     log::Warn("{} is not a picture", url);
+    if (damaged) damaged();
   }
 }
 
@@ -69,12 +71,12 @@ std::shared_ptr<WebTexture> WebMgr::DecodePicture(const std::string& bytes, cons
   return picture;
 }
 
-void WebMgr::ReqTexture(const std::string& url, std::function<void(std::shared_ptr<const WebTexture>)> cb,
-                        Owner owner) {
+void WebMgr::ReqTexture(const std::string& url, std::function<void(std::shared_ptr<const WebTexture>)> cb, Owner owner,
+                        std::function<void()> damaged) {
   if (url.empty()) return;
   auto& routines = Engine::Get().routines;
   if (url.starts_with(kFileScheme)) {
-    routines.Start(owner, ReadLocalPicture(url, std::move(cb)));
+    routines.Start(owner, ReadLocalPicture(url, std::move(cb), std::move(damaged)));
     return;
   }
   routines.Start(owner, SendWebRequest(HttpRequest{.url = url}, [url, cb = std::move(cb)](const HttpResponse& answer) {

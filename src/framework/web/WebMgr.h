@@ -31,8 +31,9 @@ class WebMgr : public Object, public Singleton<WebMgr> {
 
   // A picture from a web address or a "file://" address. Nothing happens for an empty address; a request
   // that gets no answer logs one line and `cb` is not called, nor for an answer that is not a picture.
+  // `damaged` runs instead when a "file://" picture is there but does not decode.
   void ReqTexture(const std::string& url, std::function<void(std::shared_ptr<const WebTexture>)> cb,
-                  Owner owner = Owner::Run());
+                  Owner owner = Owner::Run(), std::function<void()> damaged = {});
   // Downloads `url` into the file, whole or not at all (two seconds at most). `downloadProgress` (may be
   // empty) hears 1 when it has arrived; `finishCb` (may be empty) runs when it ended without an error.
   void DownloadFile(const std::string& url, std::filesystem::path downloadFilePathAndName,

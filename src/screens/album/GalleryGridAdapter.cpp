@@ -14,18 +14,27 @@
 #include "framework/util/UtilScreen.h"
 #include "screens/album/GalleryUI.h"
 #include "screens/game/PhotoFiles.h"
+#include "screens/popups/StorageNotices.h"
 
 namespace velmo::MakeUp::Scripts::UI::GalleryUI {
 
 using Logic::Global::UI::PhotoFiles;
+using Logic::Global::UI::TellDamagedPhoto;
 
 void GalleryGridAdapter::Describe(Fields& f) {
   f("scrollView", scrollView)("cellTemplate", cellTemplate)("columns", columns)("cellSize", cellSize)(
       "spacing", spacing)("padding", padding);
 }
 
+void GalleryGridAdapter::TellDamagedOnce() {
+  if (toldDamaged_) return;
+  toldDamaged_ = true;
+  TellDamagedPhoto();
+}
+
 void GalleryGridAdapter::InitAdapter() {
   allFiles.clear();
+  toldDamaged_ = false;
   const std::string folder = PhotoFiles::Folder();
   std::error_code error;
   if (!folder.empty())
@@ -142,7 +151,7 @@ void GalleryGridAdapter::UpdateCell(MyGridItemViewsHolder& cell) {
         if (holder->imgPhoto) holder->imgPhoto->SetPixels(texture->width, texture->height, texture->rgba.data());
         holder->maxImgPath = full;
       },
-      *this);
+      *this, [this] { TellDamagedOnce(); });
 }
 
 void GalleryGridAdapter::OnCellTap(MyGridItemViewsHolder& cell) {
@@ -153,7 +162,7 @@ void GalleryGridAdapter::OnCellTap(MyGridItemViewsHolder& cell) {
       [url](std::shared_ptr<const WebTexture> texture) {
         if (texture) EventMgr::Notify(EGallery::OnClickPhoto, ArgTuple(texture, url));
       },
-      *this);
+      *this, [this] { TellDamagedOnce(); });
 }
 
 VELMO_REGISTER(GalleryGridAdapter);

@@ -70,6 +70,10 @@ class GalleryGridAdapter : public Component {
   void OnDragEnd();
 
   std::vector<std::unique_ptr<MyGridItemViewsHolder>> cells_;
+  // A damaged photo (there, but not a picture) is told once a showing of the album, however many cells it fills.
+  // One that never came (the game ended while saving it) stays a blank cell.
+  void TellDamagedOnce();
+  bool toldDamaged_ = false;
   bool wasDragging_ = false;
   float shownFrom_ = -1;
 };

@@ -1,10 +1,15 @@
 #include "screens/game/PhotoFiles.h"
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "framework/startup/FrameworkHooks.h"
 #include "framework/util/UtilFiles.h"
 #include "framework/util/UtilLog.h"
 
@@ -12,13 +17,20 @@ namespace velmo::Logic::Global::UI {
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr const char* kFolder = "Gallery";
+std::atomic<int> failedWrites{0};
+}  // namespace
+
+int PictureWriteFailures() { return failedWrites.load(); }
+
 std::string PhotoClock() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 60000;
   return fmt::format("{:02}:{:03}", ms / 1000, ms % 1000);
 }
 
-std::string PhotoFiles::Folder() { return Util::GetFolderInPersist("Gallery"); }
+std::string PhotoFiles::Folder() { return Util::GetFolderInPersist(kFolder); }
 
 std::string PhotoFiles::PhotoPath(const std::string& folder, int index) {
   return fmt::format("{}/CarePhoto_{}.jpg", folder, index);
@@ -28,6 +40,14 @@ std::string PhotoFiles::SmallPath(const std::string& photoPath) {
   std::string path = photoPath;
   if (const auto at = path.rfind(".jpg"); at != std::string::npos) path.replace(at, 4, "_min.jpg");
   return path;
+}
+
+void PhotoFiles::RemoveUnfinished() {
+  // Not made when missing: a folder that is not there holds nothing unfinished.
+  const fs::path folder = fs::path(Hooks().persistentDataPath()) / kFolder;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error))
+    if (entry.path().extension() == ".part") fs::remove(entry.path(), error);
 }
 
 PhotoFiles& PhotoFiles::Get() {
@@ -40,10 +60,13 @@ bool WritePictureWhole(const Bitmap& pixels, const std::string& path, bool jpeg)
   const std::string part = path + ".part";
   std::string error;
   const bool saved = jpeg ? pixels.SaveJpg(part, 75, &error) : pixels.SavePng(part, &error);
+  // Flushed before the rename, so that a power cut leaves the old photo or the new one, never an empty file.
+  if (saved && !FlushToDisk(part)) error = std::string("flush failed: ") + std::strerror(errno);
   std::error_code renamed;
-  if (saved) fs::rename(part, path, renamed);
-  if (saved && !renamed) return true;
-  log::Error("photo {} was not saved: {}", path, saved ? renamed.message() : error);
+  if (saved && error.empty()) fs::rename(part, path, renamed);
+  if (saved && error.empty() && !renamed) return true;
+  ++failedWrites;
+  log::Error("photo {} was not saved: {}", path, error.empty() ? renamed.message() : error);
   std::error_code ignored;
   fs::remove(part, ignored);
   return false;

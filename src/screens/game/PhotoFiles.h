@@ -23,6 +23,8 @@ class PhotoFiles {
   static std::string PhotoPath(const std::string& folder, int index);
   // The small copy's path of a photo's path.
   static std::string SmallPath(const std::string& photoPath);
+  // Removes what writes cut off by the game's end left beside the photos; called once at start.
+  static void RemoveUnfinished();
 
   // The engine's instance, made on first use; it ends with the engine, after its writes.
   static PhotoFiles& Get();
@@ -42,5 +44,7 @@ std::string PhotoClock();
 
 // Writes `pixels` into `path` whole: into a file beside it, then renamed over it. False, logged, on failure.
 bool WritePictureWhole(const Bitmap& pixels, const std::string& path, bool jpeg);
+// How many picture writes have failed in this run, from any thread.
+int PictureWriteFailures();
 
 }  // namespace velmo::Logic::Global::UI

@@ -113,12 +113,14 @@ TEST_F(PreferencesTest, AFailedCommitIsReportedAndKeptForTheNextFrame) {
   Frames(1);
   EXPECT_TRUE(prefs.HasPendingChanges());
   EXPECT_TRUE(logs.HasError({"Could not save"}));
+  EXPECT_EQ(prefs.WriteTrouble(), Preferences::Trouble::Other);
   EXPECT_EQ(Query("SELECT count(*) FROM prefs"), "1");
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   Frames(1);
   EXPECT_FALSE(prefs.HasPendingChanges());
+  EXPECT_EQ(prefs.WriteTrouble(), Preferences::Trouble::None);
   EXPECT_EQ(Query("SELECT value FROM prefs WHERE key = 'owned.comb'"), "1");
   EXPECT_EQ(Query("SELECT count(*) FROM prefs"), "3");
 }
@@ -159,6 +161,7 @@ TEST_P(DamagedSaveTest, IsSetAsideUntouchedReportedAndTheGameStartsEmpty) {
   {
     Preferences prefs(engine(), data);
     ASSERT_TRUE(prefs.Ok());
+    EXPECT_TRUE(prefs.StartedAfresh());
     EXPECT_FALSE(prefs.HasKey("key1"));
     prefs.SetInt("fresh", 1);
     Frames(1);

@@ -1,8 +1,10 @@
 // The album: newest first, the small copy when there is one, recycled cells that show nothing of their former
 // photo, the viewer, and a closing slide that takes no touch.
 #include <filesystem>
+#include <fstream>
 
 #include "../game/GameScreensFixture.h"
+#include "engine/LogCapture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -69,6 +71,25 @@ TEST_F(GalleryTest, AnEmptyAlbumHasNoCellsAndAMissingFileLeavesItsCellBlank) {
   ASSERT_NE(CellOf(album, 0), nullptr);
   EXPECT_EQ(Width(*CellOf(album, 0)), 0);
   EXPECT_TRUE(CellOf(album, 0)->maxImgPath.empty());
+}
+
+TEST_F(GalleryTest, ADamagedPhotoIsToldOnceAndTheAlbumGoesOn) {
+  WritePhotos(3);
+  const std::string folder = PhotoFiles::Folder();
+  for (const int i : {0, 2}) {
+    std::ofstream(PhotoFiles::SmallPath(PhotoFiles::PhotoPath(folder, i)), std::ios::binary | std::ios::trunc)
+        << "half a picture";
+  }
+  const test::LogCapture logs;
+  GalleryUI& album = OpenScreen<GalleryUI>();
+  Frames(3);
+  const auto told = [&] {
+    const auto lines = logs.Lines();
+    return std::count_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.starts_with("told the player: "); });
+  };
+  EXPECT_EQ(told(), 1);
+  EXPECT_EQ(Width(*CellOf(album, 1)), 5);  // the whole photo between them still shows
 }
 
 TEST_F(GalleryTest, ARecycledCellIsClearedAndALatePictureForItsFormerPhotoIsDropped) {
