@@ -37,7 +37,13 @@ EngineOptions MakeEngineOptions(const Options& o, SteppedClock*& stepped) {
   } else {
     e.clock = std::make_unique<RealClock>();
   }
-  if (const auto start = ParseTime(o.now)) e.calendar = std::make_unique<FixedCalendar>(*start, *e.clock);
+  // Under stepped time the date moves with game time too, from now when no start is given, so that a run and
+  // its restarts see the hours they played go by.
+  auto start = ParseTime(o.now);
+  if (!start && o.stepped)
+    start =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  if (start) e.calendar = std::make_unique<FixedCalendar>(*start, *e.clock);
   e.seed = o.seed ? o.seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   return e;
 }

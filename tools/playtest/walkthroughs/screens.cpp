@@ -51,6 +51,7 @@ int Tickets() { return EconomyDataModel::MiniGameTicketsCount(); }
 // What the first day left, for the later starts to find again. Kept beside the save, not in it.
 struct Left {
   int stars = -1, tickets = -1, adLocks = -1, photos = -1, day = -1;
+  std::int64_t start = 0;  // when the first day began, in seconds since 1970
 };
 
 std::filesystem::path LeftFile(Play& play) {
@@ -59,20 +60,22 @@ std::filesystem::path LeftFile(Play& play) {
 
 void Remember(Play& play, const Left& left) {
   std::ofstream(LeftFile(play)) << left.stars << ' ' << left.tickets << ' ' << left.adLocks << ' ' << left.photos << ' '
-                                << left.day << '\n';
+                                << left.day << ' ' << left.start << '\n';
 }
 
 Left Recall(Play& play) {
   Left left;
-  std::ifstream(LeftFile(play)) >> left.stars >> left.tickets >> left.adLocks >> left.photos >> left.day;
+  std::ifstream(LeftFile(play)) >> left.stars >> left.tickets >> left.adLocks >> left.photos >> left.day >> left.start;
   return left;
 }
 
-// The clock `seconds` from now, as the command line gives a start time.
-std::string NowPlus(int seconds) {
-  const DateTime t = DateTime::FromUnix(LocalNow().ToUnix() + seconds);
+// A time as the command line gives a start time.
+std::string StartTime(std::int64_t unix) {
+  const DateTime t = DateTime::FromUnix(unix);
   return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
+
+std::string NowPlus(int seconds) { return StartTime(LocalNow().ToUnix() + seconds); }
 
 bool Open(const char* screen) { return UIMgr::Get(screen) && UIMgr::Get(screen)->activeSelf(); }
 
@@ -306,10 +309,11 @@ Routine FirstDay(Play& play) {
                   .tickets = NumberOf("Counters/Tickets/Count"),
                   .adLocks = adLocksLeft,
                   .photos = GalleryUI::CurNativePhotoCount(),
-                  .day = SevenDaysModel::Instance().RewardDay()};
+                  .day = SevenDaysModel::Instance().RewardDay(),
+                  .start = LocalNow().ToUnix() - static_cast<std::int64_t>(Engine::Get().time.now)};
   Expect(left.stars == Stars() && left.tickets == Tickets(), "the top bar does not show the save's counts");
   Remember(play, left);
-  play.Restart("2026-12-29T09:00:00");  // an hour before the first start: the clock was set back
+  play.Restart(StartTime(left.start - 3600));  // an hour before the first start: the clock was set back
 }
 
 // Started again: what the first day left is all there, read from the screens.
@@ -369,6 +373,6 @@ VELMO_LONG_WALKTHROUGH(screens, 2400) {
     play.Restart(NowPlus(100));
   } else if (play.life == 3) {  // the same time away is not credited twice
     Expect(tickets == left.tickets + 1, fmt::format("{} tickets: the time away was credited again", tickets));
-    play.Restart("2026-12-30T10:00:00");
+    play.Restart(StartTime(left.start + 24 * 3600));
   }
 }
