@@ -27,9 +27,9 @@ Node* FindIn(Play& play, std::string_view name) {
   return nullptr;
 }
 
-int Stars() { return Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(); }
-
 }  // namespace
+
+int DecoHand::Stars() { return Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(); }
 
 bool DecoHand::InDecoration() {
   const BaseModule* module = ModuleMgr::Ins().CurModule();

@@ -26,6 +26,8 @@ class DecoHand {
 
   // The stars as the top bar shows them; -1 while it shows none.
   int StarsShown() const;
+  // The stars the save holds.
+  static int Stars();
   // Whether the room on screen (in the decoration, or behind the home screen) shows each route's last bought item,
   // and no item beyond it; logs what is missing under `where`.
   bool ShowsBought(int room, bool behindHome, const std::string& where) const;

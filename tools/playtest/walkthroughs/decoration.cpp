@@ -11,20 +11,19 @@
 #include "decoration/SavedState.h"
 #include "engine/core/Log.h"
 #include "framework/data/TypedPrefs.h"
-#include "screens/models/MiniGameDataModel.h"
 
 namespace {
 
 using namespace velmo;
 namespace Deco = Logic::ZhuangXiu;
 
-int Stars() { return Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(); }
+using Hand = playtest::DecoHand;
 
 // What this run remembers across a restart, kept beside the save: the stars the player had on quitting.
 constexpr const char* kStarsKey = "walkthrough_stars";
 
 void NoteAndRestart(playtest::Play& play) {
-  play.probe.SetPref(kStarsKey, std::to_string(Stars()));
+  play.probe.SetPref(kStarsKey, std::to_string(Hand::Stars()));
   play.Restart();
 }
 
@@ -33,8 +32,8 @@ void NoteAndRestart(playtest::Play& play) {
 Routine Returned(playtest::Play& play, playtest::DecoHand& deco, int room, bool& go) {
   const int noted = TypedPrefs::Store().GetInt(kStarsKey, -1);
   co_await deco.HomeWithRoom(play.step);
-  if (Stars() != noted || deco.StarsShown() != noted)
-    log::Error("{}: {} stars were left, the save holds {} and the top bar shows {}", play.step, noted, Stars(),
+  if (Hand::Stars() != noted || deco.StarsShown() != noted)
+    log::Error("{}: {} stars were left, the save holds {} and the top bar shows {}", play.step, noted, Hand::Stars(),
                deco.StarsShown());
   co_await Seconds(1);
   if (!(go = play.Step(play.step + ", decorate"))) co_return;
@@ -66,7 +65,8 @@ VELMO_LONG_WALKTHROUGH(decoration, 1800) {
       co_await deco.Buy(1, bought);
       if (bought != 1) log::Error("a new player could not buy the first item with stars");
       deco.ShowsBought(1, false, play.step);
-      if (deco.StarsShown() != Stars()) log::Error("the top bar shows {} of {} stars", deco.StarsShown(), Stars());
+      if (deco.StarsShown() != Hand::Stars())
+        log::Error("the top bar shows {} of {} stars", deco.StarsShown(), Hand::Stars());
       NoteAndRestart(play);
       co_return;
     case 1:

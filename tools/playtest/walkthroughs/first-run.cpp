@@ -11,14 +11,13 @@
 #include "../deco/DecoHand.h"
 #include "decoration/SavedState.h"
 #include "engine/core/Log.h"
-#include "screens/models/MiniGameDataModel.h"
 
 namespace {
 
 using namespace velmo;
 namespace Deco = Logic::ZhuangXiu;
 
-int Stars() { return Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(); }
+using Hand = playtest::DecoHand;
 
 // A level's finish screen, its continue button, and the room: what the stars pay for, and on by its next button.
 Routine Decorate(playtest::Play& play, playtest::CareHand& hand, playtest::DecoHand& deco, int visit) {
@@ -27,7 +26,7 @@ Routine Decorate(playtest::Play& play, playtest::CareHand& hand, playtest::DecoH
   co_await deco.Arrive(Deco::Save::RoomId(), visit == 1);
   int bought = 0;
   co_await deco.Buy(-1, bought, false);
-  if (bought == 0) log::Error("visit {}: {} stars bought nothing in the room", visit, Stars());
+  if (bought == 0) log::Error("visit {}: {} stars bought nothing in the room", visit, Hand::Stars());
   co_await Seconds(1);
   co_await deco.Leave();
 }
@@ -37,10 +36,10 @@ Routine FirstRun(playtest::Play& play) {
   playtest::DecoHand deco(play, hand);
   if (play.life == 1) {
     if (!play.Step("sign-in")) co_return;
-    const int stars = Stars();
+    const int stars = Hand::Stars();
     co_await hand.Tap("Claim", 20);
     co_await Seconds(3.5);
-    if (Stars() <= stars) log::Error("the next day's sign-in paid nothing");
+    if (Hand::Stars() <= stars) log::Error("the next day's sign-in paid nothing");
     co_await hand.Tap("Close");
     if (!play.Step("home again")) co_return;
     co_await deco.HomeWithRoom(play.step);

@@ -2,11 +2,11 @@
 // over the dog level, the level played to its finish screen and the doubled reward, the decoration screen, the
 // sign-in gifts over the next level and the way home from it, the album with the photo, its viewer and toast, the
 // settings, the care-level list with an unlock, the stars offer and the tickets offer from the top bar, the packing
-// game won level after level until the tickets run out, the tickets screen that follows, and the level grid. Then the
-// game is quit and started again: with the clock set back (nothing is lost, no ticket taken away), a few minutes on
-// (the time away credited once, and not again by the next start), and the next day (the sign-in gifts open by
-// themselves). Every reward button is mashed and pays once; what should survive is read from the screens, and from the
-// save where no screen shows it.
+// game won level after level until the tickets run out, the tickets screen that follows, the level grid, and the care
+// level the win screen offers. Then the game is quit and started again: with the clock set back (nothing is lost, no
+// ticket taken away), a few minutes on (the time away credited once, and not again by the next start), and the next day
+// (the sign-in gifts open by themselves). Every reward button is mashed and pays once; what should survive is read from
+// the screens, and from the save where no screen shows it.
 #include <filesystem>
 #include <fstream>
 
@@ -282,17 +282,29 @@ Routine FirstDay(Play& play) {
   co_await TapOn(play, "Panel/Close", 1);
   if (!play.Step("won")) co_return;
   Expect(Open("WinUI") && !Open("LevelListUI"), "closing the level grid did not lead back to the win screen");
+  // The care level the win screen offers, unlocked by a video however often it is pressed: the win is paid once
+  // and the player is taken into that level.
   stars = Stars();
-  co_await TapOn(play, "Home", 2);
-  Expect(Stars() == stars + tickets.miniGameWinRewardStarCount, "going home from the win screen did not pay the win");
+  co_await Mash(play, "Card");
+  co_await Seconds(5);
+  Expect(Stars() == stars + tickets.miniGameWinRewardStarCount,
+         fmt::format("leaving by the offered level paid {} stars", Stars() - stars));
+  Expect(CareHand::InLevel("Level4"), "the offered level did not start");
   co_await GoHome(play);
   Expect(Tickets() <= tickets.miniGameTicketsCountMax - 2, "too few tickets spent to see the time away credited");
 
   if (!play.Step("quit")) co_return;
+  co_await TapOn(play, "Care");
+  co_await Until(play, "Urge");
+  co_await Seconds(1);
+  const int adLocksLeft = CountShown("AdUnlock");
+  Expect(adLocksLeft == adLocks - 1,
+         fmt::format("{} cards to unlock after the win screen's offer, {} before", adLocksLeft, adLocks));
+  co_await TapOn(play, "Back");
   Expect(AtHome(play), "the first day did not end at home");
   const Left left{.stars = NumberOf("Counters/Stars/Count"),
                   .tickets = NumberOf("Counters/Tickets/Count"),
-                  .adLocks = adLocks,
+                  .adLocks = adLocksLeft,
                   .photos = GalleryUI::CurNativePhotoCount(),
                   .day = SevenDaysModel::Instance().RewardDay()};
   Expect(left.stars == Stars() && left.tickets == Tickets(), "the top bar does not show the save's counts");
