@@ -2,7 +2,6 @@
 
 #include "app/Game.h"
 #include "care/level08/Level8DataModel.h"
-#include "caretools/camera/GameCamera.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/peel/TearOffPlus.h"
 #include "caretools/peel/TearOffTool.h"
@@ -11,6 +10,7 @@
 #include "devtools/GUITestMgr.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/config/AppConst.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/config/Settings.h"

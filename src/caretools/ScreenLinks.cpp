@@ -1,11 +1,11 @@
 // What the level screens ask of the care tools: the step, the strip, the photo and the end comparison.
-#include "caretools/camera/GameCamera.h"
 #include "caretools/endcompare/BaseEndCompare.h"
 #include "caretools/endcompare/CaptureTool.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/screen/UIMgr.h"
 #include "screens/finish/RoleFinishUI.h"
 #include "screens/game/PlayLinks.h"

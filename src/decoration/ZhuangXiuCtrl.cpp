@@ -1,6 +1,5 @@
 #include "decoration/ZhuangXiuCtrl.h"
 
-#include "caretools/camera/GameCamera.h"
 #include "decoration/SavedState.h"
 #include "decoration/ZhuangXiuUI.h"
 #include "engine/Engine.h"
@@ -10,6 +9,7 @@
 #include "engine/rig/Animator.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Preferences.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/res/ResMgr.h"
 #include "framework/screen/UIMgr.h"
 #include "framework/startup/FrameworkHooks.h"

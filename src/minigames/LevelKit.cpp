@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "caretools/camera/GameCamera.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/pick/Collider.h"
@@ -11,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/module/BaseModule.h"
 #include "framework/res/ResMgr.h"

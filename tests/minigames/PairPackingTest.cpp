@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "caretools/camera/GameCamera.h"
 #include "engine/EngineFixture.h"
 #include "engine/TempFolder.h"
 #include "engine/assets/Assets.h"
@@ -17,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/timers/TimerMgr.h"
 #include "minigames/pairpacking/LevelHolder.h"

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "caretools/camera/GameCamera.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/pick/Collider.h"
@@ -11,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/module/ModuleMgr.h"
 #include "minigames/packing/StorageObj.h"

@@ -1,6 +1,5 @@
 // The opening, the detangler and the brush.
 #include "care/level02/Tools.h"
-#include "caretools/camera/GameCamera.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/screen/UIMgr.h"

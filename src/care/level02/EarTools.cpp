@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 
 #include "care/level02/Tools.h"
-#include "caretools/camera/GameCamera.h"
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/screen/UIMgr.h"

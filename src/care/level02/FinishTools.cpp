@@ -1,6 +1,5 @@
 // The dryer, the clipper, the scissors and the outfits.
 #include "care/level02/Tools.h"
-#include "caretools/camera/GameCamera.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/ToolSelectUI.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/events/EventMgr.h"
 #include "framework/input/VibrateTool.h"

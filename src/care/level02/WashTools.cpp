@@ -1,6 +1,5 @@
 // The rinses, the shampoo and the comb.
 #include "care/level02/Tools.h"
-#include "caretools/camera/GameCamera.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/ToolSelectUI.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/stage/StageExtension.h"

@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "care/level04/Tools.h"
-#include "caretools/camera/GameCamera.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/events/EventMgr.h"
 

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "care/level04/Tools.h"
-#include "caretools/camera/GameCamera.h"
 #include "caretools/peel/TearOffPlus.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,6 +11,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "care/level05/Tools.h"
-#include "caretools/camera/GameCamera.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "engine/Engine.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "care/level05/Role5Controller.h"
-#include "caretools/camera/GameCamera.h"
 #include "engine/scene/Node.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/module/ModuleMgr.h"
 
 namespace velmo::Logic::Level5 {

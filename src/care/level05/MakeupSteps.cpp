@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "care/level05/Tools.h"
-#include "caretools/camera/GameCamera.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
@@ -11,6 +10,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/events/EventMgr.h"
 #include "framework/input/VibrateTool.h"

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "care/level05/Tools.h"
-#include "caretools/camera/GameCamera.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/ToolSelectUI.h"
@@ -14,6 +13,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/events/EventMgr.h"
 #include "framework/input/InputMgr.h"

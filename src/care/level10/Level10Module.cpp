@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "care/level10/Role10Controller.h"
-#include "caretools/camera/GameCamera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/rig/RigExtension.h"
 

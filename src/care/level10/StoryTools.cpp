@@ -1,6 +1,5 @@
 // The opening, the story choice and the three dress-up steps.
 #include "care/level10/Tools.h"
-#include "caretools/camera/GameCamera.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/core/Log.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/screen/UIMgr.h"

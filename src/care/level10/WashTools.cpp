@@ -1,6 +1,5 @@
 // The shampoo, the scrubbing, the shower and the face wash.
 #include "care/level10/Tools.h"
-#include "caretools/camera/GameCamera.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/tool/WaterAnimator.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/config/AppConst.h"
 #include "framework/events/EventMgr.h"
 #include "framework/input/VibrateTool.h"

@@ -1,6 +1,5 @@
 // The fish, the insects, the ointment, the stitches or the wand, the band-aid or the medicine, and the arrow.
 #include "care/level10/Tools.h"
-#include "caretools/camera/GameCamera.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/guide/SliderCheckLine.h"
 #include "caretools/peel/TearOffPlus.h"
@@ -18,6 +17,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/stage/StageExtension.h"

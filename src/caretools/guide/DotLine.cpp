@@ -1,11 +1,11 @@
 #include "caretools/guide/DotLine.h"
 
-#include "caretools/camera/GameCamera.h"
 #include "engine/core/Log.h"
 #include "engine/pick/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "framework/camera/GameCamera.h"
 
 namespace velmo {
 

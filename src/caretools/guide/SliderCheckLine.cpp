@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "caretools/camera/GameCamera.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "framework/camera/GameCamera.h"
 
 namespace velmo {
 

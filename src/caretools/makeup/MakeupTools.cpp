@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "caretools/camera/GameCamera.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/role/CharacteLayerMode.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/events/EventMgr.h"
 #include "framework/rig/RigExtension.h"

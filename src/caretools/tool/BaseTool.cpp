@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "caretools/camera/GameCamera.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/ToolSelectUI.h"
@@ -19,6 +18,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/screen/UIMgr.h"
 #include "framework/stage/StageExtension.h"

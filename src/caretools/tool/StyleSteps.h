@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "caretools/camera/GameCamera.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/tool/BaseTool.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 
 namespace velmo {

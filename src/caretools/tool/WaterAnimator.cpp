@@ -1,10 +1,10 @@
 #include "caretools/tool/WaterAnimator.h"
 
-#include "caretools/camera/GameCamera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/timers/TimerMgr.h"
 
 namespace velmo {

@@ -1,9 +1,9 @@
 #include "minigames/packing/LevelHolder.h"
 
-#include "caretools/camera/GameCamera.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "minigames/LevelKit.h"
 #include "minigames/packing/StorageObj.h"

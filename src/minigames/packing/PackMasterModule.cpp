@@ -1,6 +1,6 @@
 #include "minigames/packing/PackMasterModule.h"
 
-#include "caretools/camera/GameCamera.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/screen/UIMgr.h"

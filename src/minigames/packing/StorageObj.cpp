@@ -1,6 +1,5 @@
 #include "minigames/packing/StorageObj.h"
 
-#include "caretools/camera/GameCamera.h"
 #include "engine/input/Input.h"
 #include "engine/pick/Pick.h"
 #include "engine/render/Camera.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "minigames/LevelKit.h"
 #include "minigames/packing/LevelHolder.h"

@@ -1,8 +1,8 @@
 #include "minigames/pairpacking/BaleGameModule.h"
 
-#include "caretools/camera/GameCamera.h"
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/module/ModuleMgr.h"
 #include "minigames/LevelKit.h"
 #include "minigames/pairpacking/LevelHolder.h"

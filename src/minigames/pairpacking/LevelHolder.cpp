@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "caretools/camera/GameCamera.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -16,6 +15,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/tween/NodeTweens.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/util/UtilScreen.h"
 #include "minigames/LevelKit.h"

@@ -1,6 +1,5 @@
 #include "minigames/storystorage/GameUpdate.h"
 
-#include "caretools/camera/GameCamera.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/pick/Collider.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/util/UtilScreen.h"
 #include "minigames/LevelKit.h"

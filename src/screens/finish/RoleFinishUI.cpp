@@ -4,7 +4,6 @@
 #include <string>
 
 #include "care/level08/Level8DataModel.h"
-#include "caretools/camera/GameCamera.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/res/ResMgr.h"

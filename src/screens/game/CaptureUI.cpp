@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "caretools/camera/GameCamera.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/module/ModuleMgr.h"

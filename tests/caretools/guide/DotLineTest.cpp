@@ -2,7 +2,6 @@
 // each load and hidden by Unload; and drawn as dots on a frame.
 #include <gtest/gtest.h>
 
-#include "caretools/camera/GameCamera.h"
 #include "caretools/guide/DotLine.h"
 #include "engine/assets/Doc.h"
 #include "engine/layout/Layout.h"
@@ -12,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/scene/Node.h"
+#include "framework/camera/GameCamera.h"
 
 namespace velmo {
 namespace {

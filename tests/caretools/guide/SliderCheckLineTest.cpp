@@ -3,9 +3,9 @@
 // exit circle past 0.9.
 #include <gtest/gtest.h>
 
-#include "caretools/camera/GameCamera.h"
 #include "caretools/guide/SliderCheckLine.h"
 #include "engine/ui/UiFixture.h"
+#include "framework/camera/GameCamera.h"
 
 namespace velmo {
 namespace {

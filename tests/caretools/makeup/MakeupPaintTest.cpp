@@ -2,12 +2,12 @@
 // painted on one closed lid, then the other, before the step ends.
 #include <gtest/gtest.h>
 
-#include "caretools/camera/GameCamera.h"
 #include "caretools/makeup/MakeupTools.h"
 #include "caretools/paint/PaintFixture.h"
 #include "caretools/role/CharacteLayerMode.h"
 #include "caretools/role/WinkMgr.h"
 #include "engine/input/Input.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/timers/TimerMgr.h"
 

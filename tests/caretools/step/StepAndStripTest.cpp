@@ -1,7 +1,6 @@
 // A level's steps in order to the photo, and the tool strip: how a pick is reported in each mode, and what is saved.
 #include <gtest/gtest.h>
 
-#include "caretools/camera/GameCamera.h"
 #include "caretools/endcompare/BlinkEndCompare.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/step/BaseStepMgr.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/FrameworkFixture.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/module/ModuleMgr.h"
 
 namespace velmo {

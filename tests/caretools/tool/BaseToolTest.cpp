@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "caretools/camera/GameCamera.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "engine/pick/Collider.h"
 #include "engine/ui/Image.h"
 #include "framework/FrameworkFixture.h"
+#include "framework/camera/GameCamera.h"
 
 namespace velmo {
 namespace {

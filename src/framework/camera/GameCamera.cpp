@@ -1,4 +1,4 @@
-#include "caretools/camera/GameCamera.h"
+#include "framework/camera/GameCamera.h"
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"

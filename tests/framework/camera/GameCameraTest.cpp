@@ -2,10 +2,10 @@
 // they run and always call back, also when a later call cuts them short.
 #include <gtest/gtest.h>
 
-#include "caretools/camera/GameCamera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiFixture.h"
+#include "framework/camera/GameCamera.h"
 
 namespace velmo {
 namespace {
