@@ -24,7 +24,6 @@ class BaseStepMgr {
   static inline bool isClickIncentives = false;
   static inline bool HaveDiTanRv = false;
   static inline bool HaveIconRv = false;
-  static inline bool HaveCareCardRv = false;
 
   static BaseModule* CurModule();
   static std::string SceneName();

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "caretools/step/BaseStepMgr.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -103,7 +102,7 @@ void CareGameCard::OnClickBtnRewardLock() {
   AdMgr::Ins().ShowRewardVideo(ERewardPosition::unlock, BaseUI::Grant(
                                                             *this,
                                                             [position] {
-                                                              BaseStepMgr::HaveCareCardRv = false;
+                                                              HomePageUI::HaveCareCardRv = false;
                                                               CareLevelDataModel::SetLevelUnlock(position);
                                                             },
                                                             [this] { UpdateUIByUnlockState(); }));
@@ -111,14 +110,14 @@ void CareGameCard::OnClickBtnRewardLock() {
 
 void CareGameCard::Update(float) {
   if (!Hooks().config().TicketsData.beforeUnlockRoleSwitch || HomePageUI::LogLocation || !UIMgr::Get("HomePageUI") ||
-      BaseStepMgr::HaveCareCardRv || !btnAdUnlock || !btnAdUnlock->GetNode().ActiveInHierarchy())
+      HomePageUI::HaveCareCardRv || !btnAdUnlock || !btnAdUnlock->GetNode().ActiveInHierarchy())
     return;
   const auto* ui = Engine::Get().Find<UiSystem>();
   if (!ui) return;
   const glm::vec2 at = ui->WorldToScreen(RectTransform::On(btnAdUnlock->GetNode()).WorldCenter());
   if (at.x < 0 || at.y < 0 || at.x > ui->screen.size.x || at.y > ui->screen.size.y) return;
   HomePageUI::LogLocation = false;
-  BaseStepMgr::HaveCareCardRv = true;
+  HomePageUI::HaveCareCardRv = true;
   AdMgr::Ins().OnEnterRewardLocation(ERewardPosition::unlock);
 }
 
@@ -179,7 +178,7 @@ void HomePageUI::OnInit(const UIAttribute& attribute) {
 }
 
 void HomePageUI::OnOpen(const ArgTuple& tuple) {
-  BaseStepMgr::HaveCareCardRv = false;
+  HaveCareCardRv = false;
   LogLocation = false;
   if (Hooks().isFirstEnterCareGame() && !_allLevelCard.empty()) {
     // The very first start goes straight into the first level, if it is in this build.
@@ -206,7 +205,7 @@ void HomePageUI::OnOpen(const ArgTuple& tuple) {
 
 void HomePageUI::OnClose() {
   if (Closing()) return;
-  if (BaseStepMgr::HaveCareCardRv && !LogLocation) {
+  if (HaveCareCardRv && !LogLocation) {
     LogLocation = true;
     AdMgr::Ins().OnExitRewardLocation(ERewardPosition::unlock);
   }

@@ -69,6 +69,8 @@ class HomePageUI : public BaseUI {
   std::vector<SpritePtr> cardPictures;
   // The unlock offer's exit has been recorded: no new registration until the list opens again.
   static inline bool LogLocation = false;
+  // A locked card's unlock offer has come into view since the list opened.
+  static inline bool HaveCareCardRv = false;
 
   // Pressed once per app version.
   static bool IsClickedUrge();
