@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "framework/data/StarBalance.h"
 #include "framework/data/TypedPrefs.h"
 #include "framework/events/EventMgr.h"
 #include "screens/models/ModelHooks.h"
@@ -11,8 +12,6 @@
 namespace velmo::Logic::Global::UI::_PackMasterGameUI {
 namespace {
 
-constexpr std::string_view kStarKey = "CurTotalStarCount";
-constexpr int kStartStars = 400;
 constexpr int kMakeUpListIndex = 4;  // the fifth level list orders the makeup customers
 
 const std::vector<std::string> kInitialRoles{"juese_15", "juese_16", "juese_11", "juese_18", "juese_02",
@@ -63,15 +62,9 @@ void MiniGameDataModel::OnInit() {
   roleList = std::move(ordered);
 }
 
-int MiniGameDataModel::CurTotalStarCount() { return models::Store().GetInt(kStarKey, kStartStars); }
+int MiniGameDataModel::CurTotalStarCount() { return StarBalance::Get(); }
 
-void MiniGameDataModel::CurTotalStarCount(int value) {
-  value = std::max(value, 0);
-  models::Store().SetInt(kStarKey, value);
-  EventMgr::Notify(EPackMaster::OnChangedStarCount);
-  EventMgr::Notify(EGameUI::OpenStar);
-  if (ModelHooks::setUserProperty) ModelHooks::setUserProperty("user_star", std::to_string(CurTotalStarCount()));
-}
+void MiniGameDataModel::CurTotalStarCount(int value) { StarBalance::Set(value); }
 
 int MiniGameDataModel::CurLevelIndex() { return ModelHooks::Running().levelIndex; }
 

@@ -25,7 +25,7 @@ class MiniGameDataModel {
   // Builds both lists from the configured orders; ids outside the tables are logged and left out.
   static void OnInit();
 
-  // The star balance. Every write stores max(value, 0) and announces it, also when it does not change.
+  // The star balance (StarBalance), as the screens and mini games read and pay it.
   static int CurTotalStarCount();
   static void CurTotalStarCount(int value);
 

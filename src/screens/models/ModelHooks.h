@@ -16,18 +16,15 @@ struct RunningModule {
   int levelIndex = 0;
 };
 
-// What the models ask of parts that sit above them: the module manager answers which module runs, the
-// analytics facade takes user properties, the screen manager opens the sign-in panel. Unset, they answer that
-// nothing runs and do nothing.
+// What the models ask of parts that sit above them: the module manager answers which module runs, the screen
+// manager opens the sign-in panel. Unset, they answer that nothing runs and do nothing.
 struct ModelHooks {
   static inline std::function<RunningModule()> runningModule;
-  static inline std::function<void(std::string_view name, std::string_view value)> setUserProperty;
   static inline std::function<void()> openSevenDaysPanel;
 
   static RunningModule Running() { return runningModule ? runningModule() : RunningModule{}; }
   static void Reset() {
     runningModule = nullptr;
-    setUserProperty = nullptr;
     openSevenDaysPanel = nullptr;
   }
 };

@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/data/StarBalance.h"
 #include "framework/events/EventIds.h"
 #include "framework/events/EventMgr.h"
-#include "screens/models/MiniGameDataModel.h"
 #include "services/ads/AdMgr.h"
 
 namespace velmo::Logic::Global::UI {
@@ -117,8 +117,7 @@ void BubbleAD::BtnGetAdMoney() {
       self->_isRVLog = false;
       self->OnClose();
     }
-    using _PackMasterGameUI::MiniGameDataModel;
-    MiniGameDataModel::CurTotalStarCount(MiniGameDataModel::CurTotalStarCount() + stars);
+    StarBalance::Set(StarBalance::Get() + stars);
     EventMgr::Notify(EGameUI::OpenStar);
     EventMgr::Notify(EToolSelectEvent::ChangeCardState);
   });

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/LogCapture.h"
+#include "framework/data/StarBalance.h"
 #include "screens/models/ModelsFixture.h"
 
 namespace velmo {
@@ -17,7 +18,7 @@ class MiniGameDataModelTest : public test::ModelsTest {
   std::vector<std::string> userStar;  // values given to the analytics property
 
   MiniGameDataModelTest() {
-    ModelHooks::setUserProperty = [this](std::string_view name, std::string_view value) {
+    StarBalance::setUserProperty = [this](std::string_view name, std::string_view value) {
       if (name == "user_star") userStar.emplace_back(value);
     };
   }

@@ -8,6 +8,7 @@
 #include "engine/TempFolder.h"
 #include "engine/storage/Preferences.h"
 #include "framework/config/ConfigMgr.h"
+#include "framework/data/StarBalance.h"
 #include "framework/events/EventMgr.h"
 #include "framework/timers/TimerMgr.h"
 #include "screens/models/ModelHooks.h"
@@ -47,6 +48,7 @@ class ModelsTest : public ::testing::Test {
     TimerMgr::Reset();
     EventMgr::Reset();
     ModelHooks::Reset();
+    StarBalance::setUserProperty = nullptr;
     engine_.reset();
   }
   void Restart(std::int64_t later, int utcOffset = 0) {

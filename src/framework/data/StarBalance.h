@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+namespace velmo {
+
+// The player's stars, in the save: care levels, mini games, rewards and the decoration all earn or spend the
+// same balance. A new save starts with 400.
+class StarBalance {
+ public:
+  static int Get();
+  // Stores max(value, 0) and announces it, also when it does not change.
+  static void Set(int value);
+
+  // Takes the stored balance as the user property "user_star" after every write; unset: nobody does.
+  static inline std::function<void(std::string_view name, std::string_view value)> setUserProperty;
+};
+
+}  // namespace velmo
