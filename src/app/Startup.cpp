@@ -1,7 +1,6 @@
 #include "app/Startup.h"
 
 #include "app/Game.h"
-#include "care/level08/Level8DataModel.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/peel/TearOffPlus.h"
 #include "caretools/peel/TearOffTool.h"
@@ -29,6 +28,7 @@
 #include "screens/game/PlayLinks.h"
 #include "screens/models/CareLevelDataModel.h"
 #include "screens/models/EconomyDataModel.h"
+#include "screens/models/Level8DataModel.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/models/ModelHooks.h"
 #include "screens/popups/StorageNotices.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "makeup/data/MakeUpDataModel.h"
+#include "screens/models/MakeUpDataModel.h"
 #include "screens/models/ModelStore.h"
 
 namespace velmo::MakeUp::Data {

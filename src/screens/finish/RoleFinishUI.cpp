@@ -3,7 +3,6 @@
 #include <charconv>
 #include <string>
 
-#include "care/level08/Level8DataModel.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
@@ -24,11 +23,12 @@
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/timers/TimerMgr.h"
 #include "framework/util/UtilLog.h"
-#include "makeup/data/MakeUpDataModel.h"
 #include "screens/game/PlayLinks.h"
 #include "screens/game/ScreenFlight.h"
 #include "screens/models/CareLevelDataModel.h"
 #include "screens/models/EconomyDataModel.h"
+#include "screens/models/Level8DataModel.h"
+#include "screens/models/MakeUpDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"

@@ -21,12 +21,12 @@
 #include "framework/util/UtilFiles.h"
 #include "framework/util/UtilLog.h"
 #include "framework/util/UtilScreen.h"
-#include "makeup/data/MakeUpDataModel.h"
 #include "screens/album/GalleryUI.h"
 #include "screens/game/GameUI.h"
 #include "screens/game/PhotoFiles.h"
 #include "screens/game/PlayLinks.h"
 #include "screens/game/ScreenFlight.h"
+#include "screens/models/MakeUpDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "services/ads/AdMgr.h"
 

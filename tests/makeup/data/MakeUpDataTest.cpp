@@ -1,5 +1,5 @@
 // What the makeup game keeps per customer and per step, and clearing a customer after her photo.
-#include "makeup/data/MakeUpDataModel.h"
+#include "screens/models/MakeUpDataModel.h"
 
 #include <gmock/gmock.h>
 

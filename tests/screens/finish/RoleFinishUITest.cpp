@@ -1,13 +1,13 @@
 // The finish screen: its layout's promises, the reveal, what continue, home and the double reward pay and where
 // they lead, the carpet mini game, and a page set-up that runs twice.
 #include "../game/GameScreensFixture.h"
-#include "care/level08/Level8DataModel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/finish/RoleFinishUI.h"
 #include "screens/models/CareLevelDataModel.h"
 #include "screens/models/EconomyDataModel.h"
+#include "screens/models/Level8DataModel.h"
 #include "screens/models/MiniGameDataModel.h"
 
 namespace velmo {

@@ -7,11 +7,11 @@
 #include "engine/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "framework/util/UtilScreen.h"
-#include "makeup/data/MakeUpDataModel.h"
 #include "screens/album/GalleryUI.h"
 #include "screens/game/CaptureUI.h"
 #include "screens/game/GameUI.h"
 #include "screens/game/PhotoFiles.h"
+#include "screens/models/MakeUpDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
 
 namespace velmo {

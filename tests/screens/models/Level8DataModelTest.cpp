@@ -1,5 +1,5 @@
 // Carpet progress and the carpet level's tool states in the save.
-#include "care/level08/Level8DataModel.h"
+#include "screens/models/Level8DataModel.h"
 
 #include "screens/models/ModelsFixture.h"
 

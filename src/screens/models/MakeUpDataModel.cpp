@@ -1,4 +1,4 @@
-#include "makeup/data/MakeUpDataModel.h"
+#include "screens/models/MakeUpDataModel.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "care/level08/Level8DataModel.h"
+#include "screens/models/Level8DataModel.h"
 
 #include "framework/data/TypedPrefs.h"
 #include "screens/models/ModelStore.h"
