@@ -20,19 +20,13 @@ VELMO_REGISTER(RuChangTool);
 VELMO_REGISTER(TiMaoTool);
 VELMO_REGISTER(ShuMaoTool);
 
-void DogTool::OnInit() {
-  BaseTool::OnInit();
-  if (DogController* dog = DogController::Ins()) _dogLayer = dog->dogLayer;
-  if (!_dogLayer) log::Error("{} finds no dog in the scene", GetNode().Name());
-}
-
 // ---- the opening -----------------------------------------------------------------------------------------------
 
 void RuChangTool::OnInit() {
   DogTool::OnInit();
   UIMgr::Close("LoadUI");
-  rigLevelTarget = Dog().rigLevelTarget;
-  _rigRuChang = Dog().rigRuChang;
+  rigLevelTarget = Role().rigLevelTarget;
+  _rigRuChang = Role().rigRuChang;
   if (!_rigRuChang || !rigLevelTarget) {
     log::Error("the opening rigs are missing");
     return;
@@ -85,27 +79,27 @@ void TiMaoTool::OnInit() {
 
 void TiMaoTool::Enter() {
   UIMgr::Close("SelectUI");
-  if (!_dogLayer) return;
-  DogLayer& layer = *_dogLayer;
+  if (!_roleLayer) return;
+  DogLayer& layer = *_roleLayer;
   if (GameCamera* cam = GameCamera::Ins()) {
     if (layer.tiMaoCenter) cam->FocusTo(*layer.tiMaoCenter, 0.5f);
     cam->ResizeCamera(30, 0, {}, Ease::OutQuad);
   }
-  Dog().SetAnimation("1_tuizangmao", true);
+  Role().SetAnimation("1_tuizangmao", true);
   if (!layer.allChanMaoPosMark.empty() && layer.allChanMaoPosMark[0] && layer.allChanMaoPosMark[0]->Parent())
     layer.allChanMaoPosMark[0]->Parent()->SetActive(true);
   if (mainRig) MoveToolObj = Ref<Node>(mainRig->GetNode());
   isCurTool = true;
   MoveIn(
       [this] {
-        if (!mainRig || !_dogLayer) return;
+        if (!mainRig || !_roleLayer) return;
         RigExtension::SetAnimation(*mainRig, "action_1");
-        const auto& tufts = _dogLayer->allChanMao;
+        const auto& tufts = _roleLayer->allChanMao;
         for (std::size_t i = 0; i < tufts.size(); ++i) {
           if (!tufts[i]) continue;
           mainRig->order = 10;
           Ref<Node> tuft = tufts[i];
-          Ref<Node> mark = i < _dogLayer->allChanMaoPosMark.size() ? _dogLayer->allChanMaoPosMark[i] : Ref<Node>();
+          Ref<Node> mark = i < _roleLayer->allChanMaoPosMark.size() ? _roleLayer->allChanMaoPosMark[i] : Ref<Node>();
           StartDistanceCheck(
               *tuft, 2,
               [this, tuft, mark] {
@@ -171,12 +165,12 @@ void ShuMaoTool::OnInit() {
   DogTool::OnInit();
   for (auto& brush : srBodyTool)
     if (brush) StageExtension::SetHide(*brush);
-  if (!_dogLayer) return;
+  if (!_roleLayer) return;
   GameCamera* cam = GameCamera::Ins();
   if (!cam) return;
   cam->ResizeCamera(26, 0.5f, {}, Ease::OutQuad);
-  if (!_dogLayer->dogCenter) return;
-  cam->FocusTo(*_dogLayer->dogCenter, 0.5f, [self = Ref<ShuMaoTool>(*this)] {
+  if (!_roleLayer->dogCenter) return;
+  cam->FocusTo(*_roleLayer->dogCenter, 0.5f, [self = Ref<ShuMaoTool>(*this)] {
     if (!self) return;
     ToolSelectUI::Open(
         self->ToolChangeIcons,
@@ -200,8 +194,8 @@ void ShuMaoTool::OnCardSelected(const SpritePtr& sprite) {
   MoveToolObj = _curTool;
   isCurTool = false;
   accessToAll = 1;
-  if (index > 0 && Dog().mainRig) {
-    Rig& rig = *Dog().mainRig;
+  if (index > 0 && Role().mainRig) {
+    Rig& rig = *Role().mainRig;
     if (auto* sr = _curTool->GetInChildren<SpriteRenderer>(true))
       RigExtension::ChangeSkin(rig, "shuazi2", sr->GetSprite());
     if (index - 1 < ToolSprites.size()) RigExtension::ChangeSkin(rig, "shuazi1", ToolSprites[index - 1]);
@@ -215,15 +209,15 @@ void ShuMaoTool::OnCardSelected(const SpritePtr& sprite) {
 Routine ShuMaoTool::Brush() {
   const int pick = pick_;
   co_await MoveIn(0, -0.3f);
-  if (pick != pick_ || !_dogLayer || !_dogLayer->shuMaoPosMark) co_return;
+  if (pick != pick_ || !_roleLayer || !_roleLayer->shuMaoPosMark) co_return;
   IsCanDrag = true;
-  co_await Reach(*_dogLayer->shuMaoPosMark, 7, {.dotLine = true, .snap = true});
+  co_await Reach(*_roleLayer->shuMaoPosMark, 7, {.dotLine = true, .snap = true});
   if (pick != pick_) co_return;
   auto& audio = AudioMgr::Ins();
   EffectSource* sound = audioClip ? audio.PlaySound(audioClip, 1, true) : nullptr;
   if (_curTool) StageExtension::SetHide(*_curTool);
   VibrateTool::VibrateContinuous(*this);
-  if (Dog().mainRig) co_await Dog().mainRig->PlayToEnd(0, "2_shumao");
+  if (Role().mainRig) co_await Role().mainRig->PlayToEnd(0, "2_shumao");
   VibrateTool::Stop();
   if (sound) audio.StopSound(sound);
   co_await Seconds(1.5);

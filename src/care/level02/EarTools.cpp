@@ -37,8 +37,8 @@ GameCamera& Cam() { return *GameCamera::Ins(); }
 
 void QuChongTool::OnInit() {
   DogTool::OnInit();
-  _rigErDao = Dog().rigErDao;
-  if (!_dogLayer || !_rigErDao || !GameCamera::Ins()) return;
+  _rigErDao = Role().rigErDao;
+  if (!_roleLayer || !_rigErDao || !GameCamera::Ins()) return;
   StartRoutine(Play());
 }
 
@@ -49,14 +49,14 @@ Routine QuChongTool::Play() {
   auto opened = std::make_shared<bool>(false);
   RigExtension::SetAnimation(ear, "0_ruchangdaiji", false, 0, [opened] { *opened = true; });
   ear.Pause();
-  if (Dog().objBG) Dog().objBG->SetScale(5);
+  if (Role().objBG) Role().objBG->SetScale(5);
   Cam().ResizeCamera(30, 0);
   Cam().FocusTo(glm::vec2(15, 0), 0);
-  if (Dog().mainRig) StageExtension::SetHide(Dog().mainRig->GetNode());
-  Dog().RefreshErDuo();
+  if (Role().mainRig) StageExtension::SetHide(Role().mainRig->GetNode());
+  Role().RefreshErDuo();
   co_await Seconds(1.5);
   Cam().ResizeCamera(30, 0.5f);
-  if (_dogLayer->erDuoPosMark) co_await Cam().FocusTo(*_dogLayer->erDuoPosMark, 0.5f);
+  if (_roleLayer->erDuoPosMark) co_await Cam().FocusTo(*_roleLayer->erDuoPosMark, 0.5f);
   ear.Resume();
   MoveIn({}, 0.5f, 0.5f, -0.25f, true);
   co_await WaitUntil([opened] { return *opened; });
@@ -68,9 +68,9 @@ Routine QuChongTool::Play() {
   isBoxCollider = false;
   isCurTool = false;
   accessToAll = 1;
-  ShowParentOf(_dogLayer->allQuChongPosMark, true);
-  for (std::size_t i = 0; i < _dogLayer->allQuChongPosMark.size(); ++i) {
-    Ref<Node> mark = _dogLayer->allQuChongPosMark[i];
+  ShowParentOf(_roleLayer->allQuChongPosMark, true);
+  for (std::size_t i = 0; i < _roleLayer->allQuChongPosMark.size(); ++i) {
+    Ref<Node> mark = _roleLayer->allQuChongPosMark[i];
     if (!mark) continue;
     StartDistanceCheck(*mark, 2, [this, i] { StartRoutine(PickOut(static_cast<int>(i))); }, false, false);
   }
@@ -80,7 +80,7 @@ Routine QuChongTool::PickOut(int i) {
   // One parasite at a time: the others wait until this one is out and the tweezers are back.
   holdChecks = true;
   if (objBody) StageExtension::SetHide(*objBody);
-  if (Ref<Node> mark = _dogLayer->allQuChongPosMark[static_cast<std::size_t>(i)]) mark->SetActive(false);
+  if (Ref<Node> mark = _roleLayer->allQuChongPosMark[static_cast<std::size_t>(i)]) mark->SetActive(false);
   After(1.4, [this] {
     if (soundZhaiChongZi) AudioMgr::Ins().PlaySound(soundZhaiChongZi, 1, false);
     VibrateTool::VibrateTransient(100, 20);
@@ -107,15 +107,15 @@ void QuChongTool::Describe(Fields& f) {
 
 void JianErMaoTool::OnInit() {
   DogTool::OnInit();
-  _rigErDao = Dog().rigErDao;
-  if (!_dogLayer || !_rigErDao || !GameCamera::Ins()) return;
+  _rigErDao = Role().rigErDao;
+  if (!_roleLayer || !_rigErDao || !GameCamera::Ins()) return;
   StartRoutine(Play());
 }
 
 Routine JianErMaoTool::Play() {
-  ShowParentOf(_dogLayer->allJianMaoPosMark, false);
+  ShowParentOf(_roleLayer->allJianMaoPosMark, false);
   if (objBody) StageExtension::SetHide(*objBody);
-  if (_dogLayer->erDuoPosMark) Cam().FocusTo(*_dogLayer->erDuoPosMark, 0.5f);
+  if (_roleLayer->erDuoPosMark) Cam().FocusTo(*_roleLayer->erDuoPosMark, 0.5f);
   co_await Cam().ResizeCamera(25, 0.5f);
   MoveToolObj = objBody;
   isCurTool = false;
@@ -123,9 +123,9 @@ Routine JianErMaoTool::Play() {
   if (objBody) StageExtension::SetShow(*objBody);
   co_await MoveIn(0.5f, -0.21f, 0.5f, false);
   IsCanDrag = true;
-  ShowParentOf(_dogLayer->allJianMaoPosMark, true);
-  for (std::size_t i = 0; i < _dogLayer->allJianMaoPosMark.size(); ++i) {
-    Ref<Node> mark = _dogLayer->allJianMaoPosMark[i];
+  ShowParentOf(_roleLayer->allJianMaoPosMark, true);
+  for (std::size_t i = 0; i < _roleLayer->allJianMaoPosMark.size(); ++i) {
+    Ref<Node> mark = _roleLayer->allJianMaoPosMark[i];
     if (!mark) continue;
     if (DragTarget) DragTarget->SetScale(glm::vec3(0.6f, 0.6f, 0));
     StartDistanceCheck(*mark, 1.5f, [this, i] { StartRoutine(Pluck(static_cast<int>(i))); }, false, false);
@@ -135,7 +135,7 @@ Routine JianErMaoTool::Play() {
 Routine JianErMaoTool::Pluck(int i) {
   holdChecks = true;
   if (objBody) StageExtension::SetHide(*objBody);
-  if (Ref<Node> mark = _dogLayer->allJianMaoPosMark[static_cast<std::size_t>(i)]) mark->SetActive(false);
+  if (Ref<Node> mark = _roleLayer->allJianMaoPosMark[static_cast<std::size_t>(i)]) mark->SetActive(false);
   // The ear has hairs 1, 2, 4 and 5.
   const int a = i < 2 ? i + 1 : i + 2;
   After(1.2, [this] {
@@ -165,18 +165,18 @@ void JianErMaoTool::Describe(Fields& f) {
 
 void ErDuoQingXiTool::OnInit() {
   DogTool::OnInit();
-  _rigErDuo = Dog().rigErDao;
-  if (!_dogLayer || !_rigErDuo || !GameCamera::Ins()) return;
+  _rigErDuo = Role().rigErDao;
+  if (!_roleLayer || !_rigErDuo || !GameCamera::Ins()) return;
   StartRoutine(Play());
 }
 
 Routine ErDuoQingXiTool::Play() {
-  DogLayer& layer = *_dogLayer;
+  DogLayer& layer = *_roleLayer;
   ShowParentOf(layer.allJianMaoPosMark, false);
   if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) objWuXianShou = game->rigWuXianShou;
   Cam().ResizeCamera(30, 0.5f);
   if (layer.erDuoPosMark) Cam().FocusTo(*layer.erDuoPosMark, 0.5f);
-  Dog().RefreshErDuo();
+  Role().RefreshErDuo();
   MoveToolObj = objXiErYe;
   isCurTool = true;
   accessToAll = 1;
@@ -244,7 +244,7 @@ Routine ErDuoQingXiTool::Play() {
 }
 
 Routine ErDuoQingXiTool::Clean(int patch, const char* clip, float fadeDelay, float fade, float every) {
-  const auto& patches = _dogLayer->allErDuoNi;
+  const auto& patches = _roleLayer->allErDuoNi;
   if (patch < static_cast<int>(patches.size()))
     if (Ref<SpriteRenderer> dirt = patches[static_cast<std::size_t>(patch)]) FadeTo(*dirt, 0, fade).SetDelay(fadeDelay);
   // The close-up shows the patch fading.

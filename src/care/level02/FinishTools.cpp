@@ -56,7 +56,7 @@ void DryCoat::Describe(Fields& f) {
 
 void HongGanTool::OnInit() {
   DogTool::OnInit();
-  if (!_dogLayer || !GameCamera::Ins() || !Dog().mainRig) return;
+  if (!_roleLayer || !GameCamera::Ins() || !Role().mainRig) return;
   StartRoutine(Play());
 }
 
@@ -67,20 +67,20 @@ Routine HongGanTool::Play() {
       FadeTo(*sr, 0, 0.5);
     }
   GameCamera& cam = *GameCamera::Ins();
-  if (_dogLayer->dogCenter) cam.FocusTo(*_dogLayer->dogCenter, 0);
+  if (_roleLayer->dogCenter) cam.FocusTo(*_roleLayer->dogCenter, 0);
   co_await cam.ResizeCamera(60, 1);
 
   auto done = std::make_shared<bool>(false);
-  RigExtension::SetAnimation(*Dog().mainRig, "5_honggan", false, 0, [done] { *done = true; });
-  Dog().OnStop = [this] {
-    Dog().PauseRig();
-    if (!_dogLayer->objHongGanBtn) return;
-    _dogLayer->objHongGanBtn->SetActive(true);
-    StageExtension::SetShow(*_dogLayer->objHongGanBtn);
-    StartClickCheck(*_dogLayer->objHongGanBtn, [this] {
+  RigExtension::SetAnimation(*Role().mainRig, "5_honggan", false, 0, [done] { *done = true; });
+  Role().OnStop = [this] {
+    Role().PauseRig();
+    if (!_roleLayer->objHongGanBtn) return;
+    _roleLayer->objHongGanBtn->SetActive(true);
+    StageExtension::SetShow(*_roleLayer->objHongGanBtn);
+    StartClickCheck(*_roleLayer->objHongGanBtn, [this] {
       VibrateTool::VibrateTransient(100, 20);
-      _dogLayer->objHongGanBtn->SetActive(false);
-      Dog().ResumeRig();
+      _roleLayer->objHongGanBtn->SetActive(false);
+      Role().ResumeRig();
       if (soundHongGan) StartRoutine(Blow());
     });
   };
@@ -88,7 +88,7 @@ Routine HongGanTool::Play() {
   blowing_ = false;
   // A timer of the tool's, so that it goes with it.
   After(0.1, [this] {
-    if (_dogLayer) dry.UpdateSkin(Dog(), *_dogLayer);
+    if (_roleLayer) dry.UpdateSkin(Role(), *_roleLayer);
   });
   co_await cam.ResizeCamera(26, 1, {}, Ease::Linear);
   if (roleBG) FadeTo(*roleBG, 1, 1).SetEase(Ease::OutCubic);
@@ -113,14 +113,14 @@ void HongGanTool::Describe(Fields& f) {
 
 void TiBianMaoTool::OnInit() {
   DogTool::OnInit();
-  if (!_dogLayer || !Dog().mainRig || !drawableExt || !_dogLayer->srTuiZiZaMao) return;
+  if (!_roleLayer || !Role().mainRig || !drawableExt || !_roleLayer->srTuiZiZaMao) return;
   StartRoutine(Play());
 }
 
 Routine TiBianMaoTool::Play() {
-  DogLayer& layer = *_dogLayer;
+  DogLayer& layer = *_roleLayer;
   if (particleMao) particleMao->rate = 0;
-  dry.UpdateSkin(Dog(), layer);
+  dry.UpdateSkin(Role(), layer);
   drawableExt->InitPaint(*layer.srTuiZiZaMao);
   Ref<Node> hand;
   if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) hand = game->rigWuXianShou;
@@ -135,7 +135,7 @@ Routine TiBianMaoTool::Play() {
       1.0f, 4.0);
   progress.Pause();
   co_await HoldToPlay(
-      *Dog().mainRig, "6_xiujian1", soundTuiZi, 1,
+      *Role().mainRig, "6_xiujian1", soundTuiZi, 1,
       [this, progress]() mutable {
         VibrateTool::VibrateContinuous(*this);
         progress.Play();
@@ -147,8 +147,8 @@ Routine TiBianMaoTool::Play() {
         if (particleMao) particleMao->rate = 0;
       },
       [this] {
-        if (!_dogLayer || !_dogLayer->transDianTuiZi) return;
-        const glm::vec3 at = _dogLayer->transDianTuiZi->WorldPosition();
+        if (!_roleLayer || !_roleLayer->transDianTuiZi) return;
+        const glm::vec3 at = _roleLayer->transDianTuiZi->WorldPosition();
         if (particleMao) particleMao->GetNode().SetWorldPosition(at);
         drawableExt->UpdatePaint({at.x, at.y});
       });
@@ -172,12 +172,12 @@ void TiBianMaoTool::Describe(Fields& f) {
 void JianDaoTool::OnInit() {
   DogTool::OnInit();
   _drawableExt = Ref<DrawableExt>(GetNode().Get<DrawableExt>());
-  if (!_dogLayer || !mainRig || !_drawableExt || !GameCamera::Ins()) return;
+  if (!_roleLayer || !mainRig || !_drawableExt || !GameCamera::Ins()) return;
   StartRoutine(Play());
 }
 
 Routine JianDaoTool::Play() {
-  DogLayer& layer = *_dogLayer;
+  DogLayer& layer = *_roleLayer;
   StageExtension::SetHide(mainRig->GetNode());
   if (particleMao) particleMao->Stop();
   EventExtension::RegHandler(*this, EStep::OnStartNextStep, EventHandler::Of(this, &JianDaoTool::LeaveStep));
@@ -215,7 +215,7 @@ Routine JianDaoTool::Play() {
 }
 
 void JianDaoTool::LeaveStep(const ArgTuple*) {
-  if (_dogLayer && _dogLayer->srJianZiZaMao) _dogLayer->srJianZiZaMao->GetNode().Destroy();
+  if (_roleLayer && _roleLayer->srJianZiZaMao) _roleLayer->srJianZiZaMao->GetNode().Destroy();
   DotLine::Unload();
   MoveOut(0.5f);
 }
@@ -250,9 +250,9 @@ void HuanZhuangTool::OnInit() {
 
 void HuanZhuangTool::OnCardSelected(const SpritePtr& sprite) {
   const auto it = std::find(ToolIcon.begin(), ToolIcon.end(), sprite);
-  if (it == ToolIcon.end() || !_dogLayer) return;
+  if (it == ToolIcon.end() || !_roleLayer) return;
   const int index = static_cast<int>(it - ToolIcon.begin());
-  const auto& outfits = _dogLayer->allYiFu;
+  const auto& outfits = _roleLayer->allYiFu;
   if (_curTool != -1 && _curTool != index && _curTool < static_cast<int>(outfits.size()))
     if (auto& shown = outfits[static_cast<std::size_t>(_curTool)]) shown->GetNode().SetActive(false);
   _curTool = index;
@@ -263,10 +263,10 @@ void HuanZhuangTool::OnCardSelected(const SpritePtr& sprite) {
 
 void HuanZhuangTool::OnCardCancel(const SpritePtr& sprite) {
   const auto it = std::find(ToolIcon.begin(), ToolIcon.end(), sprite);
-  if (it == ToolIcon.end() || !_dogLayer) return;
+  if (it == ToolIcon.end() || !_roleLayer) return;
   const auto index = static_cast<std::size_t>(it - ToolIcon.begin());
-  if (index < _dogLayer->allYiFu.size())
-    if (auto& outfit = _dogLayer->allYiFu[index]) outfit->GetNode().SetActive(false);
+  if (index < _roleLayer->allYiFu.size())
+    if (auto& outfit = _roleLayer->allYiFu[index]) outfit->GetNode().SetActive(false);
 }
 
 void HuanZhuangTool::LeaveStep(const ArgTuple*) { ToolSelectUI::Close(); }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "care/level02/DogController.h"
-#include "caretools/tool/BaseTool.h"
+#include "caretools/tool/RoleTool.h"
 
 namespace velmo {
 class DrawableExt;
@@ -17,14 +17,7 @@ namespace velmo::Logic::Level2::HuLiTool {
 using Clip = std::shared_ptr<const AudioClip>;
 
 // Every tool of the level reaches the scene through the dog's record.
-class DogTool : public BaseTool {
- public:
-  void OnInit() override;
-
- protected:
-  DogController& Dog() const { return *DogController::Ins(); }
-  Ref<DogLayer> _dogLayer;
-};
+using DogTool = RoleTool<DogController, DogLayer, &DogController::dogLayer>;
 
 // Step 0: tap away the litter and the hook; the opening and the goal banner play.
 class RuChangTool : public DogTool {

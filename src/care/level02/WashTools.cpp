@@ -44,15 +44,15 @@ void EndOfPainting(int timer) {
 
 void ChongShuiTool::OnInit() {
   DogTool::OnInit();
-  dogRig = Dog().mainRig;
-  if (!_dogLayer || !dogRig || !waterAnimator) return;
-  if (Dog().rigErDao) StageExtension::SetHide(Dog().rigErDao->GetNode());
+  dogRig = Role().mainRig;
+  if (!_roleLayer || !dogRig || !waterAnimator) return;
+  if (Role().rigErDao) StageExtension::SetHide(Role().rigErDao->GetNode());
   StageExtension::SetShow(dogRig->GetNode());
-  WholeDog(*_dogLayer);
+  WholeDog(*_roleLayer);
   waterAnimator->Play(
       [this] {
         Finish();
-        if (_dogLayer->diShuiEffect) _dogLayer->diShuiEffect->SetActive(true);
+        if (_roleLayer->diShuiEffect) _roleLayer->diShuiEffect->SetActive(true);
       },
       [this] {
         if (!dogRig) return;
@@ -75,17 +75,17 @@ void ChongShuiTool::Describe(Fields& f) {
 
 void YuHuaTool::OnInit() {
   DogTool::OnInit();
-  if (!_dogLayer || !objYuHua || !jiYePosMark || !mainRig || !GameCamera::Ins()) return;
+  if (!_roleLayer || !objYuHua || !jiYePosMark || !mainRig || !GameCamera::Ins()) return;
   StartRoutine(Play());
 }
 
 Routine YuHuaTool::Play() {
-  DogLayer& layer = *_dogLayer;
+  DogLayer& layer = *_roleLayer;
   if (layer.diShuiEffect) layer.diShuiEffect->SetActive(false);
   StageExtension::SetHide(*objYuHua);
   DragTarget = objYuHua;
   IsCanDrag = true;
-  Dog().Hide();
+  Role().Hide();
   EventExtension::RegHandler(*this, EStep::OnStartNextStep, EventHandler::Of(this, &YuHuaTool::LeaveStep));
   GameCamera& cam = *GameCamera::Ins();
   if (transCameraPos) cam.FocusTo(*transCameraPos, 0);
@@ -123,7 +123,7 @@ Routine YuHuaTool::Play() {
   // Paint the foam over the dog with the puff.
   StageExtension::SetShow(*objYuHua);
   mainRig->GetNode().SetActive(false);
-  Dog().Show();
+  Role().Show();
   WholeDog(layer);
   MoveToolObj = objYuHua;
   isCurTool = true;
@@ -161,8 +161,8 @@ void ShunMaoTool::OnInit() {
   DogTool::OnInit();
   for (auto& comb : objBody_Tool)
     if (comb) StageExtension::SetHide(*comb);
-  if (!_dogLayer) return;
-  WholeDog(*_dogLayer);
+  if (!_roleLayer) return;
+  WholeDog(*_roleLayer);
   Ref<ShunMaoTool> self(*this);
   ToolSelectUI::Open(
       ToolChangeIcons,
@@ -194,15 +194,15 @@ void ShunMaoTool::OnCardSelected(const SpritePtr& sprite) {
 Routine ShunMaoTool::Comb() {
   const int pick = pick_;
   co_await MoveIn(0, -0.45f);
-  if (pick != pick_ || !_dogLayer || !_dogLayer->srPaoMo || !drawableExt || !_curTool) co_return;
+  if (pick != pick_ || !_roleLayer || !_roleLayer->srPaoMo || !drawableExt || !_curTool) co_return;
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
   const int timer = StartProgressTimer(*drawableExt);
-  co_await Paint(*drawableExt, *_dogLayer->srPaoMo, *_curTool, {.sound = soundShunMao});
+  co_await Paint(*drawableExt, *_roleLayer->srPaoMo, *_curTool, {.sound = soundShunMao});
   EndOfPainting(timer);
   MoveOut(0.5f);
   Finish();
   DotLine::Unload();
-  if (_dogLayer->srPaoMo) _dogLayer->srPaoMo->GetNode().Destroy();
+  if (_roleLayer->srPaoMo) _roleLayer->srPaoMo->GetNode().Destroy();
 }
 
 void ShunMaoTool::Describe(Fields& f) {
@@ -215,13 +215,13 @@ void ShunMaoTool::Describe(Fields& f) {
 
 void ChongXiTool::OnInit() {
   DogTool::OnInit();
-  if (!_dogLayer || !objMaoJin || !waterAnimator) return;
+  if (!_roleLayer || !objMaoJin || !waterAnimator) return;
   if (objHuaSa) StageExtension::SetHide(*objHuaSa);
   StageExtension::SetHide(*objMaoJin);
-  WholeDog(*_dogLayer);
+  WholeDog(*_roleLayer);
   waterAnimator->Play([this] { StartRoutine(Dry()); },
                       [this] {
-                        if (_dogLayer->srShiShui) _dogLayer->srShiShui->GetNode().SetActive(true);
+                        if (_roleLayer->srShiShui) _roleLayer->srShiShui->GetNode().SetActive(true);
                       });
 }
 
@@ -230,12 +230,12 @@ Routine ChongXiTool::Dry() {
   MoveToolObj = objMaoJin;
   isCurTool = true;
   co_await MoveIn(0, -0.45f);
-  if (!_dogLayer->srShiShui || !drawableExt) co_return;
+  if (!_roleLayer->srShiShui || !drawableExt) co_return;
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
   const int timer = StartProgressTimer(*drawableExt);
-  co_await Paint(*drawableExt, *_dogLayer->srShiShui, *objMaoJin, {.sound = soundCaShui});
+  co_await Paint(*drawableExt, *_roleLayer->srShiShui, *objMaoJin, {.sound = soundCaShui});
   MoveOut(0.5f);
-  if (_dogLayer->srShiShui) _dogLayer->srShiShui->GetNode().SetActive(false);
+  if (_roleLayer->srShiShui) _roleLayer->srShiShui->GetNode().SetActive(false);
   EndOfPainting(timer);
   Finish();
 }

@@ -34,8 +34,7 @@ VELMO_REGISTER(RuChangTool);
 VELMO_REGISTER(XiTouTool);
 
 void GirlTool::OnInit() {
-  BaseTool::OnInit();
-  if (Role4Controller::Ins()) _roleLayer = Role().roleLayer;
+  RoleTool::OnInit();
   _drawableExt = Ref<DrawableExt>(GetNode().Get<DrawableExt>());
 }
 

@@ -4,7 +4,7 @@
 
 #include "care/level04/Role4Controller.h"
 #include "caretools/makeup/MakeupTools.h"
-#include "caretools/tool/BaseTool.h"
+#include "caretools/tool/RoleTool.h"
 #include "caretools/tool/StyleSteps.h"
 
 namespace velmo {
@@ -18,20 +18,17 @@ namespace velmo::Logic::Level4::HuLiTool {
 using Clip = std::shared_ptr<const AudioClip>;
 
 // Every tool of the level reaches the girl through her controller.
-class GirlTool : public BaseTool {
+class GirlTool : public RoleTool<Role4Controller, CharacteLayerMode> {
  public:
   void OnInit() override;
 
  protected:
-  static Role4Controller& Role() { return *Role4Controller::Ins(); }
   // Readies `obj` as the part kept above the bottom line, measured by the drag target (the tool).
   void Hold(Node& obj, int access, float scale = 1);
-  static Node* NodeOf(const Ref<SpriteRenderer>& layer) { return layer ? &layer->GetNode() : nullptr; }
   // A progress ring's fill is its `imgBar`; the ring, the fill's parent, shows, hides and moves.
   static Node* RingOf(const Ref<Image>& bar);
   // Fills `bar` from empty to full in `seconds`, its ring shown meanwhile; hidden and empty again at the end.
   Routine Fill(Ref<Image> bar, double seconds);
-  Ref<CharacteLayerMode> _roleLayer;
   Ref<DrawableExt> _drawableExt;
 };
 

@@ -46,11 +46,6 @@ Latch NextRelease(BaseTool& tool) {
 
 }  // namespace
 
-void GirlTool::OnInit() {
-  BaseTool::OnInit();
-  if (Role5Controller::Ins()) _roleLayer = Role().roleLayer;
-}
-
 void GirlTool::Grab(Node& obj, bool boxCollider) {
   DragTarget = Ref<Node>(obj);
   MoveToolObj = Ref<Node>(obj);

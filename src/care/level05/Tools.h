@@ -4,7 +4,7 @@
 
 #include "care/level05/Role5Controller.h"
 #include "caretools/makeup/MakeupTools.h"
-#include "caretools/tool/BaseTool.h"
+#include "caretools/tool/RoleTool.h"
 #include "caretools/tool/StyleSteps.h"
 
 namespace velmo {
@@ -17,18 +17,11 @@ namespace velmo::Logic::Level5::HuLiTool {
 using Clip = std::shared_ptr<const AudioClip>;
 
 // Every tool of the level reaches the girl through her controller.
-class GirlTool : public BaseTool {
- public:
-  void OnInit() override;
-
+class GirlTool : public RoleTool<Role5Controller, CharacteLayerMode> {
  protected:
-  static Role5Controller& Role() { return *Role5Controller::Ins(); }
   static ToolChangeClass& Lists() { return Role().toolChangeClass; }
   // Readies `obj` as what the finger drags, kept above the bottom line by its own size or box.
   void Grab(Node& obj, bool boxCollider = true);
-  // Raises a node's layer of the girl by its node, when it has one.
-  static Node* NodeOf(const Ref<SpriteRenderer>& layer) { return layer ? &layer->GetNode() : nullptr; }
-  Ref<CharacteLayerMode> _roleLayer;
 };
 
 // Step 0: she arrives tired, the story popup may ask, the goal banner plays.

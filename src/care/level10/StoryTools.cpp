@@ -21,17 +21,6 @@ VELMO_REGISTER(ShangZhuangTool);
 VELMO_REGISTER(HuanTouFaTool);
 VELMO_REGISTER(HuanYiFuTool);
 
-void GirlTool::OnInit() {
-  BaseTool::OnInit();
-  if (Role10Controller* girl = Role10Controller::Ins()) _roleLayer = girl->roleLayer;
-  if (!_roleLayer) log::Error("{} finds no girl in the scene", GetNode().Name());
-}
-
-Rig* GirlTool::GirlRig() const {
-  Role10Controller* girl = Role10Controller::Ins();
-  return girl ? girl->mainRig.Get() : nullptr;
-}
-
 void GirlTool::OpenStrip(std::vector<SpritePtr> icons, std::function<void(const SpritePtr&)> pick,
                          ToolSelectModule mode) {
   Ref<GirlTool> self(*this);
@@ -67,7 +56,7 @@ void KaiChangTool::OnInit() {
 }
 
 Routine KaiChangTool::Play() {
-  if (Rig* opening = Girl().rig_RuChang.Get()) {
+  if (Rig* opening = Role().rig_RuChang.Get()) {
     opening->GetNode().SetActive(true);
     StageExtension::SetShow(opening->GetNode());
     co_await opening->PlayToEnd(0, "animation");
@@ -95,14 +84,14 @@ void JuQingSelectTool::OnInit() {
 }
 
 Routine JuQingSelectTool::Play() {
-  Girl().SetAnimation("1_daiji_zhayan");
+  Role().SetAnimation("1_daiji_zhayan");
   co_await ToQuestion();
   Ref<JuQingSelectTool> self(*this);
   std::function<void()> party = [self] {
     if (!self) return;
     UIMgr::Close("SelectUI_2");
     BaseStepMgr::CurStepIndex += 3;
-    self->Girl().ChangeBG({});
+    self->Role().ChangeBG({});
     NextStep();
     self->UnloadTool();
   };
@@ -148,14 +137,14 @@ void Skin(Rig& rig, std::string_view slot, const std::vector<SpritePtr>& list, i
 
 void ShangZhuangTool::OnInit() {
   GirlTool::OnInit();
-  Girl().SetAnimation("1_daiji2", true);
+  Role().SetAnimation("1_daiji2", true);
   // Leaving for the next step, not for home, plays the sparkle.
   EventExtension::RegHandler(*this, EStep::OnStartNextStep, EventHandler::Of(this, &ShangZhuangTool::LeaveStep));
   StartRoutine(Open({0, -0.85f}, 9.5f, 0.5f));
 }
 
 void ShangZhuangTool::OnCardSelected(const SpritePtr& sprite) {
-  Rig* girl = GirlRig();
+  Rig* girl = RoleRig();
   const int index = IndexOf(sprite);
   if (!girl || index < 0) return;
   Skin(*girl, "tou", texture_AllFace, index);
@@ -176,7 +165,7 @@ void ShangZhuangTool::LeaveStep(const ArgTuple*) {
       [sparkle] {
         if (sparkle) sparkle->GetNode().SetActive(false);
       },
-      Girl());
+      Role());
 }
 
 void ShangZhuangTool::Describe(Fields& f) {
@@ -192,7 +181,7 @@ void HuanTouFaTool::OnInit() {
 }
 
 void HuanTouFaTool::OnCardSelected(const SpritePtr& sprite) {
-  Rig* girl = GirlRig();
+  Rig* girl = RoleRig();
   const int index = IndexOf(sprite);
   if (!girl || index < 0) return;
   Skin(*girl, slotName_liuhai, texture_liuhai, index);
@@ -218,7 +207,7 @@ void HuanYiFuTool::OnInit() {
 }
 
 void HuanYiFuTool::OnCardSelected(const SpritePtr& sprite) {
-  Rig* girl = GirlRig();
+  Rig* girl = RoleRig();
   const int index = IndexOf(sprite);
   if (!girl || index < 0) return;
   if (index <= 3) {
@@ -249,7 +238,7 @@ void HuanYiFuTool::OnCardSelected(const SpritePtr& sprite) {
 
 void HuanYiFuTool::LeaveStep(const ArgTuple*) {
   ToolSelectUI::Close();
-  Girl().ChangeBG({});
+  Role().ChangeBG({});
 }
 
 void HuanYiFuTool::Describe(Fields& f) {

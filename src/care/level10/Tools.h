@@ -5,7 +5,7 @@
 
 #include "care/level10/Role10Controller.h"
 #include "caretools/select/ToolSelectUI.h"
-#include "caretools/tool/BaseTool.h"
+#include "caretools/tool/RoleTool.h"
 
 namespace velmo {
 class DrawableExt;
@@ -19,16 +19,10 @@ namespace velmo::Logic::Level10::HuLiTool {
 using Clip = std::shared_ptr<const AudioClip>;
 
 // Every tool of the level reaches the scene through the girl's record.
-class GirlTool : public BaseTool {
- public:
-  void OnInit() override;
-
+class GirlTool : public RoleTool<Role10Controller, RoleLayer_10> {
  protected:
-  Role10Controller& Girl() const { return *Role10Controller::Ins(); }
-  Rig* GirlRig() const;
   // Opens the tool strip on `icons`, every card unlocked; a pick reaches `pick` while the tool lives.
   void OpenStrip(std::vector<SpritePtr> icons, std::function<void(const SpritePtr&)> pick, ToolSelectModule mode);
-  Ref<RoleLayer_10> _roleLayer;
 };
 
 // ---- washing

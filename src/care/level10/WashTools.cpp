@@ -292,12 +292,12 @@ void XiLianTool::Dabbed(std::size_t i) {
 void XiLianTool::StartSpread() {
   IsCanDrag = false;
   if (rigWuXianShou) rigWuXianShou->SetActive(true);
-  if (Rig* hands = Girl().quanLianXieZhuangShou.Get()) {
+  if (Rig* hands = Role().quanLianXieZhuangShou.Get()) {
     hands->GetNode().SetActive(true);
     StageExtension::SetShow(hands->GetNode());
     hands->speed = 0;
   }
-  Girl().SetAnimation("2_biyan");
+  Role().SetAnimation("2_biyan");
   IsStartPressCheck = true;
   if (_roleLayer->obj_mainXiMianNai) ShowWhiteClear(*_roleLayer->obj_mainXiMianNai);
 }
@@ -310,7 +310,7 @@ void XiLianTool::Update(float dt) {
     waterAnimator->Play({}, {});
   if (!IsStartPressCheck || !_roleLayer) return;
   const Pointer& finger = Input::Get().GetPointer();
-  Rig* hands = Girl().quanLianXieZhuangShou.Get();
+  Rig* hands = Role().quanLianXieZhuangShou.Get();
   auto& audio = AudioMgr::Ins();
   if (finger.pressed && hands) hands->speed = 1;
   if (finger.released) {
@@ -329,7 +329,7 @@ void XiLianTool::Update(float dt) {
   IsStartPressCheck = false;
   if (lather) lather->color.w = 1;
   After(0.5, [this] {
-    if (Rig* h = Girl().quanLianXieZhuangShou.Get()) StageExtension::SetHide(h->GetNode());
+    if (Rig* h = Role().quanLianXieZhuangShou.Get()) StageExtension::SetHide(h->GetNode());
     StartWaterCleanFace();
   });
 }
@@ -345,7 +345,7 @@ void XiLianTool::StartWaterCleanFace() {
                       [this] {
                         RoleLayer_10& layer = *_roleLayer;
                         if (layer.obj_mainXiMianNai) layer.obj_mainXiMianNai->GetNode().SetActive(false);
-                        if (Rig* girl = GirlRig(); girl && layer.texture2D_SuYan)
+                        if (Rig* girl = RoleRig(); girl && layer.texture2D_SuYan)
                           RigExtension::ChangeSkin(*girl, "tou", layer.texture2D_SuYan);
                         if (layer.rig_step5_shangKou) RigExtension::SetAnimation(*layer.rig_step5_shangKou, "steady");
                         for (auto* stain : {&layer.obj_xueJi, &layer.obj_xueJi2})
@@ -353,7 +353,7 @@ void XiLianTool::StartWaterCleanFace() {
                         if (layer.spr_shuiZi) layer.spr_shuiZi->GetNode().SetActive(true);
                         for (const char* slot : {"csxiajiemao_l", "csxiajiemao_r", "xiajiemao_l", "xiajiemao_r",
                                                  "shangjiemao_l", "shangjiemao_r"})
-                          Girl().HideSlot(slot);
+                          Role().HideSlot(slot);
                       });
 }
 

@@ -116,7 +116,7 @@ void JiaChongZiTool::OnInit() {
   cam->FocusTo(glm::vec2(0, -0.85f), 0.5f);
   cam->ResizeCamera(9.5f, 0.5f, [self = Ref<JiaChongZiTool>(*this)] {
     if (!self || !self->_roleLayer) return;
-    if (Rig* girl = self->GirlRig(); girl && self->_roleLayer->texture_liuHai2)
+    if (Rig* girl = self->RoleRig(); girl && self->_roleLayer->texture_liuHai2)
       RigExtension::ChangeSkin(*girl, "liuhai", self->_roleLayer->texture_liuHai2);
     Node* holder = self->Holder(self->_nieZiIndex);
     holder->SetActive(true);
@@ -336,7 +336,7 @@ void QuShangBaTool::OnInit() {
   // The applied band-aid and its hint lie on her where they were drawn, whatever the tool does; the band-aid stays
   // there after the step.
   for (Node* onHer : {spr_chuangKeTie ? &spr_chuangKeTie->GetNode() : nullptr, guide1_chuangKeTie.Get()})
-    if (onHer) onHer->SetParent(&Girl().GetNode(), true);
+    if (onHer) onHer->SetParent(&Role().GetNode(), true);
   cam->FocusTo(glm::vec2(1.3f, 0.8f), 0.5f);
   cam->ResizeCamera(5.2f, 0.5f, [self = Ref<QuShangBaTool>(*this)] {
     if (self) self->ShowToolSelect();
@@ -482,7 +482,7 @@ void BaJianTool::Pull(Rig& blade, Rig& strip, float out) {
   DotLine::Unload();
   for (auto* guide : {&obj_guide1, &obj_guide2})
     if (*guide) (*guide)->SetActive(false);
-  if (Rig* girl = GirlRig()) {
+  if (Rig* girl = RoleRig()) {
     RigExtension::SetAnimation(*girl, "2_teng");
     girl->Add(0, "1_daiji_zhayan", true);
   }

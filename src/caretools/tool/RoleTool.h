@@ -1,0 +1,35 @@
+#pragma once
+#include "caretools/tool/BaseTool.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+
+namespace velmo {
+
+class Rig;
+
+// The base of a care level's tools: each reaches the level's character through its role controller and the
+// record of the scene that the controller holds (its `roleLayer`, unless the level names another member).
+//     using DogTool = RoleTool<DogController, DogLayer, &DogController::dogLayer>;
+template <class Controller, class Layer, Ref<Layer> Controller::* kLayer = &Controller::roleLayer>
+class RoleTool : public BaseTool {
+ public:
+  void OnInit() override {
+    BaseTool::OnInit();
+    if (Controller* role = Controller::Ins()) _roleLayer = role->*kLayer;
+    if (!_roleLayer) log::Error("{} finds no character in the scene", GetNode().Name());
+  }
+
+ protected:
+  static Controller& Role() { return *Controller::Ins(); }
+  // The character's main rig, while the scene has one.
+  static Rig* RoleRig() {
+    Controller* role = Controller::Ins();
+    return role ? role->mainRig.Get() : nullptr;
+  }
+  static Node* NodeOf(const Ref<SpriteRenderer>& layer) { return layer ? &layer->GetNode() : nullptr; }
+
+  Ref<Layer> _roleLayer;
+};
+
+}  // namespace velmo
