@@ -171,16 +171,10 @@ void ShuMaoTool::OnInit() {
   cam->ResizeCamera(26, 0.5f, {}, Ease::OutQuad);
   if (!_roleLayer->dogCenter) return;
   cam->FocusTo(*_roleLayer->dogCenter, 0.5f, [self = Ref<ShuMaoTool>(*this)] {
-    if (!self) return;
-    ToolSelectUI::Open(
-        self->ToolChangeIcons,
-        [self](const SpritePtr& s) {
-          if (self) self->OnCardSelected(s);
-        },
-        {}, ToolSelectModule::StepBack, 0,
-        [self](ToolSelectUI&) {
-          if (self) self->ChangeIconState(self->ToolChangeIcons);
-        });
+    if (self)
+      self->OpenStrip(
+          self->ToolChangeIcons, [tool = self.Get()](const SpritePtr& s) { tool->OnCardSelected(s); },
+          ToolSelectModule::StepBack);
   });
 }
 

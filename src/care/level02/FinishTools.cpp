@@ -13,7 +13,6 @@
 #include "engine/tween/NodeTweens.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/camera/GameCamera.h"
-#include "framework/config/ConfigMgr.h"
 #include "framework/events/EventMgr.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"
@@ -229,8 +228,7 @@ void JianDaoTool::Describe(Fields& f) {
 
 void HuanZhuangTool::OnInit() {
   DogTool::OnInit();
-  if (ConfigMgr::Ins().ConfigModel.SDSwitch == 0)
-    std::erase_if(ToolIcon, [](const SpritePtr& s) { return s && s->name.find("sd") != std::string::npos; });
+  DropHolidayCards(ToolIcon);
   Ref<HuanZhuangTool> self(*this);
   ToolSelectUI::Open(
       ToolIcon,

@@ -163,16 +163,7 @@ void ShunMaoTool::OnInit() {
     if (comb) StageExtension::SetHide(*comb);
   if (!_roleLayer) return;
   WholeDog(*_roleLayer);
-  Ref<ShunMaoTool> self(*this);
-  ToolSelectUI::Open(
-      ToolChangeIcons,
-      [self](const SpritePtr& s) {
-        if (self) self->OnCardSelected(s);
-      },
-      {}, ToolSelectModule::StepBack, 0,
-      [self](ToolSelectUI&) {
-        if (self) self->ChangeIconState(self->ToolChangeIcons);
-      });
+  OpenStrip(ToolChangeIcons, [this](const SpritePtr& s) { OnCardSelected(s); }, ToolSelectModule::StepBack);
 }
 
 void ShunMaoTool::OnCardSelected(const SpritePtr& sprite) {

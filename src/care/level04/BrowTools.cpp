@@ -12,7 +12,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "framework/audio/AudioMgr.h"
-#include "framework/config/ConfigMgr.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/stage/StageExtension.h"
@@ -91,18 +90,8 @@ void HuaMeiTool::OnInit() {
   if (!mainRig || !_roleLayer || !_drawableExt) return;
   StageExtension::SetHide(mainRig->GetNode());
   Hold(mainRig->GetNode(), 1);
-  if (ConfigMgr::Ins().ConfigModel.SDSwitch == 0)
-    std::erase_if(allIcon, [](const SpritePtr& s) { return s && s->name.find("sd") != std::string::npos; });
-  Ref<HuaMeiTool> self(*this);
-  ToolSelectUI::Open(
-      allIcon,
-      [self](const SpritePtr& s) {
-        if (self) self->OnCardSelected(s);
-      },
-      {}, ToolSelectModule::InStep, 0,
-      [self](ToolSelectUI&) {
-        if (self) self->ChangeIconState(self->allIcon);
-      });
+  DropHolidayCards(allIcon);
+  OpenStrip(allIcon, [this](const SpritePtr& s) { OnCardSelected(s); }, ToolSelectModule::InStep);
 }
 
 // A pick while drawing starts over with the new colour's right brow.

@@ -240,10 +240,7 @@ Routine XiTouTool::Play() {
   MoveOut(0.5f);
 
   // The brush: its head is the picked card's.
-  const SpritePtr card = co_await ToolSelectUI::Pick(shuaZiIconList, ToolSelectModule::StepBack, {},
-                                                     [self = Ref<XiTouTool>(*this)](ToolSelectUI&) {
-                                                       if (self) self->ChangeIconState(self->shuaZiIconList);
-                                                     });
+  const SpritePtr card = co_await PickCard(shuaZiIconList, ToolSelectModule::StepBack);
   const auto index =
       static_cast<std::size_t>(std::find(shuaZiIconList.begin(), shuaZiIconList.end(), card) - shuaZiIconList.begin());
   StageExtension::SetShow(rigShuaZi->GetNode());

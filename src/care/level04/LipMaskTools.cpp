@@ -155,10 +155,7 @@ Routine MianMoTool::Play() {
   GameCamera& cam = *GameCamera::Ins();
   cam.ResizeCamera(13, 0.5f, {}, Ease::OutQuad);
   co_await cam.FocusTo(_roleLayer->mianmoSR->GetNode(), 0.5f);
-  const SpritePtr card = co_await ToolSelectUI::Pick(mianMoList, ToolSelectModule::StepBack, {},
-                                                     [self = Ref<MianMoTool>(*this)](ToolSelectUI&) {
-                                                       if (self) self->ChangeIconState(self->mianMoList);
-                                                     });
+  const SpritePtr card = co_await PickCard(mianMoList, ToolSelectModule::StepBack);
   const int k = IndexIn(mianMoList, card);
   if (k == 0) StartRoutine(Cream());
   if (k > 0) StartRoutine(Sheet(k));

@@ -7,7 +7,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "framework/camera/GameCamera.h"
-#include "framework/config/ConfigMgr.h"
 #include "framework/events/EventMgr.h"
 
 namespace velmo::Logic::Level4::HuLiTool {
@@ -81,10 +80,7 @@ void HairTool::Describe(Fields& f) {
   f("hairToolIcon", hairToolIcon);
 }
 
-void YiFuTool::FilterCards() {
-  if (ConfigMgr::Ins().ConfigModel.SDSwitch == 0)
-    std::erase_if(ToolIcon, [](const SpritePtr& s) { return s && s->name.find("sd") != std::string::npos; });
-}
+void YiFuTool::FilterCards() { DropHolidayCards(ToolIcon); }
 
 void YiFuTool::Wear(int i, int before) {
   if (_roleLayer && _roleLayer->yifuoriginalSR) _roleLayer->yifuoriginalSR->GetNode().SetActive(false);

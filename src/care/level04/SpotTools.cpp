@@ -138,10 +138,7 @@ void HeiTouTool::OnInit() {
 
 Routine HeiTouTool::Play() {
   co_await GameCamera::Ins()->ResizeCamera(9, 0.5f, {}, Ease::OutQuad);
-  const SpritePtr card = co_await ToolSelectUI::Pick(allIcon, ToolSelectModule::StepBack, {},
-                                                     [self = Ref<HeiTouTool>(*this)](ToolSelectUI&) {
-                                                       if (self) self->ChangeIconState(self->allIcon);
-                                                     });
+  const SpritePtr card = co_await PickCard(allIcon, ToolSelectModule::StepBack);
   const auto k = static_cast<std::size_t>(std::find(allIcon.begin(), allIcon.end(), card) - allIcon.begin());
   const auto& strips = Role().heiTouTie;
   if (k >= strips.size() || !strips[k]) co_return;

@@ -62,10 +62,7 @@ Routine ZheXiaTool::Play() {
   GameCamera& cam = *GameCamera::Ins();
   if (Node* nose = NodeOf(_roleLayer->biziyinyingSR)) cam.FocusTo(*nose, 0.5f);
   co_await cam.ResizeCamera(14, 0.5f);
-  const SpritePtr card = co_await ToolSelectUI::Pick(allIcons, ToolSelectModule::StepBack, {},
-                                                     [self = Ref<ZheXiaTool>(*this)](ToolSelectUI&) {
-                                                       if (self) self->ChangeIconState(self->allIcons);
-                                                     });
+  const SpritePtr card = co_await PickCard(allIcons, ToolSelectModule::StepBack);
   const auto it = std::find(allIcons.begin(), allIcons.end(), card);
   if (it == allIcons.end()) co_return;
   const int c = static_cast<int>(it - allIcons.begin());

@@ -11,7 +11,6 @@
 #include "engine/tween/Tween.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/camera/GameCamera.h"
-#include "framework/config/ConfigMgr.h"
 #include "framework/events/EventMgr.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"
@@ -37,16 +36,7 @@ void MeiTongTool::OnInit() {
   _rightMeiTongPos = rightMeiTong->GetNode().Position();
   leftMeiTong->GetNode().SetActive(false);
   rightMeiTong->GetNode().SetActive(false);
-  Ref<MeiTongTool> self(*this);
-  ToolSelectUI::Open(
-      allIcon,
-      [self](const SpritePtr& s) {
-        if (self) self->OnCardSelected(s);
-      },
-      {}, ToolSelectModule::InStep, 0,
-      [self](ToolSelectUI&) {
-        if (self) self->ChangeIconState(self->allIcon);
-      });
+  OpenStrip(allIcon, [this](const SpritePtr& s) { OnCardSelected(s); }, ToolSelectModule::InStep);
 }
 
 // A new pick starts the fitting over: whatever the earlier one still had coming is dropped.
@@ -199,10 +189,7 @@ Node* YiFuTool::Focus() {
   return centres.size() < 2 ? nullptr : centres[1].Get();
 }
 
-void YiFuTool::FilterCards() {
-  if (ConfigMgr::Ins().ConfigModel.SDSwitch == 0)
-    std::erase_if(allIcons, [](const SpritePtr& s) { return s && s->name.find("sd") != std::string::npos; });
-}
+void YiFuTool::FilterCards() { DropHolidayCards(allIcons); }
 
 void YiFuTool::ShowStart(bool on) {
   if (_roleLayer->yifuoriginalSR) _roleLayer->yifuoriginalSR->GetNode().SetActive(on);

@@ -218,16 +218,7 @@ void HeiYanQuanTool::OnInit() {
       if (hand) hand->SetActive(false);
   if (mainRig) StageExtension::SetHide(mainRig->GetNode());
   if (!_roleLayer || !GameCamera::Ins()) return;
-  Ref<HeiYanQuanTool> self(*this);
-  ToolSelectUI::Open(
-      allIcon,
-      [self](const SpritePtr& s) {
-        if (self) self->OnCardSelected(s);
-      },
-      {}, ToolSelectModule::StepBack, 0,
-      [self](ToolSelectUI&) {
-        if (self) self->ChangeIconState(self->allIcon);
-      });
+  OpenStrip(allIcon, [this](const SpritePtr& s) { OnCardSelected(s); }, ToolSelectModule::StepBack);
 }
 
 void HeiYanQuanTool::OnCardSelected(const SpritePtr& sprite) {

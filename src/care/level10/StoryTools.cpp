@@ -21,20 +21,6 @@ VELMO_REGISTER(ShangZhuangTool);
 VELMO_REGISTER(HuanTouFaTool);
 VELMO_REGISTER(HuanYiFuTool);
 
-void GirlTool::OpenStrip(std::vector<SpritePtr> icons, std::function<void(const SpritePtr&)> pick,
-                         ToolSelectModule mode) {
-  Ref<GirlTool> self(*this);
-  ToolSelectUI::Open(
-      icons,
-      [self, pick](const SpritePtr& s) {
-        if (self) pick(s);
-      },
-      {}, mode, 0,
-      [self, icons](ToolSelectUI&) {
-        if (self) self->ChangeIconState(icons);
-      });
-}
-
 namespace {
 
 // The view of the party questions: head to knees.

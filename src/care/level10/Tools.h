@@ -19,11 +19,7 @@ namespace velmo::Logic::Level10::HuLiTool {
 using Clip = std::shared_ptr<const AudioClip>;
 
 // Every tool of the level reaches the scene through the girl's record.
-class GirlTool : public RoleTool<Role10Controller, RoleLayer_10> {
- protected:
-  // Opens the tool strip on `icons`, every card unlocked; a pick reaches `pick` while the tool lives.
-  void OpenStrip(std::vector<SpritePtr> icons, std::function<void(const SpritePtr&)> pick, ToolSelectModule mode);
-};
+using GirlTool = RoleTool<Role10Controller, RoleLayer_10>;
 
 // ---- washing
 

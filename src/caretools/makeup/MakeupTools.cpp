@@ -14,7 +14,6 @@
 #include "engine/tween/NodeTweens.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/camera/GameCamera.h"
-#include "framework/config/ConfigMgr.h"
 #include "framework/events/EventMgr.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/stage/StageExtension.h"
@@ -40,28 +39,11 @@ void Zoom(float size) {
 
 // ---- shared ----------------------------------------------------------------------------------------------------
 
-void MakeupTool::DropHolidayCards(std::vector<SpritePtr>& cards) {
-  if (ConfigMgr::Ins().ConfigModel.SDSwitch != 0) return;
-  std::erase_if(cards, [](const SpritePtr& s) { return s && s->name.find("sd") != std::string::npos; });
-}
-
 void MakeupTool::OpenStrip(const std::vector<SpritePtr>& cards, ToolSelectModule mode, bool cancellable) {
-  Ref<MakeupTool> self(*this);
-  ToolSelectUI::Open(
-      cards,
-      [self](const SpritePtr& s) {
-        if (self) self->OnCardSelected(s);
-      },
-      cancellable ? ToolSelectUI::SpriteAction([self](const SpritePtr& s) {
-        if (self) self->OnCardCancel(s);
-      })
-                  : ToolSelectUI::SpriteAction{},
-      mode, 0,
-      [self, cards, cancellable](ToolSelectUI& strip) {
-        if (!self) return;
-        self->ChangeIconState(cards);
-        if (cancellable) strip.isCanCancel = true;
-      });
+  BaseTool::OpenStrip(
+      cards, [this](const SpritePtr& s) { OnCardSelected(s); }, mode,
+      cancellable ? ToolSelectUI::SpriteAction([this](const SpritePtr& s) { OnCardCancel(s); })
+                  : ToolSelectUI::SpriteAction{});
 }
 
 int MakeupTool::IndexOf(const std::vector<SpritePtr>& cards, const SpritePtr& sprite) {

@@ -20,9 +20,7 @@ struct ToolAttribute {
 // What the painting makeup steps share: their cards (without holiday cards while those are off) and the strip.
 class MakeupTool : public BaseTool {
  protected:
-  // Drops every card whose name holds "sd" when holiday cards are switched off.
-  static void DropHolidayCards(std::vector<SpritePtr>& cards);
-  // Opens the strip with these cards, choosing through OnCardSelected.
+  // Opens the strip with these cards, choosing through OnCardSelected (and putting back through OnCardCancel).
   void OpenStrip(const std::vector<SpritePtr>& cards, ToolSelectModule mode, bool cancellable);
   virtual void OnCardSelected(const SpritePtr& sprite) = 0;
   virtual void OnCardCancel(const SpritePtr&) {}

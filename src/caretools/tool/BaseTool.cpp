@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/camera/GameCamera.h"
+#include "framework/config/ConfigMgr.h"
 #include "framework/events/EventMgr.h"
 #include "framework/screen/UIMgr.h"
 #include "framework/stage/StageExtension.h"
@@ -318,6 +319,39 @@ Routine BaseTool::ClickRoutine(Ref<Node> trigger, std::function<void()> cb) {
 
 void BaseTool::ChangeIconState(const std::vector<SpritePtr>& ToolChangeIcon) {
   ToolSelectUI::MarkUnlocked(ToolChangeIcon);
+}
+
+void BaseTool::OpenStrip(std::vector<SpritePtr> cards, std::function<void(const SpritePtr&)> pick,
+                         ToolSelectModule mode, std::function<void(const SpritePtr&)> cancel) {
+  const Ref<BaseTool> self(*this);
+  const bool cancellable = static_cast<bool>(cancel);
+  ToolSelectUI::SpriteAction putBack;
+  if (cancellable)
+    putBack = [self, cancel = std::move(cancel)](const SpritePtr& s) {
+      if (self) cancel(s);
+    };
+  ToolSelectUI::Open(
+      cards,
+      [self, pick = std::move(pick)](const SpritePtr& s) {
+        if (self) pick(s);
+      },
+      std::move(putBack), mode, 0,
+      [self, cards, cancellable](ToolSelectUI& strip) {
+        if (!self) return;
+        self->ChangeIconState(cards);
+        if (cancellable) strip.isCanCancel = true;
+      });
+}
+
+Done<SpritePtr> BaseTool::PickCard(std::vector<SpritePtr> cards, ToolSelectModule mode) {
+  return ToolSelectUI::Pick(cards, mode, {}, [self = Ref<BaseTool>(*this), cards](ToolSelectUI&) {
+    if (self) self->ChangeIconState(cards);
+  });
+}
+
+void BaseTool::DropHolidayCards(std::vector<SpritePtr>& cards) {
+  if (ConfigMgr::Ins().ConfigModel.SDSwitch != 0) return;
+  std::erase_if(cards, [](const SpritePtr& s) { return s && s->name.find("sd") != std::string::npos; });
 }
 
 // ---- awaited forms ---------------------------------------------------------------------------------------------

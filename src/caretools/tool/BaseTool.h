@@ -21,6 +21,7 @@ class EffectSource;
 class Rig;
 class SpriteRenderer;
 struct Painting;
+enum class ToolSelectModule;
 
 // How a distance check ends: with the dotted guide drawn round the target meanwhile, and snapping the tool onto it.
 struct ReachOptions {
@@ -110,6 +111,16 @@ class BaseTool : public Component {
   void StartClickCheck(Node& triggerTarget, std::function<void()> cb);
   // Marks the open tool strip's unlocked cards.
   void ChangeIconState(const std::vector<SpritePtr>& ToolChangeIcon);
+
+  // ---- the strip of cards
+  // Opens the strip on `cards`, the unlocked ones marked. A pick reaches `pick` and, when given, putting the
+  // picked card back reaches `cancel`; either only while the tool lives.
+  void OpenStrip(std::vector<SpritePtr> cards, std::function<void(const SpritePtr&)> pick, ToolSelectModule mode,
+                 std::function<void(const SpritePtr&)> cancel = {});
+  // The same, awaited: until the pick, as ToolSelectUI::Pick.
+  Done<SpritePtr> PickCard(std::vector<SpritePtr> cards, ToolSelectModule mode);
+  // Drops every card whose name holds "sd" while the holiday cards are switched off.
+  static void DropHolidayCards(std::vector<SpritePtr>& cards);
 
   // ---- painting while the finger is down
   // Judged on release. `drawTrans` is the tool's painting point.
