@@ -1,44 +1,23 @@
 #pragma once
-#include <memory>
-
+#include "care/level05/Role5Controller.h"
 #include "caretools/endcompare/BlinkEndCompare.h"
-#include "caretools/step/BlinkStepMgr.h"
-#include "framework/module/BaseModule.h"
+#include "caretools/step/CareModule.h"
 
 namespace velmo::Logic::Level5 {
 
 // The skin care and makeup level: twelve steps from a tired, oily face to a made-up, restyled girl.
-namespace _StepMgr {
-
-class Level5StepMgr : public BlinkStepMgr {
- public:
-  void OnInit() override;
-  void OnLevelEnd() override;
-
- protected:
-  WinkMgr* Wink() override;
-};
-
-}  // namespace _StepMgr
-
-class Level5Module : public BaseModule {
+class Level5Module : public CareModule<Role5Controller, RoleBlinkStepMgr<Role5Controller>> {
  public:
   static constexpr const char* kModuleName = "Level5Module";
-
- protected:
-  void OnLoadFinished(const ArgTuple& tuple) override;
-
- private:
-  std::unique_ptr<_StepMgr::Level5StepMgr> stepMgr_;  // its handlers end with the module
+  Level5Module();
 };
 
-// The girl before and after on the finish screen, both blinking.
-class EndCompare : public BlinkEndCompare {
+// The girl before and after on the finish screen, both blinking, lashes and all.
+class EndCompare : public RoleBlinkEndCompare<Role5Controller> {
  public:
   VELMO_COMPONENT("Level5::EndCompare")
 
  protected:
-  WinkMgr* RoleWink() override;
   bool Lashes() const override { return true; }
 };
 

@@ -23,4 +23,14 @@ class BlinkEndCompare : public BaseEndCompare {
   std::unique_ptr<WinkMgr> _winkMgr;
 };
 
+// The same for the girl of the role controller `Role`, whose `winkMgr` blinks her.
+template <class Role>
+class RoleBlinkEndCompare : public BlinkEndCompare {
+ protected:
+  WinkMgr* RoleWink() override {
+    Role* role = Role::Ins();
+    return role ? &role->winkMgr : nullptr;
+  }
+};
+
 }  // namespace velmo
