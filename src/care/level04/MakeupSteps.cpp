@@ -20,24 +20,6 @@ VELMO_REGISTER(YiFuTool);
 
 // ---- the shared makeup steps -----------------------------------------------------------------------------------
 
-void SaiHongTool::OnInit() {
-  if (Role4Controller* role = Role4Controller::Ins()) _roleLayer = role->roleLayer;
-  BaseSaiHongTool::OnInit();
-}
-
-void YanYingTool::OnInit() {
-  if (Role4Controller* role = Role4Controller::Ins()) {
-    _roleLayer = role->roleLayer;
-    _winkMgr = &role->winkMgr;
-  }
-  BaseYanYingTool::OnInit();
-}
-
-void KouHongTool::OnInit() {
-  if (Role4Controller* role = Role4Controller::Ins()) _roleLayer = role->roleLayer;
-  BaseKouHongTool::OnInit();
-}
-
 void TouShiTool::OnInit() {
   if (Role4Controller* role = Role4Controller::Ins()) {
     if (role->roleLayer) targetSr = role->roleLayer->toushiSR;

@@ -184,20 +184,17 @@ class HuaMeiTool : public GirlTool {
 };
 
 // Steps 8, 9 and 10 and the headwear: the shared makeup steps on the girl's layers.
-class SaiHongTool : public BaseSaiHongTool {
+class SaiHongTool : public RoleMakeupTool<Role4Controller, BaseSaiHongTool> {
  public:
   VELMO_COMPONENT("Level4::SaiHongTool")
-  void OnInit() override;
 };
-class YanYingTool : public BaseYanYingTool {
+class YanYingTool : public RoleMakeupTool<Role4Controller, BaseYanYingTool> {
  public:
   VELMO_COMPONENT("Level4::YanYingTool")
-  void OnInit() override;
 };
-class KouHongTool : public BaseKouHongTool {
+class KouHongTool : public RoleMakeupTool<Role4Controller, BaseKouHongTool> {
  public:
   VELMO_COMPONENT("Level4::KouHongTool")
-  void OnInit() override;
 };
 class TouShiTool : public BaseTouShiTool {
  public:

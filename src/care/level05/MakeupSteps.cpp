@@ -119,24 +119,6 @@ void MeiTongTool::Describe(Fields& f) {
 
 // ---- the shared makeup steps -----------------------------------------------------------------------------------
 
-void SaiHongTool::OnInit() {
-  if (Role5Controller* role = Role5Controller::Ins()) _roleLayer = role->roleLayer;
-  BaseSaiHongTool::OnInit();
-}
-
-void YanYingTool::OnInit() {
-  if (Role5Controller* role = Role5Controller::Ins()) {
-    _roleLayer = role->roleLayer;
-    _winkMgr = &role->winkMgr;
-  }
-  BaseYanYingTool::OnInit();
-}
-
-void KouHongTool::OnInit() {
-  if (Role5Controller* role = Role5Controller::Ins()) _roleLayer = role->roleLayer;
-  BaseKouHongTool::OnInit();
-}
-
 void TouShiTool::OnInit() {
   if (Role5Controller* role = Role5Controller::Ins()) {
     if (role->roleLayer) targetSr = role->roleLayer->toushiSR;

@@ -169,20 +169,17 @@ class MeiTongTool : public GirlTool {
 };
 
 // Steps 6, 8 and 9 and the headwear: the shared makeup steps on the girl's layers.
-class SaiHongTool : public BaseSaiHongTool {
+class SaiHongTool : public RoleMakeupTool<Role5Controller, BaseSaiHongTool> {
  public:
   VELMO_COMPONENT("Level5::SaiHongTool")
-  void OnInit() override;
 };
-class YanYingTool : public BaseYanYingTool {
+class YanYingTool : public RoleMakeupTool<Role5Controller, BaseYanYingTool> {
  public:
   VELMO_COMPONENT("Level5::YanYingTool")
-  void OnInit() override;
 };
-class KouHongTool : public BaseKouHongTool {
+class KouHongTool : public RoleMakeupTool<Role5Controller, BaseKouHongTool> {
  public:
   VELMO_COMPONENT("Level5::KouHongTool")
-  void OnInit() override;
 };
 class TouShiTool : public BaseTouShiTool {
  public:

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "caretools/select/ToolSelectUI.h"
@@ -112,6 +113,21 @@ class BaseTouShiTool : public MakeupTool {
  protected:
   void OnCardSelected(const SpritePtr& sprite) override;
   void OnCardCancel(const SpritePtr& sprite) override;
+};
+
+// A level's lipstick, blush or eye shadow step on the girl of the role controller `Role`: her layers, and her
+// blinking where the tool switches her eyes, come from it.
+//     class SaiHongTool : public RoleMakeupTool<Role4Controller, BaseSaiHongTool> { VELMO_COMPONENT(...) };
+template <class Role, class Tool>
+class RoleMakeupTool : public Tool {
+ public:
+  void OnInit() override {
+    if (Role* role = Role::Ins()) {
+      this->_roleLayer = role->roleLayer;
+      if constexpr (std::is_base_of_v<BaseYanYingTool, Tool>) this->_winkMgr = &role->winkMgr;
+    }
+    Tool::OnInit();
+  }
 };
 
 }  // namespace velmo
