@@ -12,20 +12,9 @@ void YiFuAndHair::Describe(Fields& f) {
                                                                                                             allYiFu);
 }
 
-void Role4Controller::OnInit() {
-  BaseRoleController::OnInit();
-  winkMgr.OnInit(roleLayer.Get());
-}
-
-// The blink loop ends with her, whenever the scene goes.
-void Role4Controller::OnDestroyed() {
-  winkMgr.StopWink();
-  BaseRoleController::OnDestroyed();
-}
-
 void Role4Controller::Describe(Fields& f) {
-  BaseRoleController::Describe(f);
-  f("roleLayer", roleLayer)("heiTouTie", heiTouTie)("rigLevelTarget", rigLevelTarget);
+  LayeredRoleController::Describe(f);
+  f("heiTouTie", heiTouTie)("rigLevelTarget", rigLevelTarget);
   yiFuAndHair.Describe(f);
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "caretools/role/BaseRoleController.h"
-#include "caretools/role/CharacteLayerMode.h"
-#include "caretools/role/WinkMgr.h"
+#include "caretools/role/LayeredRoleController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 
@@ -19,20 +17,14 @@ struct YiFuAndHair {
 };
 
 // The girl: her layers, her blinking, the nose strips, her hair and clothes, and the goal banner.
-class Role4Controller : public BaseRoleController<Role4Controller> {
+class Role4Controller : public LayeredRoleController<Role4Controller> {
  public:
   VELMO_COMPONENT("Level4::Role4Controller")
-  Ref<CharacteLayerMode> roleLayer;
-  WinkMgr winkMgr;
   std::vector<Ref<SpriteRenderer>> heiTouTie;
   YiFuAndHair yiFuAndHair;
   Ref<Rig> rigLevelTarget;
 
-  void OnInit() override;
   void Describe(Fields& f) override;
-
- protected:
-  void OnDestroyed() override;
 };
 
 }  // namespace velmo::Logic::Level4

@@ -14,16 +14,6 @@ void ToolChangeClass::Describe(Fields& f) {
       "qTouFa", qTouFa)("houTouFa", houTouFa)("renLian", renLian)("zYanPi", zYanPi)("yYanPi", yYanPi);
 }
 
-void Role5Controller::OnInit() {
-  BaseRoleController::OnInit();
-  winkMgr.OnInit(roleLayer.Get());
-}
-
-void Role5Controller::OnDestroyed() {
-  winkMgr.StopWink();
-  BaseRoleController::OnDestroyed();
-}
-
 void Role5Controller::RestoreOriginal() {
   auto& skins = toolChangeClass.renLian;
   if (!skins.empty() && skins[0]) {
@@ -43,8 +33,8 @@ void Role5Controller::RestoreOriginal() {
 }
 
 void Role5Controller::Describe(Fields& f) {
-  BaseRoleController::Describe(f);
-  f("roleLayer", roleLayer)("rigRuChang", rigRuChang)("rigLevelTarget", rigLevelTarget);
+  LayeredRoleController::Describe(f);
+  f("rigRuChang", rigRuChang)("rigLevelTarget", rigLevelTarget);
   toolChangeClass.Describe(f);
 }
 

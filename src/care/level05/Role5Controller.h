@@ -1,9 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "caretools/role/BaseRoleController.h"
-#include "caretools/role/CharacteLayerMode.h"
-#include "caretools/role/WinkMgr.h"
+#include "caretools/role/LayeredRoleController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 
@@ -20,21 +18,15 @@ struct ToolChangeClass {
 };
 
 // The girl: her layers, her blinking, the opening and the goal banner.
-class Role5Controller : public BaseRoleController<Role5Controller> {
+class Role5Controller : public LayeredRoleController<Role5Controller> {
  public:
   VELMO_COMPONENT("Level5::Role5Controller")
-  Ref<CharacteLayerMode> roleLayer;
   Ref<Rig> rigRuChang, rigLevelTarget;
-  WinkMgr winkMgr;
   ToolChangeClass toolChangeClass;
 
-  void OnInit() override;
   // The face as it was before any concealer.
   void RestoreOriginal();
   void Describe(Fields& f) override;
-
- protected:
-  void OnDestroyed() override;
 };
 
 }  // namespace velmo::Logic::Level5

@@ -11,7 +11,7 @@ class Rig;
 // The base of a care level's tools: each reaches the level's character through its role controller and the
 // record of the scene that the controller holds (its `roleLayer`, unless the level names another member).
 //     using DogTool = RoleTool<DogController, DogLayer, &DogController::dogLayer>;
-template <class Controller, class Layer, Ref<Layer> Controller::* kLayer = &Controller::roleLayer>
+template <class Controller, class Layer, auto kLayer = &Controller::roleLayer>
 class RoleTool : public BaseTool {
  public:
   void OnInit() override {
