@@ -91,13 +91,12 @@ VELMO_LONG_WALKTHROUGH(level5_looks, 2400) {
                                         .shadow = round,
                                         .lipstick = round,
                                         .holdLooks = true};
-    const int picks[] = {0, 0, choices.darkCircles, choices.concealer, 0, 0, choices.blush, choices.lenses,
-                         choices.shadow, choices.lipstick};
     for (int step = 0; step <= 9; ++step) {
       const Strip* strip = StripOf(step);
-      const int card = picks[step];
+      const int card = strip ? round % Cards(*strip) : 0;  // as in the choices
       std::string label = fmt::format("{} {}", round + 1, steps[static_cast<std::size_t>(step)]);
-      if (strip) label = fmt::format("{} {}", round + 1, strip->name) + " " + strip->cards[static_cast<std::size_t>(card)];
+      if (strip)
+        label = fmt::format("{} {}", round + 1, strip->name) + " " + strip->cards[static_cast<std::size_t>(card)];
       if (!play.Step(label)) co_return;
       co_await playtest::PlaySkinStep(hand, step, choices);
       if (strip) CheckLook(play, *strip, card);
