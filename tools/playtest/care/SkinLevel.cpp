@@ -1,5 +1,8 @@
 #include "SkinLevel.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "DogLevel.h"
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/Engine.h"
@@ -10,13 +13,13 @@ namespace velmo::playtest {
 
 bool InSkinLevel() { return CareHand::InLevel("Level5"); }
 
-Routine PlaySkinLevel(Play& play, CareHand& hand, bool massager) {
+Routine PlaySkinLevel(Play& play, CareHand& hand, SkinChoices choices) {
   if (!play.Step("arrive")) co_return;
   co_await ReachSkinLevel(play, hand);
   const auto& steps = SkinSteps();
   for (int step = 0; step < static_cast<int>(steps.size()); ++step) {
     if (!play.Step(steps[static_cast<std::size_t>(step)])) co_return;
-    co_await PlaySkinStep(hand, step, massager);
+    co_await PlaySkinStep(hand, step, choices);
   }
 }
 
@@ -39,8 +42,27 @@ const std::vector<std::string>& SkinSteps() {
   return names;
 }
 
-Routine PlaySkinStep(CareHand& hand, int step, bool massager) {
+namespace {
+
+// The colour a card of a painted look stands for, as its layers are named.
+std::string Colour(std::initializer_list<const char*> colours, int card) {
+  return *(colours.begin() + std::clamp(card, 0, static_cast<int>(colours.size()) - 1));
+}
+
+// The look is done once the next button shows, or now when `settled` is false.
+Routine HoldLook(CareHand& hand, const SkinChoices& choices, bool settled = true) {
+  if (!choices.holdLooks) co_return;
+  if (settled && !co_await hand.Await("BtnNextStep", 20)) co_return;
+  Play& play = hand.play();
+  play.Step(play.step + " on");
+  co_await Seconds(1.5);
+}
+
+}  // namespace
+
+Routine PlaySkinStep(CareHand& hand, int step, SkinChoices choices) {
   const auto next = [&] { return hand.At("BtnNextStep").has_value(); };
+  const bool massager = choices.darkCircles == 3;
   switch (step) {
     case 0: {  // opening: the story popup, when it comes
       if (co_await hand.Await("BtnLeft", 12)) co_await hand.Tap("BtnLeft");
@@ -65,25 +87,28 @@ Routine PlaySkinStep(CareHand& hand, int step, bool massager) {
     }
     case 2: {  // dark circles
       co_await StartOf(2);
-      co_await hand.PickCard(massager ? 3 : 0);
+      co_await hand.PickCard(choices.darkCircles);
       co_await Seconds(1.2);
       if (massager) {
         co_await hand.RubOver("HeiYanQuanTool", "dark-circle-right", [&] { return !hand.At("dark-circle-right"); });
         co_await Seconds(1.5);
         co_await hand.RubOver("HeiYanQuanTool", "dark-circle-left", next);
       } else {
-        co_await hand.DragTo("PatchRight1", "PatchSpotRight1");
+        const std::string patch = std::to_string(choices.darkCircles + 1);
+        co_await hand.DragTo("PatchRight" + patch, "PatchSpotRight" + patch);
         co_await Seconds(0.8);
-        co_await hand.DragTo("PatchLeft1", "PatchSpotLeft1");
+        co_await hand.DragTo("PatchLeft" + patch, "PatchSpotLeft" + patch);
         co_await Seconds(2.5);
+        co_await HoldLook(hand, choices, false);  // the patches come off at the release
         co_await hand.Hold(0.2);
       }
+      if (massager) co_await HoldLook(hand, choices);
       co_await hand.PressNext();
       break;
     }
     case 3: {  // concealer
       co_await StartOf(3);
-      co_await hand.PickCard(1);
+      co_await hand.PickCard(choices.concealer);
       co_await Seconds(1);
       // Whichever marker is still there: one passed on the way counts as well.
       for (int dab = 0; dab < 3; ++dab) {
@@ -95,6 +120,7 @@ Routine PlaySkinStep(CareHand& hand, int step, bool massager) {
         co_await Seconds(2);
       }
       co_await hand.Hold(12, next);
+      co_await HoldLook(hand, choices);
       co_await hand.PressNext();
       break;
     }
@@ -102,6 +128,7 @@ Routine PlaySkinStep(CareHand& hand, int step, bool massager) {
       co_await StartOf(4);
       co_await Seconds(2.5);
       co_await hand.RubOver("YinYingTool", "contour", next);
+      co_await HoldLook(hand, choices);
       co_await hand.PressNext();
       break;
     }
@@ -112,56 +139,63 @@ Routine PlaySkinStep(CareHand& hand, int step, bool massager) {
       co_await hand.DragTo("BiZiYinYingTool", "nose");
       co_await Seconds(6.5);
       co_await hand.DragTo("BiZiYinYingTool", "nose");
+      co_await HoldLook(hand, choices);
       co_await hand.PressNext();
       break;
     }
     case 6: {  // blush
       co_await StartOf(6);
-      co_await hand.PickCard(0);
+      co_await hand.PickCard(choices.blush);
       co_await Seconds(2.5);
-      co_await hand.RubOver("SaiHongTool", "Blush-pink", next);
+      co_await hand.RubOver("SaiHongTool", "Blush-" + Colour({"pink", "peach", "coral", "berry"}, choices.blush), next);
+      co_await HoldLook(hand, choices);
       co_await hand.PressNext();
       break;
     }
     case 7: {  // lenses
       co_await StartOf(7);
-      co_await hand.PickCard(1);
+      co_await hand.PickCard(choices.lenses);
       co_await Seconds(2.5);
       co_await hand.DragTo("DropRight", "white-right");
       co_await Seconds(2.5);
       co_await hand.DragTo("DropLeft", "white-left");
+      co_await HoldLook(hand, choices);
       co_await hand.PressNext();
       break;
     }
     case 8: {  // eye shadow: the right lid, then the left
       co_await StartOf(8);
-      co_await hand.PickCard(0);
+      const std::string shade = Colour({"lilac", "peach", "teal", "gold"}, choices.shadow);
+      co_await hand.PickCard(choices.shadow);
       co_await Seconds(1.5);
-      co_await hand.RubOver("YanYingTool", "ShadeShutRight-lilac",
-                            [&] { return hand.At("ShadeOpenRight-lilac").has_value(); });
+      co_await hand.RubOver("YanYingTool", "ShadeShutRight-" + shade,
+                            [&] { return hand.At("ShadeOpenRight-" + shade).has_value(); });
       co_await Seconds(2.5);
-      co_await hand.RubOver("YanYingTool", "ShadeShutLeft-lilac", next);
+      co_await hand.RubOver("YanYingTool", "ShadeShutLeft-" + shade, next);
+      co_await HoldLook(hand, choices);
       co_await hand.PressNext();
       break;
     }
     case 9: {  // lipstick
       co_await StartOf(9);
-      co_await hand.PickCard(2);
+      co_await hand.PickCard(choices.lipstick);
       co_await Seconds(2.5);
-      co_await hand.RubOver("KouHongTool", "Lipstick-berry", next);
+      co_await hand.RubOver("KouHongTool", "Lipstick-" + Colour({"rose", "coral", "berry", "plum"}, choices.lipstick),
+                            next);
+      co_await HoldLook(hand, choices);
       co_await hand.PressNext();
       break;
     }
     case 10: {  // hair
       co_await StartOf(10);
-      co_await hand.PickCard(1);
+      co_await hand.PickCard(choices.hair);
       co_await Seconds(1);
       co_await hand.PressNext();
       break;
     }
     case 11: {  // outfit
       co_await StartOf(11);
-      co_await hand.PickCard(2);
+      co_await hand.PickCard(choices.outfit);
       co_await Seconds(1);
       co_await hand.PressNext();
       break;

@@ -5,5 +5,5 @@
 
 VELMO_WALKTHROUGH(level5) {
   velmo::playtest::CareHand hand(play);
-  co_await velmo::playtest::PlaySkinLevel(play, hand, false);
+  co_await velmo::playtest::PlaySkinLevel(play, hand);
 }

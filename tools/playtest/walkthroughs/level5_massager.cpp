@@ -5,5 +5,5 @@
 
 VELMO_WALKTHROUGH(level5_massager) {
   velmo::playtest::CareHand hand(play);
-  co_await velmo::playtest::PlaySkinLevel(play, hand, true);
+  co_await velmo::playtest::PlaySkinLevel(play, hand, {.darkCircles = 3});
 }
