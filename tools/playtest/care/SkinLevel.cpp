@@ -1,6 +1,7 @@
 #include "SkinLevel.h"
 
 #include "DogLevel.h"
+#include "GirlLevel.h"
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -115,14 +116,7 @@ Routine PlaySkinStep(CareHand& hand, int step, bool massager) {
       co_await hand.PressNext();
       break;
     }
-    case 6: {  // blush
-      co_await StartOf(6);
-      co_await hand.PickCard(0);
-      co_await Seconds(2.5);
-      co_await hand.RubOver("SaiHongTool", "Blush-pink", next);
-      co_await hand.PressNext();
-      break;
-    }
+    case 6: co_await PlayMakeupStep(hand, 6, Makeup::Blush, 0, "pink"); break;
     case 7: {  // lenses
       co_await StartOf(7);
       co_await hand.PickCard(1);
@@ -133,45 +127,11 @@ Routine PlaySkinStep(CareHand& hand, int step, bool massager) {
       co_await hand.PressNext();
       break;
     }
-    case 8: {  // eye shadow: the right lid, then the left
-      co_await StartOf(8);
-      co_await hand.PickCard(0);
-      co_await Seconds(1.5);
-      co_await hand.RubOver("YanYingTool", "ShadeShutRight-lilac",
-                            [&] { return hand.At("ShadeOpenRight-lilac").has_value(); });
-      co_await Seconds(2.5);
-      co_await hand.RubOver("YanYingTool", "ShadeShutLeft-lilac", next);
-      co_await hand.PressNext();
-      break;
-    }
-    case 9: {  // lipstick
-      co_await StartOf(9);
-      co_await hand.PickCard(2);
-      co_await Seconds(2.5);
-      co_await hand.RubOver("KouHongTool", "Lipstick-berry", next);
-      co_await hand.PressNext();
-      break;
-    }
-    case 10: {  // hair
-      co_await StartOf(10);
-      co_await hand.PickCard(1);
-      co_await Seconds(1);
-      co_await hand.PressNext();
-      break;
-    }
-    case 11: {  // outfit
-      co_await StartOf(11);
-      co_await hand.PickCard(2);
-      co_await Seconds(1);
-      co_await hand.PressNext();
-      break;
-    }
-    case 12: {  // photo
-      co_await hand.Tap("BtnCapture");
-      if (!co_await hand.Await("BtnContinue", 15)) co_return;
-      co_await Seconds(1);
-      break;
-    }
+    case 8: co_await PlayMakeupStep(hand, 8, Makeup::Shadow, 0, "lilac"); break;
+    case 9: co_await PlayMakeupStep(hand, 9, Makeup::Lipstick, 2, "berry"); break;
+    case 10: co_await PlayMakeupStep(hand, 10, Makeup::Hair, 1); break;
+    case 11: co_await PlayMakeupStep(hand, 11, Makeup::Outfit, 2); break;
+    case 12: co_await PlayMakeupStep(hand, 12, Makeup::Photo, 0); break;
     default: log::Error("the skin care level has no step {}", step);
   }
 }
