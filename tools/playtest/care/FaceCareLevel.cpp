@@ -165,7 +165,9 @@ Routine PlayFaceCareStep(CareHand& hand, int step, FaceCareChoices choices) {
       co_await hand.PressNext();
       break;
     }
-    case 8: case 9: case 10: {  // blush, eye shadow, lipstick
+    case 8:
+    case 9:
+    case 10: {  // blush, eye shadow, lipstick
       static const std::vector<std::string> blush{"pink", "peach", "coral", "berry"},
           shade{"lilac", "peach", "teal", "gold"}, lipstick{"rose", "coral", "red", "berry"};
       const auto& [what, label, colours, card] =

@@ -14,10 +14,10 @@ VELMO_LONG_WALKTHROUGH(level4_looks, 3000) {
   const auto& steps = playtest::FaceCareSteps();
   constexpr int kRounds = 4;  // the longest strips hold four cards; those of three start over in the last round
   for (int round = 0; round < kRounds; ++round) {
-    const int three = round % 3;
-    const playtest::FaceCareChoices choices{.brush = three, .strip = three, .balm = three, .mask = round,
-                                            .brow = round,  .blush = round, .shade = round, .lipstick = round,
-                                            .markLooks = true};
+    playtest::FaceCareChoices choices;
+    choices.brush = choices.strip = choices.balm = round % 3;
+    choices.mask = choices.brow = choices.blush = choices.shade = choices.lipstick = round;
+    choices.markLooks = true;
     const std::string of = " (" + std::to_string(round + 1) + ")";
     for (int step = 0; step <= 10; ++step) {
       if (!play.Step(steps[static_cast<std::size_t>(step)] + of)) co_return;
