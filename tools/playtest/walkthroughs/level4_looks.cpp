@@ -6,7 +6,7 @@
 #include "../care/DogLevel.h"
 #include "../care/FaceCareLevel.h"
 
-VELMO_LONG_WALKTHROUGH(level4_looks, 3000) {
+VELMO_LONG_WALKTHROUGH(level4_looks, 1800) {
   using namespace velmo;
   playtest::CareHand hand(play);
   if (!play.Step("arrive")) co_return;
