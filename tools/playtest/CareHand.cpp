@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "caretools/peel/TearOffPlus.h"
 #include "caretools/peel/TearOffTool.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -143,18 +144,34 @@ Routine CareHand::RubOver(const std::string& tip, const std::string& layer, std:
   co_await finger.Release();
 }
 
+namespace {
+
+// The sheet being peeled: one on the base canvas or one in the world, whichever is live (those peeled are gone).
+Node* LiveSheet() {
+  for (const auto* sheets : {&TearOffPlus::Sheets(), &TearOffTool::Sheets()})
+    for (auto it = sheets->rbegin(); it != sheets->rend(); ++it)
+      if (*it && (*it)->ActiveInHierarchy()) return it->Get();
+  return nullptr;
+}
+
+}  // namespace
+
 Routine CareHand::Peel(double seconds) {
   const double until = Now() + 10;
-  while (TearOffTool::Sheets().empty() && Now() < until) co_await NextFrame();
-  if (TearOffTool::Sheets().empty() || !TearOffTool::Sheets().back()) {
+  while (!LiveSheet() && Now() < until) co_await NextFrame();
+  if (!LiveSheet()) {
     log::Error("no sheet to peel");
     co_return;
   }
   co_await Seconds(0.3);
-  Node& sheet = *TearOffTool::Sheets().back();
-  auto& rect = RectTransform::On(sheet);
-  const auto from = play_.game.ScreenPointOfWorld(rect.WorldPoint({0.1f, 0.5f}), sheet.Layer());
-  const auto to = play_.game.ScreenPointOfWorld(rect.WorldPoint({0.95f, 0.5f}), sheet.Layer());
+  Node* sheet = LiveSheet();
+  if (!sheet) co_return;
+  auto& rect = RectTransform::On(*sheet);
+  const auto from = play_.game.ScreenPointOfWorld(rect.WorldPoint({0.1f, 0.5f}), sheet->Layer());
+  // Over to the right page's far side, or as far as the screen goes: a sheet as wide as her face runs off it.
+  std::optional<glm::vec2> to;
+  for (int far = 19; !to && far >= 10; --far)
+    to = play_.game.ScreenPointOfWorld(rect.WorldPoint({static_cast<float>(far) / 20, 0.5f}), sheet->Layer());
   if (!from || !to) {
     log::Error("the sheet to peel is off the screen");
     co_return;

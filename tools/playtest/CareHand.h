@@ -38,7 +38,8 @@ class CareHand {
   Routine DragTo(const std::string& tip, const std::string& target, double seconds = 6);
   // Keeps `tip` sweeping over the sprite `layer` until `done` holds or `seconds` pass, then lets go.
   Routine RubOver(const std::string& tip, const std::string& layer, std::function<bool()> done, double seconds = 20);
-  // Peels the newest peel-off sheet: takes its page at the left and draws it over to the right.
+  // Peels the sheet lying on (on the screen or in the world): takes its page at the left and draws it over to the
+  // right.
   Routine Peel(double seconds = 0.9);
   // Taps card `n` (from 0) of the open tool strip.
   Routine PickCard(int n, double wait = 10);

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/input/DragExt.h"
 
 namespace velmo {
@@ -22,7 +23,10 @@ void PeelHost::Instantiate(const std::string& address, Node* parent, std::functi
 
 Camera* PeelHost::GameCamera() {
   if (gameCamera) return gameCamera();
-  return DragExt::gameCamera ? DragExt::gameCamera() : nullptr;
+  if (DragExt::gameCamera) return DragExt::gameCamera();
+  // The level's camera, through which the layer under the sheet is seen.
+  const velmo::GameCamera* level = velmo::GameCamera::Ins();
+  return level && level->gameCamera ? level->gameCamera.Get() : nullptr;
 }
 
 Canvas* PeelHost::BaseCanvas() {

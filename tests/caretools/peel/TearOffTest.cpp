@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiFixture.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/input/VibrateTool.h"
 
 namespace velmo::test {
@@ -168,6 +169,21 @@ TEST_F(TearOffTest, AScreenSheetCoversItsLayerAsTheGameCameraShowsIt) {
   EXPECT_NEAR(at.x, want.x, 0.1f);
   EXPECT_NEAR(at.y, want.y, 0.1f);
   EXPECT_NEAR(Px(half, {0.5f, 0}).x - Px(half, {0, 0}).x, 100, 0.1f);
+}
+
+// A level sets no camera for the sheets: a screen sheet is sized through its game camera, or it would not match
+// the layer it stands for at any zoom but one.
+TEST_F(TearOffTest, AScreenSheetWithNoCameraSetTakesTheLevelsGameCamera) {
+  PeelHost::gameCamera = nullptr;
+  camera.GetNode().Add<GameCamera>();
+  camera.size = 4.8f;  // 200 screen pixels to the unit
+  SpriteRenderer& layer = Layer({1, 0.5f, 0}, {1, 0.5f});
+  TearOffTool::OnInit(layer, {}, {}, {}, 0.5f, 1, false);
+  Land();
+  ASSERT_EQ(TearOffTool::Sheets().size(), 1u);
+  PageCurl& curl = Curl(TearOffTool::Sheets()[0].Get());
+  ui.Layout();
+  EXPECT_NEAR(Px(curl, {0.5f, 0}).x - Px(curl, {0, 0}).x, 200, 0.1f);
 }
 
 TEST_F(TearOffTest, APeeledSheetIsGoneBeforeItsCallbackAndAnEarlyOneStays) {

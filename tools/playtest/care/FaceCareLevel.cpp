@@ -1,6 +1,9 @@
 #include "FaceCareLevel.h"
 
+#include <tuple>
+
 #include "DogLevel.h"
+#include "GirlLevel.h"
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -17,11 +20,11 @@ bool Shown(const std::string& name) {
   return node && node->ActiveInHierarchy() && node->WorldScale().x > 0.01f;
 }
 
-// Takes the page of the sheet lying over `anchor` at `left` pixels left of it and draws it `right` pixels right.
-Routine PeelAcross(CareHand& hand, const std::string& anchor, float left, float right) {
+// With looks marked, makes the look just put on a step of the run of its own, so that its picture is taken.
+Routine MarkLook(CareHand& hand, const FaceCareChoices& choices, const std::string& strip, int card) {
+  if (!choices.markLooks) co_return;
+  hand.play().Step(strip + " " + std::to_string(card + 1));
   co_await Seconds(0.5);
-  if (const auto at = hand.At(anchor))
-    co_await hand.play().finger.Drag(*at - glm::vec2(left, 0), *at + glm::vec2(right, 0), 0.6);
 }
 
 }  // namespace
@@ -75,6 +78,7 @@ Routine PlayFaceCareStep(CareHand& hand, int step, FaceCareChoices choices) {
       co_await hand.PickCard(choices.brush);
       co_await hand.Await("hair-foam", 8);
       co_await Seconds(0.3);
+      co_await MarkLook(hand, choices, "brush", choices.brush);
       co_await hand.RubOver("Brush", "hair-foam", [] { return Shown("Shower"); }, 40);
       co_await Seconds(0.8);
       co_await hand.DragTo("Shower", "hair-foam");
@@ -105,7 +109,8 @@ Routine PlayFaceCareStep(CareHand& hand, int step, FaceCareChoices choices) {
       co_await Seconds(0.8);
       co_await hand.DragTo("Applicator", "NoseStripSpot");
       co_await Seconds(2.8);
-      co_await PeelAcross(hand, "NoseStripSpot", 170, 420);
+      co_await MarkLook(hand, choices, "nose strip", choices.strip);
+      co_await hand.Peel();
       co_await hand.PressNext();
       break;
     }
@@ -116,15 +121,16 @@ Routine PlayFaceCareStep(CareHand& hand, int step, FaceCareChoices choices) {
       co_await hand.Await(balm, 8);
       co_await Seconds(1.2);
       co_await hand.RubOver("Spoon", balm, [] { return !Shown("Spoon") || Shown("Ring"); });
+      co_await MarkLook(hand, choices, "balm", choices.balm);
       co_await hand.PressNext();
       break;
     }
     case 5: {  // the cream painted on and peeled, or a sheet laid on and peeled
       co_await StartOf(5);
-      if (choices.sheetMask) {
-        co_await hand.PickCard(2);
+      if (choices.mask > 0) {
+        co_await hand.PickCard(choices.mask);
         co_await Seconds(0.8);
-        co_await hand.DragTo("Sheet2", "face");
+        co_await hand.DragTo("Sheet" + std::to_string(choices.mask), "face");
       } else {
         co_await hand.PickCard(0);
         co_await hand.Await("cream-mask", 8);
@@ -132,7 +138,8 @@ Routine PlayFaceCareStep(CareHand& hand, int step, FaceCareChoices choices) {
         co_await hand.RubOver("Jar", "cream-mask", [&] { return !hand.At("cream-mask"); }, 40);
       }
       co_await Seconds(1);
-      co_await PeelAcross(hand, "face", 330, 480);
+      co_await MarkLook(hand, choices, "mask", choices.mask);
+      co_await hand.Peel();
       co_await hand.PressNext();
       break;
     }
@@ -154,56 +161,26 @@ Routine PlayFaceCareStep(CareHand& hand, int step, FaceCareChoices choices) {
       co_await hand.RubOver("Pencil", "BrowRight-" + colour, [&] { return hand.At("BrowLeft-" + colour).has_value(); });
       co_await Seconds(0.3);
       co_await hand.RubOver("Pencil", "BrowLeft-" + colour, next);
+      co_await MarkLook(hand, choices, "brow", choices.brow);
       co_await hand.PressNext();
       break;
     }
-    case 8: {  // blush
-      co_await StartOf(8);
-      co_await hand.PickCard(0);
-      co_await Seconds(2.5);
-      co_await hand.RubOver("SaiHongTool", "Blush-pink", next);
-      co_await hand.PressNext();
+    case 8:
+    case 9:
+    case 10: {  // blush, eye shadow, lipstick
+      static const std::vector<std::string> blush{"pink", "peach", "coral", "berry"},
+          shade{"lilac", "peach", "teal", "gold"}, lipstick{"rose", "coral", "red", "berry"};
+      const auto& [what, label, colours, card] =
+          step == 8   ? std::tuple{Makeup::Blush, "blush", &blush, choices.blush}
+          : step == 9 ? std::tuple{Makeup::Shadow, "eye shadow", &shade, choices.shade}
+                      : std::tuple{Makeup::Lipstick, "lipstick", &lipstick, choices.lipstick};
+      const std::string seen = choices.markLooks ? std::string(label) + " " + std::to_string(card + 1) : "";
+      co_await PlayMakeupStep(hand, step, what, card, colours->at(static_cast<std::size_t>(card % 4)), seen);
       break;
     }
-    case 9: {  // eye shadow: the right lid, then the left
-      co_await StartOf(9);
-      co_await hand.PickCard(2);
-      co_await Seconds(1.5);
-      co_await hand.RubOver("YanYingTool", "ShadeShutRight-teal",
-                            [&] { return hand.At("ShadeOpenRight-teal").has_value(); });
-      co_await Seconds(2.5);
-      co_await hand.RubOver("YanYingTool", "ShadeShutLeft-teal", next);
-      co_await hand.PressNext();
-      break;
-    }
-    case 10: {  // lipstick
-      co_await StartOf(10);
-      co_await hand.PickCard(2);
-      co_await Seconds(2.5);
-      co_await hand.RubOver("KouHongTool", "Lipstick-red", next);
-      co_await hand.PressNext();
-      break;
-    }
-    case 11: {  // hair
-      co_await StartOf(11);
-      co_await hand.PickCard(2);
-      co_await Seconds(1);
-      co_await hand.PressNext();
-      break;
-    }
-    case 12: {  // outfit
-      co_await StartOf(12);
-      co_await hand.PickCard(1);
-      co_await Seconds(1);
-      co_await hand.PressNext();
-      break;
-    }
-    case 13: {  // photo
-      co_await hand.Tap("BtnCapture");
-      if (!co_await hand.Await("BtnContinue", 15)) co_return;
-      co_await Seconds(1);
-      break;
-    }
+    case 11: co_await PlayMakeupStep(hand, 11, Makeup::Hair, choices.hair); break;
+    case 12: co_await PlayMakeupStep(hand, 12, Makeup::Outfit, choices.outfit); break;
+    case 13: co_await PlayMakeupStep(hand, 13, Makeup::Photo, 0); break;
     default: log::Error("the face, brow and hair care level has no step {}", step);
   }
 }

@@ -6,10 +6,12 @@
 
 namespace velmo::playtest {
 
-// How a play of the face, brow and hair care level chooses: the sheet mask (else the cream) and the cards.
+// How a play of the face, brow and hair care level chooses: the card of each strip, from 0 (`mask` 0 is the cream,
+// 1 to 3 the sheets). With `markLooks`, each look once on is a step of the run of its own ("blush 2"), for its
+// picture.
 struct FaceCareChoices {
-  bool sheetMask = false;
-  int brush = 0, strip = 0, balm = 1, brow = 0;
+  int brush = 0, strip = 0, balm = 1, mask = 0, brow = 0, blush = 0, shade = 2, lipstick = 2, hair = 2, outfit = 1;
+  bool markLooks = false;
 };
 
 // The whole level from a new player's start to the finish screen.

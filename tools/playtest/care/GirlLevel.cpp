@@ -173,4 +173,42 @@ Routine PlayGirlStep(CareHand& hand, Play& play, int step, const GirlChoices& ch
   }
 }
 
+Routine PlayMakeupStep(CareHand& hand, int step, Makeup what, int card, const std::string& colour,
+                       const std::string& seen) {
+  const auto next = [&] { return hand.At("BtnNextStep").has_value(); };
+  if (what == Makeup::Photo) {
+    co_await hand.Tap("BtnCapture", 20);
+    if (!co_await hand.Await("BtnContinue", 15)) co_return;
+    co_await Seconds(1);
+    co_return;
+  }
+  co_await StartOf(step);
+  co_await hand.PickCard(card);
+  switch (what) {
+    case Makeup::Blush:
+      co_await Seconds(2.5);
+      co_await hand.RubOver("SaiHongTool", "Blush-" + colour, next);
+      break;
+    case Makeup::Shadow:  // the right lid, then the left
+      co_await Seconds(1.5);
+      co_await hand.RubOver("YanYingTool", "ShadeShutRight-" + colour,
+                            [&] { return hand.At("ShadeOpenRight-" + colour).has_value(); });
+      co_await Seconds(2.5);
+      co_await hand.RubOver("YanYingTool", "ShadeShutLeft-" + colour, next);
+      break;
+    case Makeup::Lipstick:
+      co_await Seconds(2.5);
+      co_await hand.RubOver("KouHongTool", "Lipstick-" + colour, next);
+      break;
+    default: co_await Seconds(1);
+  }
+  if (!seen.empty()) {
+    co_await hand.Await("BtnNextStep", 20);
+    co_await Seconds(1);  // the eyes open again after the shadow
+    hand.play().Step(seen);
+    co_await Seconds(0.5);
+  }
+  co_await hand.PressNext();
+}
+
 }  // namespace velmo::playtest

@@ -22,4 +22,12 @@ Routine ReachGirlLevel(CareHand& hand, Play& play);
 // Plays step `step` (0 the opening ... 13 the outfit, 14 the photo) to its end, as a player would.
 Routine PlayGirlStep(CareHand& hand, Play& play, int step, const GirlChoices& choices);
 
+// The makeup, dress-up and photo steps the face care and the skin care levels share.
+enum class Makeup { Blush, Shadow, Lipstick, Hair, Outfit, Photo };
+// Plays one of them from its start to its next button: card `card` of its strip, whose colour (the blush, shade or
+// lipstick layers are named by it) is `colour`. With `seen` set, marks that step of the run once the look is on, so
+// that the pictures show her wearing it.
+Routine PlayMakeupStep(CareHand& hand, int step, Makeup what, int card, const std::string& colour = {},
+                       const std::string& seen = {});
+
 }  // namespace velmo::playtest

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "DogLevel.h"
+#include "GirlLevel.h"
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -56,6 +57,11 @@ Routine HoldLook(CareHand& hand, const SkinChoices& choices, bool settled = true
   Play& play = hand.play();
   play.Step(play.step + " on");
   co_await Seconds(1.5);
+}
+
+// The step a look is shown in once it is on, when the play holds its looks.
+std::string Seen(CareHand& hand, const SkinChoices& choices) {
+  return choices.holdLooks ? hand.play().step + " on" : std::string();
 }
 
 }  // namespace
@@ -143,15 +149,10 @@ Routine PlaySkinStep(CareHand& hand, int step, SkinChoices choices) {
       co_await hand.PressNext();
       break;
     }
-    case 6: {  // blush
-      co_await StartOf(6);
-      co_await hand.PickCard(choices.blush);
-      co_await Seconds(2.5);
-      co_await hand.RubOver("SaiHongTool", "Blush-" + Colour({"pink", "peach", "coral", "berry"}, choices.blush), next);
-      co_await HoldLook(hand, choices);
-      co_await hand.PressNext();
+    case 6:
+      co_await PlayMakeupStep(hand, 6, Makeup::Blush, choices.blush,
+                              Colour({"pink", "peach", "coral", "berry"}, choices.blush), Seen(hand, choices));
       break;
-    }
     case 7: {  // lenses
       co_await StartOf(7);
       co_await hand.PickCard(choices.lenses);
@@ -163,49 +164,17 @@ Routine PlaySkinStep(CareHand& hand, int step, SkinChoices choices) {
       co_await hand.PressNext();
       break;
     }
-    case 8: {  // eye shadow: the right lid, then the left
-      co_await StartOf(8);
-      const std::string shade = Colour({"lilac", "peach", "teal", "gold"}, choices.shadow);
-      co_await hand.PickCard(choices.shadow);
-      co_await Seconds(1.5);
-      co_await hand.RubOver("YanYingTool", "ShadeShutRight-" + shade,
-                            [&] { return hand.At("ShadeOpenRight-" + shade).has_value(); });
-      co_await Seconds(2.5);
-      co_await hand.RubOver("YanYingTool", "ShadeShutLeft-" + shade, next);
-      co_await HoldLook(hand, choices);
-      co_await hand.PressNext();
+    case 8:
+      co_await PlayMakeupStep(hand, 8, Makeup::Shadow, choices.shadow,
+                              Colour({"lilac", "peach", "teal", "gold"}, choices.shadow), Seen(hand, choices));
       break;
-    }
-    case 9: {  // lipstick
-      co_await StartOf(9);
-      co_await hand.PickCard(choices.lipstick);
-      co_await Seconds(2.5);
-      co_await hand.RubOver("KouHongTool", "Lipstick-" + Colour({"rose", "coral", "berry", "plum"}, choices.lipstick),
-                            next);
-      co_await HoldLook(hand, choices);
-      co_await hand.PressNext();
+    case 9:
+      co_await PlayMakeupStep(hand, 9, Makeup::Lipstick, choices.lipstick,
+                              Colour({"rose", "coral", "berry", "plum"}, choices.lipstick), Seen(hand, choices));
       break;
-    }
-    case 10: {  // hair
-      co_await StartOf(10);
-      co_await hand.PickCard(choices.hair);
-      co_await Seconds(1);
-      co_await hand.PressNext();
-      break;
-    }
-    case 11: {  // outfit
-      co_await StartOf(11);
-      co_await hand.PickCard(choices.outfit);
-      co_await Seconds(1);
-      co_await hand.PressNext();
-      break;
-    }
-    case 12: {  // photo
-      co_await hand.Tap("BtnCapture");
-      if (!co_await hand.Await("BtnContinue", 15)) co_return;
-      co_await Seconds(1);
-      break;
-    }
+    case 10: co_await PlayMakeupStep(hand, 10, Makeup::Hair, choices.hair); break;
+    case 11: co_await PlayMakeupStep(hand, 11, Makeup::Outfit, choices.outfit); break;
+    case 12: co_await PlayMakeupStep(hand, 12, Makeup::Photo, 0); break;
     default: log::Error("the skin care level has no step {}", step);
   }
 }

@@ -4,6 +4,5 @@
 
 VELMO_WALKTHROUGH(level4_sheetmask) {
   velmo::playtest::CareHand hand(play);
-  co_await velmo::playtest::PlayFaceCareLevel(play, hand,
-                                              {.sheetMask = true, .brush = 2, .strip = 1, .balm = 0, .brow = 3});
+  co_await velmo::playtest::PlayFaceCareLevel(play, hand, {.brush = 2, .strip = 1, .balm = 0, .mask = 2, .brow = 3});
 }
