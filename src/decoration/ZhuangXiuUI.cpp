@@ -196,18 +196,17 @@ void ZhuangXiuUI::InitBtnLv(int type) {
       btnType(a, ZhuangXiu::kStars);
   }
   for (int r = 1; r <= 3; ++r) BtnStateUpdate(r);
-  SetShown(obj_wayOn, !CanBuyAny());
+  SetShown(obj_wayOn, !StarsBuyAny());
 }
 
-bool ZhuangXiuUI::CanBuyAny() {
+bool ZhuangXiuUI::StarsBuyAny() {
   auto* ctrl = ZhuangXiuCtrl::Ins();
   if (!ctrl) return false;
   for (int r = 1; r <= 3; ++r) {
     const auto& list = ctrl->btnList[static_cast<std::size_t>(r - 1)];
     const ZhuangXiu::ZhuangXiuData* shown = ZhuangXiu::ShownItem(ctrl->routeLv(r), list);
     if (!shown || !route[static_cast<std::size_t>(r - 1)].btn_upgradeRoute) continue;
-    const int type = btnType(r);
-    if (type == ZhuangXiu::kAd || (type == ZhuangXiu::kStars && CanUnlock(shown->price))) return true;
+    if (btnType(r) == ZhuangXiu::kStars && CanUnlock(shown->price)) return true;
   }
   return false;
 }

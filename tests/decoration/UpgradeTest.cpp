@@ -81,7 +81,7 @@ TEST_F(UpgradeTest, EachUpgradeSwitchesItsRouteAndNeverLeavesBothOthersOnVideos)
   }
 }
 
-TEST_F(UpgradeTest, OnceNothingCanBeBoughtTheWayOnIsMarked) {
+TEST_F(UpgradeTest, OnceTheStarsBuyNothingMoreTheWayOnIsMarked) {
   auto& ui = world().Create("Screen").Add<Global::UI::ZhuangXiuUI>();
   for (auto& b : ui.route) b.btn_upgradeRoute = Ref<Button>(&world().Create("Card").Add<Button>());
   Node& wayOn = world().Create("WayOn");
@@ -93,7 +93,8 @@ TEST_F(UpgradeTest, OnceNothingCanBeBoughtTheWayOnIsMarked) {
   } cases[] = {
       {10, {kStars, kStars, kStars}, false},  // every price within reach
       {9, {kStars, kStars, kStars}, true},    // short of every price
-      {9, {kStars, kAd, kStars}, false},      // a video still buys one
+      {9, {kStars, kAd, kStars}, true},       // a video would, but the player may not want one
+      {10, {kMax, kAd, kStars}, false},
       {9, {kMax, kMax, kStars}, true},
   };
   for (const auto& c : cases) {
