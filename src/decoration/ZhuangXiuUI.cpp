@@ -71,7 +71,8 @@ void ZhuangXiuUI::Describe(Fields& f) {
                                                                                                   b.obj_max);
   }
   f("sprite_bg", sprite_bg)("obj_moveBtn", obj_moveBtn)("obj_cover", obj_cover)("obj_finish", obj_finish)(
-      "img_finishBg", img_finishBg)("obj_particle", obj_particle)("obj_particle2", obj_particle2);
+      "img_finishBg", img_finishBg)("obj_particle", obj_particle)("obj_particle2", obj_particle2)("obj_wayOn",
+                                                                                                  obj_wayOn);
 }
 
 void ZhuangXiuUI::OnCreated() {
@@ -195,6 +196,19 @@ void ZhuangXiuUI::InitBtnLv(int type) {
       btnType(a, ZhuangXiu::kStars);
   }
   for (int r = 1; r <= 3; ++r) BtnStateUpdate(r);
+  SetShown(obj_wayOn, !StarsBuyAny());
+}
+
+bool ZhuangXiuUI::StarsBuyAny() {
+  auto* ctrl = ZhuangXiuCtrl::Ins();
+  if (!ctrl) return false;
+  for (int r = 1; r <= 3; ++r) {
+    const auto& list = ctrl->btnList[static_cast<std::size_t>(r - 1)];
+    const ZhuangXiu::ZhuangXiuData* shown = ZhuangXiu::ShownItem(ctrl->routeLv(r), list);
+    if (!shown || !route[static_cast<std::size_t>(r - 1)].btn_upgradeRoute) continue;
+    if (btnType(r) == ZhuangXiu::kStars && CanUnlock(shown->price)) return true;
+  }
+  return false;
 }
 
 bool ZhuangXiuUI::CanUnlock(int price) { return Stars() >= price; }

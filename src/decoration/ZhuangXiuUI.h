@@ -43,6 +43,7 @@ class ZhuangXiuUI : public BaseUI {
   Ref<Node> obj_moveBtn, obj_cover, obj_finish;
   Ref<Image> img_finishBg;
   Ref<Node> obj_particle, obj_particle2;
+  Ref<Node> obj_wayOn;  // marks the arrow once the stars buy nothing more here
 
   bool _haveZhuangXiuRV = false;
   bool _haveDogButtonuRV = false;
@@ -67,6 +68,8 @@ class ZhuangXiuUI : public BaseUI {
   void StarUnlock(int starCount);
   void MoveBtn(std::function<void()> action);
   void InitBackBtn(int type);
+  // Whether the stars at hand still buy any card (a video may buy one all the same).
+  bool StarsBuyAny();
   void AdGetDog_1();
   void AdGetDog_2();
   void ChangeRoom(int id);

@@ -7,7 +7,9 @@
 #include "decoration/ZhuangXiuCtrl.h"
 #include "decoration/ZhuangXiuUI.h"
 #include "framework/FrameworkFixture.h"
+#include "engine/ui/Button.h"
 #include "framework/config/ConfigMgr.h"
+#include "screens/models/MiniGameDataModel.h"
 
 namespace velmo::Logic::ZhuangXiu {
 namespace {
@@ -76,6 +78,30 @@ TEST_F(UpgradeTest, EachUpgradeSwitchesItsRouteAndNeverLeavesBothOthersOnVideos)
       ctrl->btnMax[static_cast<std::size_t>(r - 1)] = true;
     ui.InitBtnLv(r);
     EXPECT_EQ(Types(), step.after) << "after route " << r;
+  }
+}
+
+TEST_F(UpgradeTest, OnceTheStarsBuyNothingMoreTheWayOnIsMarked) {
+  auto& ui = world().Create("Screen").Add<Global::UI::ZhuangXiuUI>();
+  for (auto& b : ui.route) b.btn_upgradeRoute = Ref<Button>(&world().Create("Card").Add<Button>());
+  Node& wayOn = world().Create("WayOn");
+  ui.obj_wayOn = Ref<Node>(&wayOn);
+  const struct {
+    int stars;
+    std::vector<int> types;
+    bool marked;
+  } cases[] = {
+      {10, {kStars, kStars, kStars}, false},  // every price within reach
+      {9, {kStars, kStars, kStars}, true},    // short of every price
+      {9, {kStars, kAd, kStars}, true},       // a video would, but the player may not want one
+      {10, {kMax, kAd, kStars}, false},
+      {9, {kMax, kMax, kStars}, true},
+  };
+  for (const auto& c : cases) {
+    Global::UI::_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(c.stars);
+    for (int r = 1; r <= 3; ++r) Save::BtnTypeOf(2, r, c.types[static_cast<std::size_t>(r - 1)]);
+    ui.InitBtnLv(0);
+    EXPECT_EQ(wayOn.ActiveSelf(), c.marked) << c.stars << " stars";
   }
 }
 

@@ -4,15 +4,32 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UiSystem.h"
 
 namespace velmo::playtest {
 
 namespace {
 constexpr double kTapHold = 0.08;
+constexpr double kLongestClose = 2;  // no screen takes longer to play out its close
+
+// Whether what is on top at `at` belongs to a screen that is playing out its close, and so spends the finger.
+bool ClosingOver(glm::vec2 at) {
+  const auto* ui = Engine::Get().Find<UiSystem>();
+  const UiSystem::Hit hit = ui ? ui->HitTest(at) : UiSystem::Hit{};
+  for (const Node* n = hit.graphic ? &hit.graphic->GetNode() : nullptr; n; n = n->Parent())
+    if (const auto* panel = n->Get<Panel>(); panel && panel->Closing()) return true;
+  return false;
 }
+}  // namespace
 
 Routine Finger::Press(glm::vec2 at) {
   if (down_) co_await Release();
+  // As a player would, wait for a screen fading or sliding away over the spot to be gone.
+  for (const double until = Engine::Get().time.now + kLongestClose; ClosingOver(at) && Engine::Get().time.now < until;)
+    co_await NextFrame();
   at_ = at;
   down_ = true;
   input_.Press(at);

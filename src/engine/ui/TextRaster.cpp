@@ -296,6 +296,15 @@ std::vector<Inked> Ink(const Layout& layout, const TextStyle& style, int px) {
   return out;
 }
 
+// Whether a single paragraph, wrapped at `px`, ends in a line of one piece under a quarter of the width.
+bool Widowed(std::string_view text, const TextStyle& style, glm::ivec2 box, int px) {
+  if (!style.wrap || text.find('\n') != std::string_view::npos) return false;
+  const Layout layout = LayOut(text, style, box, px);
+  if (layout.lines.size() < 2) return false;
+  const std::string& last = layout.lines.back();
+  return Pieces(last).size() == 1 && layout.widths.back() * 4 < box.x;
+}
+
 }  // namespace
 
 bool TextRaster::Available() { return TheFaces().Get(kLatin, 16) && TheFaces().Get(kCjk, 16); }
@@ -332,6 +341,18 @@ TextImage TextRaster::Render(std::string_view text, const TextStyle& style, glm:
     } else {
       px = 1;
       out.belowMinimum = true;
+    }
+  }
+  if (Widowed(text, style, box, px)) {
+    // A lone short word or character under a full line (one character of Chinese on a line of its own) reads
+    // badly: a slightly smaller size that keeps it on the line above is better, when there is one.
+    const std::size_t lines = LayOut(text, style, box, px).lines.size();
+    for (int smaller = px - 1; smaller >= std::max(lo, px * 17 / 20); --smaller) {
+      const Layout l = LayOut(text, style, box, smaller);
+      if (l.fits && l.lines.size() < lines) {
+        px = smaller;
+        break;
+      }
     }
   }
   const Layout layout = LayOut(text, style, box, px);

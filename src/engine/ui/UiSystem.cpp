@@ -148,11 +148,11 @@ bool InsideRect(const Node& node, const glm::vec3& world) {
   return rect && rect->LocalRect().Contains(glm::vec2(node.ToLocal(world)));
 }
 
-// The last widget in draw order below `node` that catches the finger at `world`.
+// The last widget in draw order below `node` that catches the finger at `world`. A screen that is closing still
+// covers what is under it until it has gone; it only gives its widgets no events (see FindHandler).
 void HitBelow(const Node& node, const glm::vec3& world, Graphic*& top, bool root) {
   if (!node.ActiveSelf() || node.Destroying()) return;
   if (!root && node.Get<Canvas>()) return;  // a canvas inside is a canvas of its own
-  if (const auto* panel = node.Get<Panel>(); panel && panel->Closing()) return;
   if (const auto* group = node.Get<GroupAlpha>(); group && group->Enabled() && !group->blocksInput) return;
   if (const auto* clip = node.Get<RectClip>(); clip && clip->Enabled() && !InsideRect(node, world)) return;
   for (const auto& c : node.Components()) {
@@ -192,6 +192,8 @@ bool UiSystem::Receives(const Component& c) {
 
 Component* UiSystem::FindHandler(Node* from, PointerKind kind) const {
   for (Node* n = from; n; n = n->Parent()) {
+    // A finger on a closing screen is spent there: nothing in it answers, nor anything that holds it.
+    if (const auto* panel = n->Get<Panel>(); panel && panel->Closing()) return nullptr;
     for (const auto& c : n->Components()) {
       auto* h = dynamic_cast<PointerHandler*>(c.get());
       if (h && Has(h->Handles(), kind) && Receives(*c)) return c.get();

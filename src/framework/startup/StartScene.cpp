@@ -26,6 +26,7 @@ GameRoot& StartScene::Build(bool loadLocal) {
   auto& backdrop = picture.Add<Image>();
   backdrop.raycastTarget = false;
   backdrop.SetSprite(ResMgr::Content().FindSprite("screens/game/game#white"));
+  backdrop.type = Image::Type::Sliced;  // stretched whole, its edges would fade and show the window's black
   backdrop.color = {0xFC / 255.0f, 0xEF / 255.0f, 0xF3 / 255.0f, 1};
   picture.Get<RectTransform>()->Stretch();
   Node& name = picture.AddChild("SplashLogo");

@@ -30,6 +30,7 @@
 #include "screens/models/Level8DataModel.h"
 #include "screens/models/MakeUpDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "screens/tickets/MiniGameTicketsView.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
 
@@ -101,6 +102,8 @@ void RoleFinishUI::OnInit(const UIAttribute& uiAttribute) {
   BaseUI::OnInit(uiAttribute);
   HideUI();
   InitEndCompare();
+  // The ticket counter listens once however often the page is set up.
+  if (miniGameTicketsView) miniGameTicketsView->OnInit();
   OnInitData();
   OnOpenPage();
   ShowUI();
@@ -149,10 +152,6 @@ void RoleFinishUI::OnInitData() {
   if (baoXiangObj) baoXiangObj->SetActive(false);
   EventExtension::RegHandler(*this, EPackMaster::OnChangedStarCount,
                              EventHandler::Of(this, &RoleFinishUI::OnChangedStarCount));
-  // The ticket counter listens once however often the page is set up.
-  EventExtension::RegHandler(*this, EEconomySystem::OnMiniGameTicketsCountChanged,
-                             EventHandler::Of(this, &RoleFinishUI::OnTicketsChanged));
-  OnTicketsChanged(nullptr);
   OnChangedStarCount(nullptr);
   RewardStarCount(TicketsConfig().careGameRewardStartCount);
   _haveRv = true;
@@ -225,14 +224,6 @@ void RoleFinishUI::OnOpenPage() {
 
 void RoleFinishUI::OnChangedStarCount(const ArgTuple*) {
   if (txtStarCount) txtStarCount->SetText(std::to_string(MiniGameDataModel::CurTotalStarCount()));
-}
-
-void RoleFinishUI::OnTicketsChanged(const ArgTuple*) {
-  if (!miniGameTicketsView) return;
-  if (Node* text = miniGameTicketsView->Find("Text"))
-    if (auto* label = text->Get<Text>())
-      label->SetText(std::to_string(EconomyDataModel::MiniGameTicketsCount()) + "/" +
-                     std::to_string(TicketsConfig().miniGameTicketsCountMax));
 }
 
 unsigned RoleFinishUI::Handles() const { return PointerKind::BeginDrag | PointerKind::Drag; }

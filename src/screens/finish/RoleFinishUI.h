@@ -18,6 +18,8 @@ struct TicketsData;
 
 namespace velmo::Logic::Global::UI {
 
+class MiniGameTicketsView;
+
 // The screen after a care level's photo: a before-and-after comparison wiped by finger, the star reward with a
 // swinging multiplier that a rewarded video applies, the counters, and after 4.5 s continue and home.
 class RoleFinishUI : public BaseUI, public PointerHandler {
@@ -36,7 +38,7 @@ class RoleFinishUI : public BaseUI, public PointerHandler {
   bool _isCanDrag = true;
   bool _haveRv = false;
   Ref<Text> txtStarCount;
-  Ref<Node> miniGameTicketsView;
+  Ref<MiniGameTicketsView> miniGameTicketsView;
   Ref<Text> txtRewardStarCount;
   Ref<Text> txtRewardAdMultiple;
   Ref<Node> objRewardStar;
@@ -78,7 +80,6 @@ class RoleFinishUI : public BaseUI, public PointerHandler {
   bool Settled() const { return *settled_; }
 
  private:
-  void OnTicketsChanged(const ArgTuple* tuple);
   void Reveal();
   void HomeAction();
   // Marks the screen settled; false when it already was.

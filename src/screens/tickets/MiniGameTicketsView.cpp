@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventMgr.h"
@@ -30,30 +31,40 @@ void MiniGameTicketsView::OnClick() {
   UIMgr::Open("GameTicketsAddUI", ArgTuple(ModuleType::MiniGame, 0));
 }
 
+bool MiniGameTicketsView::Full() const {
+  return EconomyDataModel::MiniGameTicketsCount() >= EconomyDataModel::TicketsConfig().miniGameTicketsCountMax;
+}
+
 void MiniGameTicketsView::OnMiniGameTicketsCountChanged(const ArgTuple*) {
-  const int balance = EconomyDataModel::MiniGameTicketsCount();
-  if (txtMiniGameTicketsCount) txtMiniGameTicketsCount->SetText(std::to_string(balance));
-  if (balance >= EconomyDataModel::TicketsConfig().miniGameTicketsCountMax) ShowFull();
+  if (txtMiniGameTicketsCount)
+    txtMiniGameTicketsCount->SetText(CountText(EconomyDataModel::MiniGameTicketsCount(),
+                                               EconomyDataModel::TicketsConfig().miniGameTicketsCountMax));
+  if (Full()) ShowCountDown(false);
 }
 
 void MiniGameTicketsView::OnChangedResumeTicketsRemaindTime(const ArgTuple*) {
-  if (EconomyDataModel::MiniGameTicketsCount() >= EconomyDataModel::TicketsConfig().miniGameTicketsCountMax) {
-    ShowFull();
+  if (Full()) {
+    ShowCountDown(false);
     return;
   }
   if (txtResumeCountDown) txtResumeCountDown->SetText(CountDownText(EconomyDataModel::ResumeTicketsRemaindTime()));
+  ShowCountDown(true);
 }
 
 std::string MiniGameTicketsView::CountDownText(int seconds) {
   return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
 }
 
-void MiniGameTicketsView::ShowFull() {
-  if (txtResumeCountDown) txtResumeCountDown->SetTextId("ID_69");
+std::string MiniGameTicketsView::CountText(int count, int max) { return fmt::format("{}/{}", count, max); }
+
+void MiniGameTicketsView::ShowCountDown(bool shown) {
+  if (!shown && txtResumeCountDown) txtResumeCountDown->SetText("");
+  if (objResumeCountDown) objResumeCountDown->SetActive(shown);
 }
 
 void MiniGameTicketsView::Describe(Fields& f) {
-  f("txtResumeCountDown", txtResumeCountDown)("txtMiniGameTicketsCount", txtMiniGameTicketsCount)("btnBody", btnBody);
+  f("txtResumeCountDown", txtResumeCountDown)("txtMiniGameTicketsCount", txtMiniGameTicketsCount)(
+      "objResumeCountDown", objResumeCountDown)("btnBody", btnBody);
 }
 
 VELMO_REGISTER(MiniGameTicketsView);

@@ -111,6 +111,31 @@ TEST_F(EventsTest, ClosingScreensTakeNoInputAndIgnoreASecondClose) {
   EXPECT_EQ(log, (Strings{"behind:press", "behind:release", "behind:click"}));
 }
 
+TEST_F(EventsTest, AScreenPlayingOutItsCloseKeepsTheFingerFromWhatIsUnderIt) {
+  Canvas& canvas = MakeCanvas(CanvasLayer::Middle);
+  Listen(MakeBox(canvas.GetNode(), "beside", {0, 0}, {1400, 1400}));
+  // A popup that slides away: it is still on the glass for a while after it began to close.
+  Node& popup = MakeBox(canvas.GetNode(), "popup", {0, 0}, {600, 600});
+  Panel& panel = popup.Add<Panel>();
+  Listen(MakeBox(popup, "ok", {0, 0}));
+  ASSERT_TRUE(panel.BeginClosing());
+
+  for (const glm::vec2 at : {glm::vec2{0, 0}, glm::vec2{250, 250}}) {
+    Tap(Px(canvas, at));
+    EXPECT_TRUE(ui.OverControl(Px(canvas, at))) << "the game under the screens would take the tap";
+  }
+  EXPECT_EQ(log, Strings{});
+  Tap(Px(canvas, {500, 0}));  // beside it
+  EXPECT_EQ(log, (Strings{"beside:press", "beside:release", "beside:click"}));
+
+  // Once it has gone the same place answers again.
+  log.clear();
+  panel.Close();
+  Frames(1);
+  Tap(Px(canvas, {0, 0}));
+  EXPECT_EQ(log, (Strings{"beside:press", "beside:release", "beside:click"}));
+}
+
 TEST_F(EventsTest, WidgetsClosedDuringTheFrameGetNothingMore) {
   Canvas& canvas = MakeCanvas(CanvasLayer::Middle);
   Node& popup = MakeBox(canvas.GetNode(), "popup", {0, 0});

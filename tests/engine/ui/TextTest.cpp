@@ -89,16 +89,41 @@ TEST_F(TextTest, ShrinksOnlyAsFarAsItMustAndBreaksChineseOutsideClosingMarks) {
   const char* text = "小狗洗好了，真可爱！现在给她梳梳毛。";
   const TextImage fitted = TextRaster::Render(text, style, {500, 200});
   ASSERT_LT(fitted.pixelSize, 80);
-  // One size larger would not have fitted: held to it, the text has to go below it.
+  // One size larger would not have fitted (held to it, the text has to go below it), or only with a lone last
+  // piece on a line more.
   TextStyle larger = style;
   larger.size = larger.minSize = static_cast<float>(fitted.pixelSize + 1);
-  EXPECT_TRUE(TextRaster::Render(text, larger, {500, 200}, false).belowMinimum);
+  const TextImage bigger = TextRaster::Render(text, larger, {500, 200}, false);
+  EXPECT_TRUE(bigger.belowMinimum || bigger.lines.size() > fitted.lines.size());
   ASSERT_GT(fitted.lines.size(), 1u);
   for (const auto& line : fitted.lines) {
     EXPECT_NE(line.rfind("，", 0), 0u) << line;
     EXPECT_NE(line.rfind("！", 0), 0u) << line;
     EXPECT_NE(line.rfind("。", 0), 0u) << line;
   }
+}
+
+TEST_F(TextTest, ALoneLastCharacterGoesBackUpWhenASlightlySmallerSizeHoldsIt) {
+  TextStyle style;
+  style.size = 60;
+  style.language = Language::Chinese;
+  const glm::ivec2 box{450, 160};
+  const char* text = "请她享受一天水疗";
+  TextStyle held = style;  // not allowed any smaller: the last character stands alone
+  held.minSize = 60;
+  const TextImage alone = TextRaster::Render(text, held, box, false);
+  ASSERT_EQ(alone.lines.size(), 2u);
+  ASSERT_EQ(alone.lines.back(), "疗");
+
+  style.minSize = 30;
+  const TextImage kept = TextRaster::Render(text, style, box, false);
+  EXPECT_EQ(kept.lines.size(), 1u);
+  EXPECT_GE(kept.pixelSize, 51);
+  // A last line that is not a lone short piece is left as wrapped, at the full size.
+  style.language = Language::English;
+  const TextImage two = TextRaster::Render("Watch a video to help", style, {450, 160}, false);
+  EXPECT_EQ(two.lines.size(), 2u);
+  EXPECT_EQ(two.pixelSize, 60);
 }
 
 TEST_F(TextTest, EachLanguageHasItsFaceAndChineseInEnglishTextFallsBack) {

@@ -9,6 +9,7 @@
 #include "screens/models/EconomyDataModel.h"
 #include "screens/models/Level8DataModel.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "screens/tickets/MiniGameTicketsView.h"
 
 namespace velmo {
 namespace {
@@ -121,6 +122,7 @@ TEST_F(RoleFinishUITest, TheDoubleRewardMultipliesWhatThePointerShowsByWholeTime
     EnterModule("Level3", ModuleType::Care);
     const int stars = Stars();
     RoleFinishUI& finish = OpenScreen<RoleFinishUI>();
+    Play(0.4);  // the loading screen fades out over it, and takes the finger until it has gone
     EventMgr::Notify(EPointer::PauseZhiZhenRotate);  // the dial stops where it shows this
     finish.txtRewardAdMultiple->SetText(c.pointer);
     TapOn(finish.btnDoubleReward->GetNode());
@@ -175,7 +177,7 @@ TEST_F(RoleFinishUITest, TheCountersShowTheBalanceAndTicketsAsTheyChange) {
   MiniGameDataModel::CurTotalStarCount(321);
   EXPECT_EQ(finish.txtStarCount->Shown(), "321");
   Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(2);
-  EXPECT_EQ(finish.miniGameTicketsView->Find("Text")->Get<Text>()->Shown().substr(0, 2), "2/");
+  EXPECT_EQ(finish.miniGameTicketsView->txtMiniGameTicketsCount->Shown(), "2/5");
 }
 
 }  // namespace

@@ -32,22 +32,27 @@ class TicketsTest : public RewardScreensTest {
   bool IsOpen() const { return UIMgr::Get(GameTicketsAddUI::kTypeName) != nullptr; }
 };
 
-TEST_F(TicketsTest, TheCounterShowsFullUntilATicketIsMissingThenCountsDown) {
+TEST_F(TicketsTest, TheCounterShowsTheCountOutOfTheMostAndTheTimeOnlyWhileOneIsMissing) {
   EconomyDataModel::OnInit();
   Node& counter = world().Create("Counter");
   auto& view = counter.Add<MiniGameTicketsView>();
   auto& count = counter.AddChild("Count").Add<Text>();
-  auto& time = counter.AddChild("Time").Add<Text>();
+  Node& tag = counter.AddChild("TimeTag");
+  auto& time = tag.AddChild("Time").Add<Text>();
   view.txtMiniGameTicketsCount = Ref<Text>(&count);
   view.txtResumeCountDown = Ref<Text>(&time);
+  view.objResumeCountDown = Ref<Node>(&tag);
   view.OnInit();
-  EXPECT_EQ(count.Shown(), "5");
-  EXPECT_EQ(time.Shown(), "Full");
+  EXPECT_EQ(count.Shown(), "5/5");
+  EXPECT_FALSE(tag.ActiveSelf());
   EconomyDataModel::MiniGameTicketsCount(4);
-  EXPECT_EQ(count.Shown(), "4");
-  EXPECT_EQ(time.Shown(), "Full");  // until the next second of the refill
+  EXPECT_EQ(count.Shown(), "4/5");
   Play(1.05);
+  EXPECT_TRUE(tag.ActiveSelf());
   EXPECT_EQ(time.Shown(), "2:59");
+  EconomyDataModel::MiniGameTicketsCount(5);
+  EXPECT_EQ(count.Shown(), "5/5");
+  EXPECT_FALSE(tag.ActiveSelf());
   EXPECT_EQ(MiniGameTicketsView::CountDownText(59), "0:59");
 }
 
