@@ -259,7 +259,11 @@ void RigExtension::ClearCacheSkin(Rig& mainRig) {
   if (const auto it = SkinDic().find(SkinKey(mainRig)); it != SkinDic().end()) SkinDic().erase(it);
 }
 
-void RigExtension::ClearAllPmaCache() { PmaCache().clear(); }
+void RigExtension::ClearAllPmaCache() {
+  PmaCache().clear();
+  // The skins hold copies in those textures: kept, they would keep them all.
+  SkinDic().clear();
+}
 
 void RigExtension::ResizeSkin(Rig& mainRig) {
   if (!mainRig.Data()) return;

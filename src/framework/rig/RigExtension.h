@@ -76,6 +76,7 @@ class RigExtension {
   static void OpenSlot(Rig& rig, std::string_view slotName);
   static void OpenSlot(Rig& rig, const std::vector<std::string>& allSlotName);
   static void ClearCacheSkin(Rig& mainRig);
+  // Lets go of every cached slot texture and the skins made of them, as a care level ends.
   static void ClearAllPmaCache();
   static void ResizeSkin(Rig& mainRig);
 
