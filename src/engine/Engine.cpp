@@ -1,5 +1,9 @@
 #include "engine/Engine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace velmo {
 namespace {
 Engine* instance = nullptr;
@@ -20,6 +24,12 @@ Engine::Engine(Options options)
       lastClock_(clock.Now()) {
   assert(!instance && "one engine at a time");
   instance = this;
+#if defined(__GLIBC__)
+  // Decoded pictures and read-back captures are megabytes each and short-lived. With the allocator's moving
+  // threshold they come, after the first is freed, from heaps that keep the memory: a fixed one maps each and
+  // gives it back when freed.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 Engine::~Engine() {

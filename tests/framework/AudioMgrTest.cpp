@@ -68,6 +68,17 @@ TEST_F(AudioMgrTest, AStoppedOneShotIsIdleAtOnceAndItsReturnDoesNothingLater) {
   EXPECT_EQ(mgr().workPool(), std::vector<EffectSource*>{again});
 }
 
+TEST_F(AudioMgrTest, MusicByNameStreamsFromItsFileWithoutDecodingItWhole) {
+  WriteSound("Audios/theme.wav", 2);
+  mgr().PlayMusic("theme", EAudioSuffix::wav, true);
+  Frames(1);
+  const std::string file = (content.path() / "Audios/theme.wav").string();
+  EXPECT_EQ(mgr().MusicFile(), file);
+  auto* audio = engine().Find<Audio>();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_FALSE(audio->Cached(file));
+}
+
 TEST_F(AudioMgrTest, EffectsPlayAtHalfTheVolumeWhateverTheScaleAndNotAtAllWithSoundOff) {
   mgr().PlaySound("btnClick", EAudioSuffix::wav, 0.05f);
   Frames(2);

@@ -95,7 +95,7 @@ TEST_F(RigExtensionTest, RigsNamedAlikeShareOneCustomSkin) {
 TEST_F(RigExtensionTest, ReskinningReusesOneTexturePerObjectAndSlotResizedToTheSprite) {
   Rig& rig = Dog();
   RigExtension::ChangeSkin(rig, "head", Picture("small", {0.5f, 0.25f}));
-  const TexturePtr first = RigExtension::CachedTexture(rig, "head");
+  TexturePtr first = RigExtension::CachedTexture(rig, "head");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->Size(), glm::ivec2(50, 25));
   RigExtension::ChangeSkin(rig, "head", Picture("big", {2, 1.5f}));
@@ -106,8 +106,15 @@ TEST_F(RigExtensionTest, ReskinningReusesOneTexturePerObjectAndSlotResizedToTheS
 
   RigExtension::ChangeSkin(rig, "tail", Picture("bow", {1, 1}));
   EXPECT_EQ(RigExtension::CachedTextureCount(), 2u);
+  const std::weak_ptr<Texture> head = std::exchange(first, nullptr);
   RigExtension::ClearAllPmaCache();
   EXPECT_EQ(RigExtension::CachedTextureCount(), 0u);
+  // The skin made of those copies goes too, so the textures end with the rig that shows them.
+  EXPECT_EQ(RigExtension::FindSkin(rig), nullptr);
+  EXPECT_FALSE(head.expired());
+  rig.GetNode().Destroy();
+  Frames(1);
+  EXPECT_TRUE(head.expired());
 }
 
 TEST_F(RigExtensionTest, ClosedSlotsStayListedAndCloseAgainAtEachReskin) {

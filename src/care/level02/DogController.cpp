@@ -45,8 +45,8 @@ void DogController::RefreshErDuo() {
   Ref<Rig> ear = rigErDao;
   capture->Capture(
       *dogLayer->srErDuo,
-      [ear](std::shared_ptr<Texture> texture) {
-        if (ear && texture) RigExtension::ChangeSkin(*ear, "erdao", texture);
+      [ear](SpritePtr picture) {
+        if (ear && picture) RigExtension::ChangeCapturedSkin(*ear, "erdao", picture);
       },
       false);
 }

@@ -1,5 +1,7 @@
 #include "caretools/endcompare/CaptureTool.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -36,20 +38,28 @@ void CaptureTool::OnCreated() {
 }
 
 void CaptureTool::Capture(int photoWidth, int photoHigh, Callback cb, bool isDrawLogo) {
-  Bitmap picture = CapturePicture(photoWidth, photoHigh, isDrawLogo);
-  if (picture.Empty()) {
-    if (cb) cb(nullptr);
-    return;
-  }
-  auto texture = Texture::FromImage(picture);
-  if (cb) cb(std::move(texture));
+  std::shared_ptr<Texture> target;
+  const bool shot = Shoot(photoWidth, photoHigh, isDrawLogo, [&](Renderer& renderer, Camera& camera) {
+    target = Texture::MakeRenderTarget({photoWidth, photoHigh});
+    renderer.CaptureInto(camera, *target);
+  });
+  if (cb) cb(shot ? std::move(target) : nullptr);
 }
 
 Bitmap CaptureTool::CapturePicture(int photoWidth, int photoHigh, bool isDrawLogo) {
+  Bitmap picture;
+  Shoot(photoWidth, photoHigh, isDrawLogo,
+        [&](Renderer& renderer, Camera& camera) { picture = renderer.Capture(camera, {photoWidth, photoHigh}); });
+  if (picture.Empty()) log::Error("the capture of {} x {} came back empty", photoWidth, photoHigh);
+  return picture;
+}
+
+bool CaptureTool::Shoot(int photoWidth, int photoHigh, bool isDrawLogo,
+                        const std::function<void(Renderer&, Camera&)>& shoot) {
   auto* renderer = Engine::Get().Find<Renderer>();
   if (!_camera || !renderer || photoWidth <= 0 || photoHigh <= 0) {
     log::Error("a capture of {} x {} cannot be made", photoWidth, photoHigh);
-    return {};
+    return false;
   }
   GetNode().SetActive(true);
   Camera& camera = *_camera;
@@ -66,14 +76,13 @@ Bitmap CaptureTool::CapturePicture(int photoWidth, int photoHigh, bool isDrawLog
     const glm::vec2 centre{kLogoX + kLogoW / 2 - photoWidth / 2.0f, photoHigh / 2.0f - (kLogoY + kLogoH / 2)};
     logo->SetPosition(glm::vec3(centre * perPixel, 1));
   }
-  Bitmap picture = renderer->Capture(camera, {photoWidth, photoHigh});
+  shoot(*renderer, camera);
   if (logo) logo->Destroy();
   GetNode().SetActive(false);
-  if (picture.Empty()) log::Error("the capture of {} x {} came back empty", photoWidth, photoHigh);
-  return picture;
+  return true;
 }
 
-void CaptureTool::Capture(SpriteRenderer& spriteRenderer, Callback cb, bool isUseSrSize) {
+void CaptureTool::Capture(SpriteRenderer& spriteRenderer, SpriteCallback cb, bool isUseSrSize) {
   const glm::vec3 at = spriteRenderer.GetNode().WorldPosition();
   Node& node = GetNode();
   node.SetWorldPosition({at.x, at.y, node.WorldPosition().z});
@@ -82,20 +91,22 @@ void CaptureTool::Capture(SpriteRenderer& spriteRenderer, Callback cb, bool isUs
     if (cb) cb(nullptr);
     return;
   }
-  int w = 0, h = 0;
-  if (isUseSrSize) {
-    const glm::vec2 size = spriteRenderer.Size();
-    _camera->size = size.y / 2;
-    w = static_cast<int>(size.x * kPixelsPerUnit);
-    h = static_cast<int>(size.y * kPixelsPerUnit);
-  } else {
-    const auto& sprite = spriteRenderer.GetSprite();
-    const glm::vec2 px = sprite ? sprite->size * kPixelsPerUnit : glm::vec2(0);
-    _camera->size = px.y / 200;
-    w = static_cast<int>(px.x);
-    h = static_cast<int>(px.y);
+  const auto& sprite = spriteRenderer.GetSprite();
+  const glm::vec2 region = isUseSrSize ? glm::abs(spriteRenderer.Size()) : sprite ? sprite->size : glm::vec2(0);
+  // Texels a unit of the picture shown; more would only enlarge the capture, not sharpen it.
+  float density = kPixelsPerUnit;
+  if (sprite && sprite->texture && region.y > 0) {
+    const float texels = std::abs(sprite->uv.w - sprite->uv.y) * static_cast<float>(sprite->texture->Size().y);
+    density = std::clamp(texels / region.y, 1.0f, kPixelsPerUnit);
   }
-  Capture(w, h, std::move(cb), false);
+  _camera->size = region.y / 2;
+  const glm::ivec2 pixels = glm::ivec2(glm::round(region * density));
+  Capture(
+      pixels.x, pixels.y,
+      [cb = std::move(cb), region](std::shared_ptr<Texture> texture) {
+        if (cb) cb(texture ? Texture::AsSprite(std::move(texture), region) : nullptr);
+      },
+      false);
 }
 
 void CaptureTool::Describe(Fields& f) { f("_camera", _camera)("texLogo", texLogo); }

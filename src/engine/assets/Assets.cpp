@@ -115,7 +115,6 @@ struct Assets::Impl {
   std::condition_variable wake;     // workers: a job came, or stop
   std::condition_variable decoded;  // main thread: a decode ended
   std::deque<std::shared_ptr<Entry>> jobs;
-  int outstanding = 0;  // decodes asked for and not yet ended
   bool stopping = false;
   std::vector<std::thread> workers;
 
@@ -207,7 +206,6 @@ struct Assets::Impl {
       entry.value = std::move(value);
       entry.error = std::move(error);
       entry.decoded = true;
-      --outstanding;
     }
     decoded.notify_all();
   }
@@ -253,7 +251,6 @@ struct Assets::Impl {
         EndWithoutDecode(*slot);
       } else {
         const std::lock_guard lock(mutex);
-        ++outstanding;
         jobs.push_back(slot);
       }
       wake.notify_one();  // also for Get, which may take it first: the queue must not keep it
@@ -269,16 +266,18 @@ struct Assets::Impl {
   }
 
   void Deliver() {
-    if (wait) {
-      std::unique_lock lock(mutex);
-      decoded.wait(lock, [&] { return outstanding == 0; });
-    }
     while (!requests.empty()) {
       Request& front = requests.front();
       if (front.frame >= time.frame) break;  // asked this frame: the next one delivers it (and all behind it)
       if (!front.owner.Alive()) {
         requests.pop_front();
         continue;
+      }
+      if (front.entry && wait) {
+        // Each one is finished as soon as it is decoded, while the workers go on with the rest, so a level's
+        // decoded pictures do not all wait on the CPU at once for their upload.
+        std::unique_lock lock(mutex);
+        decoded.wait(lock, [&] { return front.entry->decoded; });
       }
       if (front.entry && !IsDecoded(*front.entry)) break;  // keeps the order
       const Request request = std::move(front);

@@ -132,6 +132,7 @@ SoundPtr Audio::Decode(const std::string& path, std::string& error) const {
   }
   const std::size_t frame = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format_) / 8 * outChannels_);
   sound->pcm_.resize(sound->pcm_.size() / frame * frame);
+  sound->pcm_.shrink_to_fit();  // conversion asked for several times the room it ended up using
   sound->seconds_ = static_cast<double>(sound->pcm_.size() / frame) / rate_;
   return sound;
 }

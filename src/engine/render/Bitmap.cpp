@@ -18,8 +18,11 @@ std::optional<Bitmap> FromSurface(SDL_Surface* loaded, std::string* error) {
     Fail(error, std::string("cannot decode picture: ") + IMG_GetError());
     return std::nullopt;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  // Most pictures decode as RGBA already: a converted copy would only add one more picture's worth of memory.
+  SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? loaded
+                          : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba != loaded) SDL_FreeSurface(loaded);
   if (!rgba) {
     Fail(error, std::string("cannot convert picture: ") + SDL_GetError());
     return std::nullopt;

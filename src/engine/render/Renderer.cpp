@@ -34,7 +34,7 @@ struct Renderer::Gpu {
   GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
   std::unordered_map<const ShaderDef*, std::unique_ptr<Program>> programs;
   std::unique_ptr<Program> maskProgram;
-  std::shared_ptr<Texture> white, noise, scratch;
+  std::shared_ptr<Texture> white, noise;
   std::shared_ptr<Material> plain;
   Batcher batcher;
   std::vector<std::vector<int>> maskSets;
@@ -347,14 +347,6 @@ void Renderer::DrawFrame() {
   }
 }
 
-Texture& Renderer::Scratch(glm::ivec2 size) {
-  if (!gpu_->scratch)
-    gpu_->scratch = Texture::MakeRenderTarget(size);
-  else
-    gpu_->scratch->Resize(size);
-  return *gpu_->scratch;
-}
-
 Bitmap Renderer::ReadBack(const Texture& target) {
   const glm::ivec2 size = target.Size();
   Bitmap image(size.x, size.y);
@@ -382,9 +374,10 @@ void Renderer::CaptureInto(const Camera& camera, Texture& target) {
 }
 
 Bitmap Renderer::Capture(const Camera& camera, glm::ivec2 size) {
-  Texture& scratch = Scratch(size);
-  CaptureInto(camera, scratch);
-  return ReadBack(scratch);
+  // Made for the one capture: a kept one would hold the largest picture ever taken.
+  const auto scratch = Texture::MakeRenderTarget(size);
+  CaptureInto(camera, *scratch);
+  return ReadBack(*scratch);
 }
 
 Bitmap Renderer::CaptureFrame(glm::ivec2 size) {
@@ -392,14 +385,14 @@ Bitmap Renderer::CaptureFrame(glm::ivec2 size) {
   Scene scene;
   Collect(scene);
   DrawTargetCameras(scene);
-  Texture& scratch = Scratch(size);
-  const Target target{scratch.Framebuffer(), {0, 0, size.x, size.y}, true};
+  const auto scratch = Texture::MakeRenderTarget(size);
+  const Target target{scratch->Framebuffer(), {0, 0, size.x, size.y}, true};
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   for (const Camera* c : ScreenCameras(scene.cameras)) Pass(*c, scene, target);
-  return ReadBack(scratch);
+  return ReadBack(*scratch);
 }
 
 bool Renderer::SaveFramePng(const std::string& path, glm::ivec2 size, std::string* error) {

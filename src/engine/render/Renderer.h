@@ -42,7 +42,7 @@ class Renderer : public Object {
   void Finish();
 
   // What `camera` sees now, `size` pixels, read back at once with straight alpha: on a transparent clear a
-  // half-transparent sprite comes back with half alpha, not darkened.
+  // half-transparent sprite comes back with half alpha, not darkened. The target drawn into lasts only the call.
   Bitmap Capture(const Camera& camera, glm::ivec2 size);
   // The same on the GPU only, into a render target, whose storage is reused: nothing read back, nothing made.
   void CaptureInto(const Camera& camera, Texture& target);
@@ -64,7 +64,6 @@ class Renderer : public Object {
   void Pass(const Camera& camera, const Scene& scene, const Target& target);
   void Submit(const Target& target, const Camera& camera, const glm::mat4& viewProjection);
   Bitmap ReadBack(const Texture& target);
-  Texture& Scratch(glm::ivec2 size);
 
   Engine& engine_;
   std::unique_ptr<Display> ownedDisplay_;

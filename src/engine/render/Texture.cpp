@@ -58,10 +58,11 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::span<const std::uint8_t> byte
   return image ? FromImage(*image) : nullptr;
 }
 
-std::shared_ptr<Texture> Texture::MakeRenderTarget(glm::ivec2 size) {
+std::shared_ptr<Texture> Texture::MakeRenderTarget(glm::ivec2 size, bool stencil) {
   std::shared_ptr<Texture> t(new Texture());
   t->size_ = glm::max(size, glm::ivec2(1));
   t->renderTarget_ = true;
+  t->stencilWanted_ = stencil;
   if (gl::Generation()) t->Create();
   return t;
 }
@@ -102,13 +103,15 @@ void Texture::Create() const {
   pending_.shrink_to_fit();
   liveBytes += static_cast<std::size_t>(size_.x) * size_.y * 4;
   if (renderTarget_) {
-    glGenRenderbuffers(1, &stencil_);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size_.x, size_.y);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    if (stencilWanted_) {
+      glGenRenderbuffers(1, &stencil_);
+      glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size_.x, size_.y);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
       log::Error("render target of {}x{} is incomplete", size_.x, size_.y);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -29,7 +29,9 @@ class Texture {
   // Encoded bytes (PNG and the rest of SDL_image's formats). Null, with `error` set, if they do not decode.
   static std::shared_ptr<Texture> FromEncoded(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
   // Something to draw into: a camera's target or a capture. Resizing keeps the texture when the size is the same.
-  static std::shared_ptr<Texture> MakeRenderTarget(glm::ivec2 size);
+  // Without `stencil` it has no depth and stencil buffer, which halves its memory: enough to copy sprites into,
+  // but sprite masks do not clip there.
+  static std::shared_ptr<Texture> MakeRenderTarget(glm::ivec2 size, bool stencil = true);
 
   ~Texture();
   Texture(const Texture&) = delete;
@@ -59,6 +61,7 @@ class Texture {
 
   glm::ivec2 size_{0};
   bool renderTarget_ = false;
+  bool stencilWanted_ = true;
   bool repeat_ = false;
   mutable std::vector<std::uint8_t> pending_;  // premultiplied pixels waiting for a context
   mutable unsigned id_ = 0;

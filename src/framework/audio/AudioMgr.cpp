@@ -73,18 +73,22 @@ std::string AudioMgr::Address(std::string_view fullName, EAudioSuffix suffix) {
 // ---- music ----------------------------------------------------------------------------------------------------
 
 void AudioMgr::PlayMusic(std::string_view fullName, EAudioSuffix suffix, bool isLoop) {
-  ResMgr::LoadAssetAsync<AudioClip>(Address(fullName, suffix), ResMgr::Callback<AudioClip>([this, isLoop](auto clip) {
-                                      if (clip) PlayMusic(std::move(clip), isLoop);
+  // Only the file: music streams from it, and a whole decoded piece would be tens of megabytes.
+  ResMgr::LoadAssetAsync<MusicClip>(Address(fullName, suffix), ResMgr::Callback<MusicClip>([this, isLoop](auto clip) {
+                                      if (clip) PlayMusicFile(clip->file, isLoop);
                                     }));
 }
 
 void AudioMgr::PlayMusic(std::shared_ptr<const AudioClip> clip, bool isLoop) {
-  if (!clip) return;
-  musicFile_ = clip->file;
+  if (clip) PlayMusicFile(clip->file, isLoop);
+}
+
+void AudioMgr::PlayMusicFile(const std::string& file, bool isLoop) {
+  musicFile_ = file;
   bgPaused_ = false;
   if (auto* audio = Device()) {
     ApplyMusicVolume();
-    audio->PlayMusic(clip->file, MusicOptions{.fadeIn = 0, .loop = isLoop});
+    audio->PlayMusic(file, MusicOptions{.fadeIn = 0, .loop = isLoop});
   }
 }
 

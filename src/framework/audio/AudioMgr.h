@@ -81,6 +81,7 @@ class AudioMgr : public Singleton<AudioMgr> {
   void ToIdle(EffectSource* source);
   Routine ReturnWhenDone(EffectSource* source);
   void ApplyMusicVolume();
+  void PlayMusicFile(const std::string& file, bool isLoop);
 
   Ref<Node> audioObj_;
   std::vector<std::unique_ptr<EffectSource>> sources_;

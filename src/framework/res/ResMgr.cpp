@@ -93,6 +93,9 @@ void ResMgr::Init(ResOptions options) {
     }
     return clip;
   });
+  assets.RegisterKind<MusicClip>([root = Options().contentRoot](const AssetSource& source) {
+    return std::make_shared<MusicClip>(MusicClip{(root / source.parts.front().path).string()});
+  });
   assets.RegisterKind<SpriteAtlas>(
       [read = Options().readAtlas](const AssetSource& source) {
         if (read) return read(source);

@@ -25,6 +25,11 @@ struct AudioClip {
   double Length() const { return sound ? sound->Seconds() : 0; }
 };
 
+// Music by address: only its file, which the mixer streams, so nothing is decoded ahead of playing.
+struct MusicClip {
+  std::string file;
+};
+
 // The sprites of one atlas address, in order.
 struct SpriteAtlas {
   std::vector<SpritePtr> sprites;
@@ -52,7 +57,7 @@ class ResMgr {
   using Callback = std::function<void(std::shared_ptr<const T>)>;
   using Progress = std::function<void(float)>;
 
-  // Teaches the running engine's asset loader the kinds below: layouts and scenes (Doc), sounds, atlases.
+  // Teaches the running engine's asset loader the kinds below: layouts and scenes (Doc), sounds, music, atlases.
   static void Init(ResOptions options);
   static const ContentResolver& Content();
 

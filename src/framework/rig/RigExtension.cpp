@@ -146,7 +146,7 @@ SpritePtr RigExtension::CloneOntoCache(const Rig& rig, int part, const Sprite& s
 
   TexturePtr& cached = PmaCache()[rig.GetLife()][part];
   if (!cached)
-    cached = Texture::MakeRenderTarget(pixels);
+    cached = Texture::MakeRenderTarget(pixels, false);  // one sprite is copied in: no mask to clip with
   else
     cached->Resize(pixels);                 // keeps its storage when the size is the same
   Util::RenderSpriteInto(showSp, *cached);  // nothing to draw with: nothing is drawn either
@@ -212,7 +212,11 @@ void RigExtension::ChangeSkin(Rig& mainRig, std::string_view slotName, const Tex
   sprite->texture = texture;
   sprite->size = glm::vec2(texture->Size()) / kPixelsPerUnit;
   sprite->pivot = sprite->size * 0.5f;
-  ChangeSkin(mainRig, slotName, sprite, true);
+  ChangeCapturedSkin(mainRig, slotName, sprite);
+}
+
+void RigExtension::ChangeCapturedSkin(Rig& mainRig, std::string_view slotName, const SpritePtr& picture) {
+  ChangeSkin(mainRig, slotName, picture, true);
 }
 
 void RigExtension::HideSlot(Rig& mainRig, std::string_view slotName, float delay) {
@@ -255,7 +259,11 @@ void RigExtension::ClearCacheSkin(Rig& mainRig) {
   if (const auto it = SkinDic().find(SkinKey(mainRig)); it != SkinDic().end()) SkinDic().erase(it);
 }
 
-void RigExtension::ClearAllPmaCache() { PmaCache().clear(); }
+void RigExtension::ClearAllPmaCache() {
+  PmaCache().clear();
+  // The skins hold copies in those textures: kept, they would keep them all.
+  SkinDic().clear();
+}
 
 void RigExtension::ResizeSkin(Rig& mainRig) {
   if (!mainRig.Data()) return;

@@ -66,6 +66,8 @@ class RigExtension {
   static void ChangeSkin(Rig& mainRig, std::string_view slotName, const SpritePtr& showSp);
   // The whole texture as a picture of 100 pixels to the unit, centred where the slot's own picture is.
   static void ChangeSkin(Rig& mainRig, std::string_view slotName, const TexturePtr& texture);
+  // A captured picture at its own world size and density, in place of the slot's own picture.
+  static void ChangeCapturedSkin(Rig& mainRig, std::string_view slotName, const SpritePtr& picture);
   // Re-skins the slot with the sprite "Transparent", once it has loaded (after `delay` seconds, unless the rig
   // has been disabled or destroyed by then).
   static void HideSlot(Rig& mainRig, std::string_view slotName, float delay = 0);
@@ -74,6 +76,7 @@ class RigExtension {
   static void OpenSlot(Rig& rig, std::string_view slotName);
   static void OpenSlot(Rig& rig, const std::vector<std::string>& allSlotName);
   static void ClearCacheSkin(Rig& mainRig);
+  // Lets go of every cached slot texture and the skins made of them, as a care level ends.
   static void ClearAllPmaCache();
   static void ResizeSkin(Rig& mainRig);
 

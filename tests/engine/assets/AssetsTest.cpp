@@ -215,6 +215,34 @@ TEST_F(AssetsTest, FinishRunsOnTheMainThreadAndCanRefuse) {
   EXPECT_TRUE(logs.HasError({"refused"}));
 }
 
+TEST_F(AssetsTest, OnSteppedTimeALoadIsFinishedWhileTheOnesAfterItStillDecode) {
+  // Finishing (a sheet's upload) frees what decoding made, so it must not wait for every other decode.
+  content.Write("first", "");
+  content.Write("second", "");
+  Start();
+  struct Gated {
+    bool sawFirstFinished = false;
+  };
+  std::atomic<bool> firstFinished{false};
+  assets->RegisterKind<Gated>(
+      [&](const AssetSource& s) {
+        auto out = std::make_shared<Gated>();
+        if (s.address == "second")
+          for (int i = 0; i < 600 && !firstFinished; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        out->sawFirstFinished = firstFinished;
+        return out;
+      },
+      [&](Gated&) {
+        firstFinished = true;
+        return true;
+      });
+  std::vector<bool> got;
+  for (const char* address : {"first", "second"})
+    assets->Load<Gated>(Owner::Run(), address, [&](auto p) { got.push_back(p && p->sawFirstFinished); });
+  Frames(1);
+  EXPECT_EQ(got, (std::vector<bool>{false, true}));
+}
+
 TEST_F(AssetsTest, ReleasingForgetsUnlessAnotherGroupOrTheRunStillHoldsIt) {
   for (const char* name : {"level", "shared", "run"}) content.Write(name, "0");
   Start();

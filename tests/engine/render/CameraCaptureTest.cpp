@@ -69,6 +69,16 @@ TEST_F(CameraCaptureTest, GpuCaptureReusesItsTextureAndGoesBackOntoASprite) {
   EXPECT_TRUE(Near(At(image, 0, -0.3f), {0, 0, 0, 255}));
 }
 
+TEST_F(CameraCaptureTest, ReadBackCapturesKeepNoTextureAfterwards) {
+  Camera& camera = MakeCamera(1);
+  Put(Solid(kRed), {0, 0});
+  Shot(camera);  // the sprite's own texture goes up here
+  const std::size_t before = Texture::LiveBytes();
+  EXPECT_TRUE(Near(glm::ivec4(renderer().Capture(camera, {400, 300}).At(200, 150)), {255, 0, 0, 255}));
+  EXPECT_FALSE(renderer().CaptureFrame({90, 160}).Empty());
+  EXPECT_EQ(Texture::LiveBytes(), before);
+}
+
 TEST_F(CameraCaptureTest, ACameraWithATargetDrawsIntoItBeforeTheScreen) {
   auto target = Texture::MakeRenderTarget({16, 16});
   Camera& offscreen = MakeCamera(1);

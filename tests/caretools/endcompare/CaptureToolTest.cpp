@@ -1,0 +1,74 @@
+// Captures of one sprite, to go back onto a rig: as dense as the sprite's own picture and no denser, handed over
+// as a sprite of the region's world size that shows what was there.
+#include "caretools/endcompare/CaptureTool.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/RenderFixture.h"
+
+namespace velmo::test {
+namespace {
+
+class CaptureToolTest : public RenderTest {
+ protected:
+  CaptureTool& Tool() {
+    Node& node = world().Create("Capture");
+    auto& camera = node.Add<Camera>();
+    auto& tool = node.Add<CaptureTool>();
+    tool._camera = camera;
+    camera.layers = 1u << Camera::kCaptureLayer;
+    camera.clear = Camera::Clear::Transparent;
+    return tool;
+  }
+
+  static SpritePtr Picture(glm::ivec2 texels, glm::vec2 size) {
+    std::vector<std::uint8_t> red;
+    for (int i = 0; i < texels.x * texels.y; ++i) red.insert(red.end(), {255, 0, 0, 255});
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = Texture::FromPixels(texels, red);
+    sprite->size = size;
+    sprite->pivot = size * 0.5f;
+    return sprite;
+  }
+};
+
+TEST_F(CaptureToolTest, ASpriteIsCapturedAtItsOwnDensityAndWorldSize) {
+  struct Case {
+    glm::ivec2 texels;
+    glm::vec2 size;
+    bool drawnSize;
+    glm::vec2 drawn;
+    glm::ivec2 want;
+  };
+  const Case cases[] = {
+      {{48, 24}, {2, 1}, false, {}, {48, 24}},      // 24 texels a unit, not 100
+      {{600, 300}, {2, 1}, false, {}, {200, 100}},  // denser pictures stop at 100 a unit
+      {{48, 24}, {2, 1}, true, {4, 2}, {48, 24}},   // drawn twice as large: its texels spread over twice the units
+  };
+  CaptureTool& tool = Tool();
+  for (const Case& c : cases) {
+    SpriteRenderer& shown = Put(Picture(c.texels, c.size), {3, 1});
+    shown.GetNode().SetLayer(Camera::kCaptureLayer);
+    if (c.drawnSize) shown.SetSize(c.drawn);
+    SpritePtr got;
+    tool.Capture(shown, [&](SpritePtr picture) { got = std::move(picture); }, c.drawnSize);
+    ASSERT_TRUE(got && got->texture);
+    EXPECT_EQ(got->texture->Size(), c.want);
+    EXPECT_EQ(got->size, c.drawnSize ? c.drawn : c.size);
+
+    // Shown in place of the sprite, it looks like the sprite.
+    shown.GetNode().SetActive(false);
+    Camera& viewer = MakeCamera(2);
+    viewer.SetLayers({0});
+    SpriteRenderer& copy = Put(got, {0, 0});
+    EXPECT_TRUE(Near(At(Shot(viewer), 0, 0), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(Shot(viewer), 0.2f, 0.2f), {255, 0, 0, 255}));
+    copy.GetNode().Destroy();
+    shown.GetNode().Destroy();
+    viewer.GetNode().Destroy();
+    Frames();
+  }
+}
+
+}  // namespace
+}  // namespace velmo::test
