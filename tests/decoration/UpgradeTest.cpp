@@ -6,8 +6,8 @@
 #include "decoration/ZhXHomeCtrl.h"
 #include "decoration/ZhuangXiuCtrl.h"
 #include "decoration/ZhuangXiuUI.h"
-#include "framework/FrameworkFixture.h"
 #include "engine/ui/Button.h"
+#include "framework/FrameworkFixture.h"
 #include "framework/config/ConfigMgr.h"
 #include "screens/models/MiniGameDataModel.h"
 
@@ -94,8 +94,7 @@ TEST_F(UpgradeTest, OnceTheStarsBuyNothingMoreTheWayOnIsMarked) {
       {10, {kStars, kStars, kStars}, false},  // every price within reach
       {9, {kStars, kStars, kStars}, true},    // short of every price
       {9, {kStars, kAd, kStars}, true},       // a video would, but the player may not want one
-      {10, {kMax, kAd, kStars}, false},
-      {9, {kMax, kMax, kStars}, true},
+      {10, {kMax, kAd, kStars}, false},      {9, {kMax, kMax, kStars}, true},
   };
   for (const auto& c : cases) {
     Global::UI::_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(c.stars);

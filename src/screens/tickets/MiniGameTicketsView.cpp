@@ -37,8 +37,8 @@ bool MiniGameTicketsView::Full() const {
 
 void MiniGameTicketsView::OnMiniGameTicketsCountChanged(const ArgTuple*) {
   if (txtMiniGameTicketsCount)
-    txtMiniGameTicketsCount->SetText(CountText(EconomyDataModel::MiniGameTicketsCount(),
-                                               EconomyDataModel::TicketsConfig().miniGameTicketsCountMax));
+    txtMiniGameTicketsCount->SetText(
+        CountText(EconomyDataModel::MiniGameTicketsCount(), EconomyDataModel::TicketsConfig().miniGameTicketsCountMax));
   if (Full()) ShowCountDown(false);
 }
 
