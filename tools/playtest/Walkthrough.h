@@ -43,6 +43,8 @@ struct Play {
     step = name;
     return untilStep != name;
   }
+  // Whether the run was asked to stop at the step now being played.
+  bool Stopped() const { return !untilStep.empty() && step == untilStep; }
 };
 
 // A named walkthrough: a routine that plays the real game by finger to its goal. It fails by logging an error.

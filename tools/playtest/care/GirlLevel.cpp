@@ -211,4 +211,14 @@ Routine PlayMakeupStep(CareHand& hand, int step, Makeup what, int card, const st
   co_await hand.PressNext();
 }
 
+Routine PlayRounds(CareHand& hand, const std::string& scene, int rounds, int stop,
+                   const std::function<Routine(int)>& round) {
+  for (int n = 0; n < rounds; ++n) {
+    co_await round(n);
+    if (hand.play().Stopped()) co_return;
+    co_await StartOf(stop);
+    if (n + 1 < rounds) co_await hand.LeaveAndComeBack(scene, stop);
+  }
+}
+
 }  // namespace velmo::playtest

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,11 @@ enum class Makeup { Blush, Shadow, Lipstick, Hair, Outfit, Photo };
 // that the pictures show her wearing it.
 Routine PlayMakeupStep(CareHand& hand, int step, Makeup what, int card, const std::string& colour = {},
                        const std::string& seen = {});
+
+// Plays a girls' level `rounds` times over, round n by `round(n)`, which plays from the level's start to the start of
+// step `stop`; between rounds it goes home from there and comes back, which starts the level again. The last round
+// is left at the start of `stop`, for the caller to play on.
+Routine PlayRounds(CareHand& hand, const std::string& scene, int rounds, int stop,
+                   const std::function<Routine(int)>& round);
 
 }  // namespace velmo::playtest

@@ -5,6 +5,7 @@
 #include "../Walkthrough.h"
 #include "../care/DogLevel.h"
 #include "../care/FaceCareLevel.h"
+#include "../care/GirlLevel.h"
 
 VELMO_LONG_WALKTHROUGH(level4_looks, 1800) {
   using namespace velmo;
@@ -12,8 +13,8 @@ VELMO_LONG_WALKTHROUGH(level4_looks, 1800) {
   if (!play.Step("arrive")) co_return;
   co_await playtest::ReachFaceCareLevel(play, hand);
   const auto& steps = playtest::FaceCareSteps();
-  constexpr int kRounds = 4;  // the longest strips hold four cards; those of three start over in the last round
-  for (int round = 0; round < kRounds; ++round) {
+  // The longest strips hold four cards; those of three start over in the last round.
+  co_await playtest::PlayRounds(hand, "Level4", 4, 11, [&](int round) -> Routine {
     playtest::FaceCareChoices choices;
     choices.brush = choices.strip = choices.balm = round % 3;
     choices.mask = choices.brow = choices.blush = choices.shade = choices.lipstick = round;
@@ -27,8 +28,8 @@ VELMO_LONG_WALKTHROUGH(level4_looks, 1800) {
     co_await Seconds(1.5);
     if (!play.Step("her face" + of)) co_return;
     co_await Seconds(0.5);
-    if (round + 1 < kRounds) co_await hand.LeaveAndComeBack("Level4", 11);
-  }
+  });
+  if (play.Stopped()) co_return;
   for (int step = 11; step <= 13; ++step) {
     if (!play.Step(steps[static_cast<std::size_t>(step)])) co_return;
     co_await playtest::PlayFaceCareStep(hand, step);

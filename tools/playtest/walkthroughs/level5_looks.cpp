@@ -8,6 +8,7 @@
 
 #include "../Walkthrough.h"
 #include "../care/DogLevel.h"
+#include "../care/GirlLevel.h"
 #include "../care/SkinLevel.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -82,7 +83,7 @@ VELMO_LONG_WALKTHROUGH(level5_looks, 2400) {
   if (!play.Step("arrive")) co_return;
   co_await playtest::ReachSkinLevel(play, hand);
   const auto& steps = playtest::SkinSteps();
-  for (int round = 0; round < 4; ++round) {
+  co_await playtest::PlayRounds(hand, "Level5", 4, 10, [&](int round) -> Routine {
     // Each strip's card `round`, the concealer's first again once its three are done.
     const playtest::SkinChoices choices{.darkCircles = round,
                                         .concealer = round % 3,
@@ -101,12 +102,9 @@ VELMO_LONG_WALKTHROUGH(level5_looks, 2400) {
       co_await playtest::PlaySkinStep(hand, step, choices);
       if (strip) CheckLook(play, *strip, card);
     }
-    if (round < 3) {
-      if (!play.Step(fmt::format("{} home and back", round + 1))) co_return;
-      co_await playtest::StartOf(10);
-      co_await hand.LeaveAndComeBack("Level5", 10);
-    }
-  }
+    if (round < 3 && !play.Step(fmt::format("{} home and back", round + 1))) co_return;
+  });
+  if (play.Stopped()) co_return;
   for (int step = 10; step <= 12; ++step) {
     if (!play.Step(steps[static_cast<std::size_t>(step)])) co_return;
     co_await playtest::PlaySkinStep(hand, step);
