@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -47,6 +48,41 @@ std::string Report::Json() const {
       ok && log::ErrorCount() == 0, log::ErrorCount(), gameSeconds, wallSeconds, startMs, loadMsMax,
       Percentile(update_, 0.5), Percentile(update_, 0.99), Percentile(frame_, 0.5), Percentile(frame_, 0.99), frameMax,
       PeakRssMb(), textureMb, samples);
+}
+
+void Report::Save(const std::string& path) const {
+  std::ofstream out(path, std::ios::trunc);
+  out << loadMsMax << ' ' << textureMb << '\n';
+  const auto series = [&](const std::vector<double>& v) {
+    out << v.size();
+    for (const double x : v) out << ' ' << x;
+    out << '\n';
+  };
+  series(update_);
+  series(frame_);
+  out << samples_.size();
+  for (const Memory& m : samples_) out << ' ' << m.residentMb << ' ' << m.textureMb;
+  out << '\n';
+  if (!out) log::Error("the run's figures could not be kept for the next life in {}", path);
+}
+
+void Report::Load(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return;
+  const auto series = [&](std::vector<double>& v) {
+    std::size_t n = 0;
+    in >> n;
+    for (double x = 0; n > 0 && in >> x; --n) v.push_back(x);
+  };
+  in >> loadMsMax >> textureMb;
+  series(update_);
+  series(frame_);
+  std::size_t n = 0;
+  in >> n;
+  for (Memory m{}; n > 0 && in >> m.residentMb >> m.textureMb; --n) samples_.push_back(m);
+  if (in.fail()) log::Error("the earlier lives' figures in {} were damaged", path);
+  in.close();
+  std::remove(path.c_str());
 }
 
 }  // namespace velmo::playtest

@@ -25,6 +25,11 @@ class Report {
 
   std::string Json() const;
 
+  // A run that restarts the game starts this program again: the earlier lives' figures go through this file,
+  // so the last life reports the whole run. Load removes the file it read.
+  void Save(const std::string& path) const;
+  void Load(const std::string& path);
+
  private:
   std::vector<double> update_;
   std::vector<double> frame_;

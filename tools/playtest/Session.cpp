@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -60,6 +62,11 @@ void StartAgain(const std::string& now, const Resume& resume) {
   log::Error("the game could not be started again: {}", std::strerror(errno));
 }
 
+// Where a life leaves its figures for the next: exec keeps the process id, so both lives find the same name.
+std::string CarriedReport() {
+  return (std::filesystem::temp_directory_path() / fmt::format("velmo-playtest-lives-{}", getpid())).string();
+}
+
 }  // namespace
 
 void KeepCommandLine(int argc, char** argv) { CommandLine().assign(argv, argv + argc); }
@@ -81,6 +88,7 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
   options.headless = true;
 
   Report report;
+  if (resume.life) report.Load(CarriedReport());
   report.startMs = resume.startMs;
   std::optional<std::string> restartAt;
   std::string step = resume.step;
@@ -122,7 +130,7 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
     if (shots) shots->Finish();
     if (!finished) log::Error("the run did not reach its end within {} game seconds", timeout);
     report.ok = finished;
-    report.loadMsMax = ResMgr::LongestSceneLoadMs();
+    report.loadMsMax = std::max(report.loadMsMax, ResMgr::LongestSceneLoadMs());
     if (const auto* library = engine.Find<ContentLibrary>())
       report.loadMsMax = std::max(report.loadMsMax, library->LongestLoadMs());
     report.gameSeconds = resume.played + engine.time.now;
@@ -134,6 +142,7 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
     }
   }
   if (restartAt) {
+    report.Save(CarriedReport());
     StartAgain(*restartAt,
                {resume.life + 1, report.gameSeconds, static_cast<std::int64_t>(beganMs), report.startMs, step});
     report.ok = false;
