@@ -18,6 +18,7 @@ namespace velmo::Logic::ZhuangXiu {
 namespace {
 
 constexpr const char* kEffectAddress = "ZhuangXiuAni/effectCtrl.controller";
+constexpr float kNoiseTiles = 1.25f;
 
 // The engine's dissolve shows what its noise reaches above the threshold, so "shown" runs the other way.
 void SetShown(Material& material, float shown) { material.SetFloat("_Threshold", 1 - shown); }
@@ -64,6 +65,12 @@ void DiBanAnim::SetUp() {
   topLeft_ = {at.x - size.x / 2, at.y + size.y / 2, at.z};
   bottomRight_ = {at.x + size.x / 2, at.y - size.y / 2, at.z};
   material_ = Material::Make("dissolve");
+  // The noise is looked up by the sprite's place in its sheet: spread over a sprite that is a small part of the
+  // sheet, its texels grow to blocks whose edge steps. Once and a quarter across the sprite keeps them a few pixels
+  // wide.
+  if (const SpritePtr& sprite = srDiBan->GetSprite(); material_ && sprite)
+    if (const float across = std::abs(sprite->uv.z - sprite->uv.x); across > 0)
+      material_->SetFloat("_NoiseScale", kNoiseTiles / across);
   shown_ = 0;
   if (material_) SetShown(*material_, 0);
   srDiBan->material = material_;

@@ -73,15 +73,16 @@ GeneratedLayout Storage(const StorageLevel& level) {
   for (std::size_t k = 0; k < level.things.size(); ++k) o << (k ? ", " : "") << V3(level.things[k].solved);
   o << "]\n  itemRotation: [";
   for (std::size_t k = 0; k < level.things.size(); ++k) o << (k ? ", " : "") << V3({0, 0}, level.things[k].turn);
-  o << "]\n"
+  const int box = (level.number - 1) % 5 + 1;
+  // The shadow is the box's own, so it arrives with the box instead of waiting alone where the box will land.
+  o << "]\n  boxNumber: \"" << box << "\"\n"
     << "Logic::LittleGame::DragDemo::Level2Editor: {cameraSize: 20}\n"
     << "children:\n"
-    << "  - {name: Shadow, at: " << V(level.boxAt + glm::vec2(0.3f, -0.7f))
-    << ", sprite: packing/boxes#shadow, order: -9, "
-    << "SpriteRenderer: {size: " << V(level.boxSize + glm::vec2(2.6f, 2.0f)) << "}}\n"
-    << "  - name: StorageBox_" << (level.number - 1) % 5 + 1 << "\n"
+    << "  - name: StorageBox_" << box << "\n"
     << "    at: " << V(level.boxAt) << "\n"
     << "    children:\n"
+    << "      - {name: Shadow, at: [0.3, -0.7], sprite: packing/boxes#shadow, order: -9, "
+    << "SpriteRenderer: {size: " << V(level.boxSize + glm::vec2(2.6f, 2.0f)) << "}}\n"
     << "      - {name: Rear, at: [0, 0], sprite: packing/boxes#back@" << tone
     << ", order: -8, SpriteRenderer: {size: " << V(level.boxSize) << "}}\n";
   const glm::vec2 half = level.boxSize / 2.0f;

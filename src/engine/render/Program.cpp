@@ -67,10 +67,10 @@ Program::~Program() {
 }
 
 std::shared_ptr<Texture> MakeNoiseTexture() {
-  constexpr int kSize = 128, kCell = 8, kGrid = kSize / kCell;
-  auto hash = [](int x, int y) {
-    std::uint32_t h =
-        static_cast<std::uint32_t>(x % kGrid) * 374761393u + static_cast<std::uint32_t>(y % kGrid) * 668265263u;
+  constexpr int kSize = 128, kCell = 8;
+  auto hash = [](int x, int y, int octave) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+                      static_cast<std::uint32_t>(octave) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
   };
@@ -83,9 +83,8 @@ std::shared_ptr<Texture> MakeNoiseTexture() {
         const float fx = static_cast<float>(x) / cell, fy = static_cast<float>(y) / cell;
         const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
         const float tx = glm::smoothstep(0.0f, 1.0f, fx - x0), ty = glm::smoothstep(0.0f, 1.0f, fy - y0);
-        auto at = [&](int gx, int gy) {
-          return hash((gx % grid) * (kGrid / grid) + octave, (gy % grid) * (kGrid / grid));
-        };
+        // Each layer wraps at its own lattice, so the texture tiles and every layer keeps its detail.
+        auto at = [&](int gx, int gy) { return hash(gx % grid, gy % grid, octave); };
         const float v =
             glm::mix(glm::mix(at(x0, y0), at(x0 + 1, y0), tx), glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
         const float w = 1.0f / static_cast<float>(1 << octave);

@@ -50,9 +50,12 @@ uniform vec4 _EdgeColor;
 void main() {
   vec4 c = texture(_MainTex, v_uv) * v_color;
   float n = texture(_Noise, v_uv * _NoiseScale).r;
-  if (n < _Threshold) discard;
+  // The edge fades over about a pixel, so it does not step along the screen's pixels.
+  float soft = max(fwidth(n), 1e-3);
+  float shown = _Threshold > 0.0 ? smoothstep(_Threshold - soft, _Threshold + soft, n) : 1.0;
+  if (shown <= 0.0) discard;
   float glow = _Edge > 0.0 && _Threshold > 0.0 ? 1.0 - smoothstep(0.0, _Edge, n - _Threshold) : 0.0;
-  o_color = vec4(mix(c.rgb, _EdgeColor.rgb * c.a, glow * _EdgeColor.a), c.a);
+  o_color = vec4(mix(c.rgb, _EdgeColor.rgb * c.a, glow * _EdgeColor.a), c.a) * shown;
 })");
 
 // _XEdgeAlpha and _YEdgeAlpha fade the picture out over that share of its rectangle at each side (0: no fading).

@@ -167,11 +167,12 @@ struct Layout {
   bool fits = false;
 };
 
-Layout LayOut(std::string_view text, const TextStyle& style, glm::ivec2 box, int px) {
+// Wraps at `wrapAt` pixels of ink when it is given, else at what the box leaves; fits is judged by the box.
+Layout LayOut(std::string_view text, const TextStyle& style, glm::ivec2 box, int px, int wrapAt = 0) {
   Layout out;
   const int extraX = 2 * style.outline + std::abs(style.shadowOffset.x);
   const int extraY = 2 * style.outline + std::abs(style.shadowOffset.y);
-  const int room = box.x - extraX;
+  const int room = wrapAt > 0 ? wrapAt : box.x - extraX;
   const auto ink = [&](std::string_view s) { return InkWidth(TrimEnd(s), style.language, px); };
   std::size_t start = 0;
   for (;;) {
@@ -355,7 +356,22 @@ TextImage TextRaster::Render(std::string_view text, const TextStyle& style, glm:
       }
     }
   }
-  const Layout layout = LayOut(text, style, box, px);
+  Layout layout = LayOut(text, style, box, px);
+  if (style.wrap && style.align.x == 0.5f && layout.lines.size() > 1 && text.find('\n') == std::string_view::npos) {
+    // Centred words wrapped over a full line and a short one read unevenly ("six characters and two"): wrap at
+    // the narrowest width that still needs no more lines, so the lines come out about as long as each other.
+    const int extraX = 2 * style.outline + std::abs(style.shadowOffset.x);
+    int lo = 1, hi = box.x - extraX;
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (LayOut(text, style, box, px, mid).lines.size() <= layout.lines.size())
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    Layout even = LayOut(text, style, box, px, hi);
+    if (even.lines.size() == layout.lines.size() && even.fits) layout = std::move(even);
+  }
   out.pixelSize = px;
   out.fits = layout.fits;
   out.lines = layout.lines;

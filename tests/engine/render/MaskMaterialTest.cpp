@@ -123,5 +123,27 @@ TEST_F(MaskMaterialTest, EveryBuiltinShaderCompilesAndDraws) {
   }
 }
 
+// Half dissolved, a sprite shows in patches whose rims blend over a pixel or so rather than stepping from shown to
+// hidden.
+TEST_F(MaskMaterialTest, AHalfDissolvedSpriteHasSoftRims) {
+  Camera& camera = MakeCamera();
+  SpriteRenderer& sprite = Put(Solid(kRed, {2, 2}), {0, 0});
+  sprite.material = Material::Make("dissolve");
+  sprite.material->SetFloat("_Threshold", 0.5f);
+  sprite.material->SetFloat("_Edge", 0);
+  sprite.material->SetFloat("_NoiseScale", 2);
+  const Bitmap image = Shot(camera);
+  int shown = 0, hidden = 0, rim = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const int red = image.At(x, y).x;
+      ++(red >= 250 ? shown : red <= 5 ? hidden : rim);
+    }
+  EXPECT_GT(shown, 0);
+  EXPECT_GT(hidden, 0);
+  EXPECT_GT(rim, 0);
+}
+
 }  // namespace
+
 }  // namespace velmo::test

@@ -109,8 +109,9 @@ TEST_F(TextTest, ALoneLastCharacterGoesBackUpWhenASlightlySmallerSizeHoldsIt) {
   style.language = Language::Chinese;
   const glm::ivec2 box{450, 160};
   const char* text = "请她享受一天水疗";
-  TextStyle held = style;  // not allowed any smaller: the last character stands alone
+  TextStyle held = style;  // not allowed any smaller, set at the left: the last character stands alone
   held.minSize = 60;
+  held.align.x = 0;
   const TextImage alone = TextRaster::Render(text, held, box, false);
   ASSERT_EQ(alone.lines.size(), 2u);
   ASSERT_EQ(alone.lines.back(), "疗");
@@ -124,6 +125,34 @@ TEST_F(TextTest, ALoneLastCharacterGoesBackUpWhenASlightlySmallerSizeHoldsIt) {
   const TextImage two = TextRaster::Render("Watch a video to help", style, {450, 160}, false);
   EXPECT_EQ(two.lines.size(), 2u);
   EXPECT_EQ(two.pixelSize, 60);
+}
+
+// Centred text that must wrap is wrapped evenly; text set at the left fills each line before the next.
+TEST_F(TextTest, CentredTextWrapsIntoLinesOfAboutTheSameLength) {
+  struct Case {
+    const char* text;
+    Language language;
+    int width;
+    std::vector<std::string> centred, left;
+  };
+  const Case cases[] = {
+      {"请她享受一天水疗", Language::Chinese, 390, {"请她享受", "一天水疗"}, {"请她享受一天", "水疗"}},
+      {"请她享受一天水疗", Language::Chinese, 450, {"请她享受", "一天水疗"}, {"请她享受一天水", "疗"}},
+      {"Wash, clear and freshen her up!",
+       Language::English,
+       900,
+       {"Wash, clear and", "freshen her up!"},
+       {"Wash, clear and freshen her", "up!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TextStyle style;
+    style.size = style.minSize = 60;
+    style.language = c.language;
+    EXPECT_EQ(TextRaster::Render(c.text, style, {c.width, 200}, false).lines, c.centred);
+    style.align.x = 0;
+    EXPECT_EQ(TextRaster::Render(c.text, style, {c.width, 200}, false).lines, c.left);
+  }
 }
 
 TEST_F(TextTest, EachLanguageHasItsFaceAndChineseInEnglishTextFallsBack) {
