@@ -89,7 +89,8 @@ PngRead ReadRgbaPng(png_structp png, png_infop info, PngInput& input, Bitmap& im
 
 std::optional<Bitmap> DecodeAny(std::span<const std::uint8_t> bytes, bool premultiply, std::string* error) {
   if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, [](png_structp, png_const_charp) {});
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, [](png_structp, png_const_charp) {});
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     Bitmap image;
     PngInput input{bytes};

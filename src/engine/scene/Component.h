@@ -48,7 +48,7 @@ class Component : public Object {
       return this;
     } else {
       if (class_ == 0) return dynamic_cast<T*>(this);  // not attached yet
-      static std::vector<std::int8_t> answers;       // by class number: -1 not asked yet, 0 no, 1 yes
+      static std::vector<std::int8_t> answers;         // by class number: -1 not asked yet, 0 no, 1 yes
       if (class_ >= answers.size()) answers.resize(component_class::Count() + 1, -1);
       std::int8_t& answer = answers[class_];
       if (answer < 0) answer = dynamic_cast<T*>(this) ? 1 : 0;

@@ -103,8 +103,7 @@ void ArrangeBelow(Node& node) {
   for (const auto& child : node.Children())
     if (child->ActiveSelf() && !child->Get<Canvas>()) ArrangeBelow(*child);
   for (const auto& c : node.Components())
-    if (auto* group = c->As<LayoutGroup>(); group && group->Enabled() && !c->Destroying())
-      group->Arrange();
+    if (auto* group = c->As<LayoutGroup>(); group && group->Enabled() && !c->Destroying()) group->Arrange();
 }
 
 void ApplyBelow(Node& node) {

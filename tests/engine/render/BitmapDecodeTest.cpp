@@ -16,7 +16,8 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& source, png_uint_32 format) {
   std::vector<std::uint8_t> rgb;  // RGB wants three bytes a pixel
   const void* pixels = source.pixels.data();
   if (format == PNG_FORMAT_RGB) {
-    for (std::size_t i = 0; i < source.pixels.size(); i += 4) rgb.insert(rgb.end(), &source.pixels[i], &source.pixels[i + 3]);
+    for (std::size_t i = 0; i < source.pixels.size(); i += 4)
+      rgb.insert(rgb.end(), &source.pixels[i], &source.pixels[i + 3]);
     pixels = rgb.data();
   }
   png_alloc_size_t size = 0;
