@@ -5,6 +5,8 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 # Animated pictures and video for the media views.
 find_package(GIF REQUIRED)
+# Baked pages are read with libpng directly, straight into their bitmaps.
+find_package(PNG REQUIRED)
 pkg_check_modules(AV REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)

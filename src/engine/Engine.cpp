@@ -35,6 +35,7 @@ Engine::Engine(Options options)
 Engine::~Engine() {
   // Subsystems first, newest first, then the scene with its routines.
   while (!order_.empty()) order_.pop_back();
+  byRecord_.clear();
   services_.clear();
   world.ClearScene();
   for (auto& root : world.Roots()) root->Destroy();

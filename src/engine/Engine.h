@@ -74,13 +74,20 @@ class Engine {
   T& Provide(A&&... args) {
     auto made = std::make_shared<T>(std::forward<A>(args)...);
     services_[typeid(T)] = made;
+    byRecord_.erase(&typeid(T));
     order_.push_back(made);
     return *made;
   }
+  // Asked many times a frame (each screen rectangle's size asks for the UI), so by the address of the type's record
+  // first: a type_index hashes the type's name. From the main thread, like the scene.
   template <class T>
   T* Find() const {
-    auto it = services_.find(typeid(T));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const std::type_info* record = &typeid(T);
+    if (const auto known = byRecord_.find(record); known != byRecord_.end()) return static_cast<T*>(known->second);
+    const auto it = services_.find(typeid(T));
+    if (it == services_.end()) return nullptr;
+    byRecord_.emplace(record, it->second.get());
+    return static_cast<T*>(it->second.get());
   }
   template <class T>
   T& Service() const {
@@ -100,6 +107,7 @@ class Engine {
   };
   std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  mutable std::unordered_map<const std::type_info*, void*> byRecord_;  // what Find has found in services_
   std::vector<std::shared_ptr<void>> order_;
 };
 

@@ -14,6 +14,8 @@ namespace {
 
 // Budgets (milliseconds and megabytes) a row is held to.
 constexpr double kStartMs = 1000, kLoadMs = 500, kP99Ms = 16.7, kWorstMs = 100, kPeakMb = 350, kTextureMb = 128;
+// An undrawn run plays at least this many game seconds per second of wall time.
+constexpr double kUndrawnSpeed = 50;
 
 std::string Quoted(const std::string& s) {
   std::string out = "'";
@@ -49,6 +51,12 @@ std::string Mark(double value, double budget, int decimals = 0) {
   return value > budget ? "**" + figure + "**" : figure;
 }
 
+// A figure, in bold when it is under its budget.
+std::string MarkUnder(double value, double least, int decimals) {
+  const std::string figure = fmt::format("{:.{}f}", value, decimals);
+  return value < least ? "**" + figure + "**" : figure;
+}
+
 }  // namespace
 
 int Measure(const app::Options& options, const std::string& self, std::vector<std::string> names) {
@@ -70,21 +78,26 @@ int Measure(const app::Options& options, const std::string& self, std::vector<st
     const auto data = scratch / name;
     std::filesystem::remove_all(data);
     const auto r = Run(self, fmt::format("--data-dir {} --draw {} play {}", Quoted(data.string()), size, Quoted(name)));
-    if (r.is_null()) {
-      rows.push_back(fmt::format("| {} | did not report | | | | | | | |", name));
+    // The same walkthrough again from a fresh save, undrawn, for its speed.
+    std::filesystem::remove_all(data);
+    const auto undrawn = Run(self, fmt::format("--data-dir {} {} play {}", Quoted(data.string()), size, Quoted(name)));
+    if (r.is_null() || undrawn.is_null()) {
+      rows.push_back(fmt::format("| {} | did not report | | | | | | | | |", name));
       allMet = false;
       continue;
     }
     const auto& f = r["frame_ms"];
     const double start = r["start_ms"], load = r["load_ms_max"], p50 = f["p50"], p99 = f["p99"], worst = f["max"];
     const double peak = r["peak_rss_mb"], textures = r["texture_mb"];
-    const bool ok = r["ok"].get<bool>() && r["exit"] == 0;
+    const double wall = undrawn["wall_seconds"];
+    const double speed = wall > 0 ? undrawn["game_seconds"].get<double>() / wall : 0;
+    const bool ok = r["ok"].get<bool>() && r["exit"] == 0 && undrawn["ok"].get<bool>() && undrawn["exit"] == 0;
     const bool met = ok && start <= kStartMs && load <= kLoadMs && p50 <= floorMs && p99 <= kP99Ms &&
-                     worst <= kWorstMs && peak <= kPeakMb && textures <= kTextureMb;
+                     worst <= kWorstMs && peak <= kPeakMb && textures <= kTextureMb && speed >= kUndrawnSpeed;
     allMet &= met;
-    rows.push_back(fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} |", name, Mark(start, kStartMs),
+    rows.push_back(fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |", name, Mark(start, kStartMs),
                                Mark(load, kLoadMs), Mark(p50, floorMs, 1), Mark(p99, kP99Ms, 1), Mark(worst, kWorstMs),
-                               Mark(peak, kPeakMb), Mark(textures, kTextureMb),
+                               Mark(peak, kPeakMb), Mark(textures, kTextureMb), MarkUnder(speed, kUndrawnSpeed, 1),
                                !ok   ? "failed"
                                : met ? "yes"
                                      : "no"));
@@ -103,10 +116,11 @@ int Measure(const app::Options& options, const std::string& self, std::vector<st
   std::cout << fmt::format("Drawn at {}x{}; the floor (six full-screen blended layers) is {:.1f} ms here.\n\n",
                            options.width, options.height, floorMs);
   std::cout << "| walkthrough | start ms | longest load ms | frame p50 ms | p99 ms | worst ms | peak MB | "
-               "textures MB | in budget |\n";
-  std::cout << "|---|---|---|---|---|---|---|---|---|\n";
-  std::cout << fmt::format("| budget | {:.0f} | {:.0f} | {:.1f} (floor) | {:.1f} | {:.0f} | {:.0f} | {:.0f} | |\n",
-                           kStartMs, kLoadMs, floorMs, kP99Ms, kWorstMs, kPeakMb, kTextureMb);
+               "textures MB | undrawn × real time | in budget |\n";
+  std::cout << "|---|---|---|---|---|---|---|---|---|---|\n";
+  std::cout << fmt::format(
+      "| budget | {:.0f} | {:.0f} | {:.1f} (floor) | {:.1f} | {:.0f} | {:.0f} | {:.0f} | {:.0f} | |\n", kStartMs,
+      kLoadMs, floorMs, kP99Ms, kWorstMs, kPeakMb, kTextureMb, kUndrawnSpeed);
   for (const auto& row : rows) std::cout << row << "\n";
   if (!growth.empty()) {
     std::cout << "\n| memory over level entries | entries | resident, first → last | textures, first → last |\n";

@@ -88,9 +88,10 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
         for (const auto& page : data->pages) {
           const std::string bytes = ReadFile(root / dir / page.file);
           std::string error;
-          auto bitmap = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &error);
+          // Premultiplied here on the worker, not on the main thread at upload.
+          auto bitmap =
+              Bitmap::DecodePremultiplied({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &error);
           if (!bitmap) throw std::runtime_error(file + ": page " + page.file + ": " + error);
-          bitmap->Premultiply();  // here on the worker, not on the main thread at upload
           sheet->pages.push_back(std::move(*bitmap));
         }
         sheet->data = std::move(data);

@@ -25,7 +25,7 @@ std::vector<Candidate> Gather(const World& world) {
     if (!node.ActiveInHierarchy()) return;
     const Drawable* drawable = node.Get<Drawable>();
     for (const auto& c : node.Components())
-      if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->Enabled())
+      if (auto* collider = c->As<Collider>(); collider && collider->Enabled())
         out.push_back({collider, drawable ? drawable->order : 0, index++});
     for (const auto& child : node.Children()) self(self, *child);
   };

@@ -30,6 +30,8 @@ struct Bitmap {
 
   // PNG, JPEG, GIF (first frame) and the other formats SDL_image reads. Safe off the main thread.
   static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+  // The same, premultiplied; cheaper than decoding and then premultiplying.
+  static std::optional<Bitmap> DecodePremultiplied(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
   static std::optional<Bitmap> Load(const std::string& path, std::string* error = nullptr);
   // Writes straight-alpha PNG (un-premultiplying a copy if needed).
   bool SavePng(const std::string& path, std::string* error = nullptr) const;

@@ -162,6 +162,7 @@ void Node::SetWorldTurn(float degrees) { SetTurn(parent_ ? degrees - parent_->Wo
 Component& Node::Attach(std::unique_ptr<Component> component, bool created) {
   Component& c = *component;
   c.node_ = this;
+  if (c.class_ == 0) c.class_ = component_class::NumberOf(typeid(c));
   components_.push_back(std::move(component));
   if (created) {
     c.created_ = true;

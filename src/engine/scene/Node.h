@@ -89,7 +89,7 @@ class Node : public Object {
   template <class T>
   T* Get() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroying()) return t;
+      if (auto* t = c->template As<T>(); t && !c->Destroying()) return t;
     return nullptr;
   }
   template <class T>
@@ -103,7 +103,7 @@ class Node : public Object {
   template <class T>
   void GetAllInChildren(std::vector<T*>& out, bool includeInactive = true) const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->Destroying()) out.push_back(t);
+      if (auto* t = c->template As<T>(); t && !c->Destroying()) out.push_back(t);
     for (const auto& child : children_)
       if (includeInactive || child->ActiveSelf()) child->GetAllInChildren(out, includeInactive);
   }

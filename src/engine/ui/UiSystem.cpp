@@ -103,8 +103,7 @@ void ArrangeBelow(Node& node) {
   for (const auto& child : node.Children())
     if (child->ActiveSelf() && !child->Get<Canvas>()) ArrangeBelow(*child);
   for (const auto& c : node.Components())
-    if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group && group->Enabled() && !c->Destroying())
-      group->Arrange();
+    if (auto* group = c->As<LayoutGroup>(); group && group->Enabled() && !c->Destroying()) group->Arrange();
 }
 
 void ApplyBelow(Node& node) {
@@ -156,7 +155,7 @@ void HitBelow(const Node& node, const glm::vec3& world, Graphic*& top, bool root
   if (const auto* group = node.Get<GroupAlpha>(); group && group->Enabled() && !group->blocksInput) return;
   if (const auto* clip = node.Get<RectClip>(); clip && clip->Enabled() && !InsideRect(node, world)) return;
   for (const auto& c : node.Components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
+    auto* g = c->As<Graphic>();
     if (g && g->raycastTarget && g->Enabled() && !g->Destroying() && InsideRect(node, world)) top = g;
   }
   for (const auto& child : node.Children()) HitBelow(*child, world, top, false);
@@ -195,7 +194,7 @@ Component* UiSystem::FindHandler(Node* from, PointerKind kind) const {
     // A finger on a closing screen is spent there: nothing in it answers, nor anything that holds it.
     if (const auto* panel = n->Get<Panel>(); panel && panel->Closing()) return nullptr;
     for (const auto& c : n->Components()) {
-      auto* h = dynamic_cast<PointerHandler*>(c.get());
+      auto* h = c->As<PointerHandler>();
       if (h && Has(h->Handles(), kind) && Receives(*c)) return c.get();
     }
     if (n->Get<Canvas>()) break;
@@ -214,7 +213,7 @@ void UiSystem::Send(Ref<Component>& to, PointerKind kind, const Hit& hit, glm::v
     e.world = ScreenToWorld(*canvas, px);
     e.worldBefore = ScreenToWorld(*canvas, before);
   }
-  if (auto* h = dynamic_cast<PointerHandler*>(to.Get())) h->OnPointer(e);
+  if (auto* h = to->As<PointerHandler>()) h->OnPointer(e);
 }
 
 void UiSystem::SetHover(Component* now, const Hit& hit, glm::vec2 px) {
