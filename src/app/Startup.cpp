@@ -135,6 +135,9 @@ void JoinHooks() {
   screens::ScreenHooks::hideHomeRoom = [] {
     if (auto* home = Logic::ZhuangXiuHome::ZhXHomeCtrl::Existing()) home->HideZhXHome();
   };
+  hooks.releaseHomeRoom = [] {
+    if (auto* home = Logic::ZhuangXiuHome::ZhXHomeCtrl::Existing()) home->ReleaseHidden();
+  };
   screens::ScreenHooks::cleanCarpets = [] { return Logic::Level8::Level8DataModel::CurDiTanUnlockLevelIndex(); };
   screens::ScreenHooks::enterFirstCarpet = [] {
     Logic::Level8::Level8DataModel::FinishCount(1);

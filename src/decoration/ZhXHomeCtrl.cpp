@@ -119,6 +119,15 @@ void ZhXHomeCtrl::HideZhXHome() {
     for (const auto& child : rooms_->Children()) child->SetActive(false);
 }
 
+void ZhXHomeCtrl::ReleaseHidden() {
+  if (!hidden_ || !rooms_) return;
+  ++loads_;  // a room still on its way is dropped when it arrives
+  for (const auto& child : rooms_->Children()) child->Destroy();
+  mRoomCtrl = {};
+  mDict.clear();
+  allFurniture.clear();
+}
+
 VELMO_REGISTER(ZhXHomeCtrl);
 
 }  // namespace velmo::Logic::ZhuangXiuHome

@@ -32,6 +32,8 @@ class ZhXHomeCtrl : public Component {
   void Init();
   // Hides the room, also one still on its way.
   void HideZhXHome();
+  // Lets a hidden room go, also one still on its way, and with it its sheets; the next Init builds it again.
+  void ReleaseHidden();
   // The room's place under this object for a screen this wide, in pixels.
   static glm::vec3 RoomPosition(int screenWidth);
   // The room shown now, or null.

@@ -174,6 +174,30 @@ TEST_F(HomeRoomTest, HidingCoversARoomStillOnItsWay) {
   EXPECT_EQ(home().Shown(), nullptr);
 }
 
+// Entering a level lets the hidden room go with its sheets; a room on show, or the next one asked for, stays.
+TEST_F(HomeRoomTest, OnlyAHiddenRoomIsLetGoAndTheNextInitBuildsItAgain) {
+  home().Init();
+  Frames(3);
+  home().ReleaseHidden();
+  Frames(1);
+  EXPECT_EQ(Rooms(), 1u);
+  home().HideZhXHome();
+  home().ReleaseHidden();
+  Frames(1);
+  EXPECT_EQ(Rooms(), 0u);
+  EXPECT_EQ(home().mRoomCtrl.Get(), nullptr);
+
+  home().Init();  // still on its way when it is let go: it never arrives
+  home().HideZhXHome();
+  home().ReleaseHidden();
+  Frames(3);
+  EXPECT_EQ(Rooms(), 0u);
+  home().Init();
+  Frames(3);
+  ASSERT_NE(home().Shown(), nullptr);
+  EXPECT_NE(home().mRoomCtrl.Get(), nullptr);
+}
+
 TEST(HomeRoomPlace, MovesAsideOnScreensUpTo1600PixelsWide) {
   EXPECT_EQ(ZhuangXiuHome::ZhXHomeCtrl::RoomPosition(1600).x, 1.15f);
   EXPECT_EQ(ZhuangXiuHome::ZhXHomeCtrl::RoomPosition(1601).x, 0.0f);

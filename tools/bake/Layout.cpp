@@ -90,7 +90,8 @@ std::shared_ptr<const Library::Entry> Library::Get(const std::string& rel) {
   const FileKind kind = KindOf(rel);
   if (kind == FileKind::Sheet || kind == FileKind::Defs) {
     const SheetSource sheet = ReadSheet(tree_, rel);
-    for (const auto& s : sheet.sprites) entry->names.insert(s.id);
+    for (const auto& s : sheet.sprites)
+      if (!s.apart) entry->names.insert(s.id);
     for (const auto& m : sheet.markers) entry->names.insert(m.id);
   } else if (kind == FileKind::Config) {
     if (rel.ends_with(".json")) entry->doc = Doc::ParseJson(tree_.Read(rel), ContentTree::Display(rel));

@@ -196,6 +196,16 @@ BakedSheet BakeSheet(const SheetSource& sheet) {
   BakedSheet out;
   std::map<std::string, std::string> texts;
   for (const auto& s : sheet.sprites) {
+    if (s.apart) continue;
+    if (s.from) {
+      const SheetSprite& drawn = s.from->sprites[s.fromSprite];
+      BakedSprite b = BakeSprite(*s.from, drawn, VariantText(*s.from, drawn.variant));
+      b.source.id = s.id;
+      b.source.name = s.name;
+      b.source.line = s.line;
+      out.sprites.push_back(std::move(b));
+      continue;
+    }
     auto it = texts.find(s.variant);
     if (it == texts.end()) it = texts.emplace(s.variant, VariantText(sheet, s.variant)).first;
     out.sprites.push_back(BakeSprite(sheet, s, it->second));

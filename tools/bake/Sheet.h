@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct Image {
 };
 void WritePng(const Image& image, const std::string& path);
 
+struct SheetSource;
+
 struct SheetSprite {
   std::string id;       // what references name: the group's id, or "id@variant"
   std::string name;     // what code sees
@@ -29,6 +32,10 @@ struct SheetSprite {
   std::optional<glm::vec4> frame;  // x y w h, sheet units
   std::optional<glm::vec4> slice;  // l t r b, sheet units
   bool outline = false;
+  bool apart = false;  // drawn only into the sheets that take it
+  // A sprite taken from another sheet: drawn there, as that sheet draws its sprite `fromSprite`.
+  std::shared_ptr<const SheetSource> from;
+  std::size_t fromSprite = 0;
 };
 
 struct SheetMarker {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -70,10 +71,14 @@ Affine ParseTransform(const std::string& text, const std::function<void(const st
   return m;
 }
 
+SheetSource Read(const ContentTree& tree, const std::string& rel, bool taking);
+
 struct Reader {
   const ContentTree& tree;
   SheetSource& out;
   std::set<std::string> ids;
+  bool taking = true;  // false while reading a sheet to take from: what it takes in turn is not followed
+  std::map<std::string, std::shared_ptr<const SheetSource>> sources;
 
   [[noreturn]] void Fail(int line, const std::string& message) const {
     throw DocError(ContentTree::Display(out.rel) + ":" + std::to_string(line) + ": " + message);
@@ -174,7 +179,42 @@ struct Reader {
     Affine transform;
   };
 
+  // A sprite drawn as another sheet draws one of its own, so that a screen can show it without loading that sheet.
+  void Take(const XmlElement& g, const std::string& ref) {
+    if (!taking) return;
+    const std::string id = *g.Attr("id");
+    const auto r = ParseReference(ref);
+    if (!r || !r->rename.empty()) Fail(g.line, "data-from wants a sprite of another sheet, as in \"room1#card\"");
+    const auto found = tree.Find(out.rel, r->file + ".svg", &out.includeMisses);
+    if (!found) Fail(g.line, "data-from: no sheet '" + r->file + ".svg' beside this one or above it");
+    if (*found == out.rel) Fail(g.line, "data-from: '" + ref + "' is in this sheet");
+    auto& source = sources[*found];
+    if (!source) {
+      source = std::make_shared<const SheetSource>(Read(tree, *found, false));
+      for (const auto& dep : source->includes)
+        if (std::find(out.includes.begin(), out.includes.end(), dep) == out.includes.end()) out.includes.push_back(dep);
+      out.includeMisses.insert(out.includeMisses.end(), source->includeMisses.begin(), source->includeMisses.end());
+      if (std::find(out.includes.begin(), out.includes.end(), *found) == out.includes.end())
+        out.includes.push_back(*found);
+    }
+    const auto it = std::find_if(source->sprites.begin(), source->sprites.end(),
+                                 [&](const SheetSprite& s) { return s.id == r->name && !s.from; });
+    if (it == source->sprites.end())
+      Fail(g.line, "data-from: no '" + r->name + "' drawn in " + ContentTree::Display(*found));
+    SheetSprite s = *it;  // its density, pivot, frame and slice as drawn there
+    s.id = id;
+    s.name = g.Attr("data-name", id);
+    s.variant.clear();
+    s.line = g.line;
+    s.apart = false;
+    s.from = source;
+    s.fromSprite = static_cast<std::size_t>(it - source->sprites.begin());
+    Claim(s.id, s.line);
+    out.sprites.push_back(std::move(s));
+  }
+
   void Sprite(const XmlElement& g, const Context& ctx, const std::string& path) {
+    if (const auto* from = g.Attr("data-from")) return Take(g, *from);
     const std::string id = *g.Attr("id");
     SheetSprite s;
     s.id = id;
@@ -189,6 +229,7 @@ struct Reader {
     }
     if (g.Has("data-slice")) s.slice = Vec4(g, "data-slice");
     s.outline = g.Has("data-outline");
+    s.apart = g.Has("data-apart");
     s.element = out.showPaths.size();
     auto show = ctx.show;
     show.push_back(path);
@@ -234,7 +275,11 @@ std::string ElementText(const std::string& text, const XmlElement& e) { return t
 
 }  // namespace
 
-SheetSource ReadSheet(const ContentTree& tree, const std::string& rel) {
+SheetSource ReadSheet(const ContentTree& tree, const std::string& rel) { return Read(tree, rel, true); }
+
+namespace {
+
+SheetSource Read(const ContentTree& tree, const std::string& rel, bool taking) {
   SheetSource out;
   out.rel = rel;
   std::string text = tree.Read(rel);
@@ -271,7 +316,7 @@ SheetSource ReadSheet(const ContentTree& tree, const std::string& rel) {
   }
   out.text = text;
 
-  Reader r{tree, out, {}};
+  Reader r{tree, out, {}, taking, {}};
   if (const auto* vb = root->Attr("viewBox")) {
     const auto v = Numbers(*vb);
     if (v.size() != 4 || !(v[2] > 0 && v[3] > 0)) r.Fail(root->line, "viewBox wants \"x y width height\"");
@@ -317,5 +362,7 @@ SheetSource ReadSheet(const ContentTree& tree, const std::string& rel) {
   }
   return out;
 }
+
+}  // namespace
 
 }  // namespace velmo::bake

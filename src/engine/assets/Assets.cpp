@@ -48,6 +48,7 @@ struct Entry {
   std::string error;
   // The main thread's.
   bool finished = false;
+  int waiting = 0;  // loads asked for it and not yet delivered
   std::set<std::string, std::less<>> groups;
 
   Entry(std::type_index t, std::string a) : type(t), address(std::move(a)) {}
@@ -270,6 +271,7 @@ struct Assets::Impl {
       Request& front = requests.front();
       if (front.frame >= time.frame) break;  // asked this frame: the next one delivers it (and all behind it)
       if (!front.owner.Alive()) {
+        if (front.entry) --front.entry->waiting;
         requests.pop_front();
         continue;
       }
@@ -282,6 +284,7 @@ struct Assets::Impl {
       if (front.entry && !IsDecoded(*front.entry)) break;  // keeps the order
       const Request request = std::move(front);
       requests.pop_front();
+      if (request.entry) --request.entry->waiting;
       if (request.entry) {
         Finish(request.entry);
         request.done(request.entry->value);
@@ -316,6 +319,7 @@ void Assets::RegisterErased(std::type_index type, std::function<std::shared_ptr<
 void Assets::LoadErased(std::type_index type, Owner owner, std::string_view address, std::string_view group,
                         Erased done) {
   auto entry = impl_->Acquire(type, address, group);
+  ++entry->waiting;
   impl_->requests.push_back({std::move(owner), std::move(entry), std::move(done), {}, impl_->time.frame});
   impl_->wake.notify_one();
 }
@@ -349,8 +353,9 @@ int Assets::ReleaseUnusedErased(std::type_index type, const std::function<bool(c
   int released = 0;
   std::erase_if(impl_->cache, [&](const auto& item) {
     const auto& entry = item.second;
-    // A load still waiting holds its entry, so it arrives all the same; only what is ready can go.
-    const bool idle = entry->finished && entry->value.use_count() == 1;
+    // A load still waiting holds its entry: what it waits for stays, even when it is ready, since whoever asked
+    // for it will look it up again.
+    const bool idle = entry->finished && entry->waiting == 0 && entry->value.use_count() == 1;
     const bool go = item.first.first == type && idle && unused(entry->value.get());
     released += go ? 1 : 0;
     return go;

@@ -100,7 +100,12 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
       [](LoadedSheet& loaded) {
         auto& sheet = static_cast<DecodedSheet&>(loaded);
         std::vector<std::shared_ptr<Texture>> textures;
-        for (const auto& page : sheet.pages) textures.push_back(Texture::FromImage(page));
+        // Each page's pixels go as soon as it is on the GPU, so a large sheet is never held whole on the CPU
+        // beside its own textures.
+        for (auto& page : sheet.pages) {
+          textures.push_back(Texture::FromImage(page));
+          page = Bitmap();
+        }
         sheet.pages.clear();
         for (const auto& s : sheet.data->sprites) {
           auto sprite = std::make_shared<Sprite>(s.sprite);

@@ -29,6 +29,9 @@ void BaseModule::OnLoad(const ModuleAttribute& attribute, const ArgTuple& tuple)
   if (IsGlobal()) return;
   Hooks().unloadDotLine();
   UIMgr::Open("LoadUI");
+  // A level or a mini game shows nothing of the home: its hidden room goes now, under the loading screen, instead
+  // of staying loaded beside the new scene. The decoration screen shows that room again, so it keeps it.
+  if (CurModuleType() != ModuleType::ZhuangXiuGame && Hooks().releaseHomeRoom) Hooks().releaseHomeRoom();
   // Owned by this module: a switch away from it before the scene arrives drops the load.
   ResMgr::LoadSceneAsync(
       SceneName(), [](float progress) { EventMgr::Notify(ELoadUI::OnUpdateProgress, ArgTuple(progress)); },

@@ -141,6 +141,10 @@ void ResMgr::LoadSceneAsync(std::string_view key, Progress processCb, std::funct
   const auto asked = std::chrono::steady_clock::now();
   LoadAssetAsync<Doc>(
       key, Callback<Doc>([address, owner, sceneMode, asked, cb = std::move(cb), failCb = std::move(failCb)](auto read) {
+        // The scene being replaced goes now, under the loading screen, rather than once the new one's sheets are
+        // decoded, so that its sheets are let go at the end of this frame instead of being held beside the new
+        // ones. The sheets both show are asked for below in this same frame, which keeps them.
+        if (read && sceneMode == LoadSceneMode::Single) LoadEmptyScene();
         WithSheets(owner, std::move(read), [=](std::shared_ptr<const Doc> doc) {
           if (doc) {
             if (sceneMode == LoadSceneMode::Single) LoadEmptyScene();

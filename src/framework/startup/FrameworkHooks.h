@@ -61,6 +61,7 @@ struct FrameworkHooks {
   std::function<void()> clearSkeletonCache;  // cached skeleton slot textures
   std::function<void()> careLevelLeft;       // the care-level counters that reset on leaving a level
   std::function<void()> resetGameCamera;     // focus reset and size 12, at once
+  std::function<void()> releaseHomeRoom;     // lets the hidden room behind the home screen go, with its sheets
   std::function<bool()> carpetFinishedOnce;  // the carpet level's finish count is exactly 1
   std::function<void()> enterCarpetAsCareLevel;
   // The hub's first screen could not be opened (the home screens are not in this build): what to show instead.

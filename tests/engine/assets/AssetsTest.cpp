@@ -262,25 +262,30 @@ TEST_F(AssetsTest, ReleasingForgetsUnlessAnotherGroupOrTheRunStillHoldsIt) {
 }
 
 TEST_F(AssetsTest, ReleasingTheUnusedKeepsWhatIsHeldAwaitedOrWanted) {
-  for (const char* name : {"held", "idle", "awaited", "wanted"}) content.Write(name, "0");
+  for (const char* name : {"held", "idle", "awaited", "wanted", "again"}) content.Write(name, "0");
   Start();
   const auto held = assets->Get<Slow>("held");
   assets->Get<Slow>("idle");
   const Slow* wanted = assets->Get<Slow>("wanted").get();
   assets->Get<std::string>("idle");  // another kind at the same address
-  std::string arrived;
+  std::string arrived, again;
   assets->Load<Slow>(Owner::Run(), "awaited", [&](auto p) { arrived = p ? p->text : "null"; });
+  // Loaded already and asked for again: the load waits for it, so it stays for whoever uses what the load gave.
+  assets->Get<Slow>("again");
+  assets->Load<Slow>(Owner::Run(), "again", [&](auto p) { again = p ? p->text : "null"; });
   EXPECT_EQ(assets->ReleaseUnused<Slow>([](const Slow&) { return false; }), 0);
   EXPECT_EQ(assets->ReleaseUnused<Slow>([&](const Slow& s) { return &s != wanted; }), 1);
   Frames(1);
   EXPECT_EQ(arrived, "0");
-  EXPECT_EQ(decodes, 4);
+  EXPECT_EQ(again, "0");
+  EXPECT_EQ(decodes, 5);
   assets->Get<Slow>("held");
   assets->Get<Slow>("wanted");
+  assets->Get<Slow>("again");
   assets->Get<std::string>("idle");
-  EXPECT_EQ(decodes, 4);  // none of those was let go
+  EXPECT_EQ(decodes, 5);  // none of those was let go
   assets->Get<Slow>("idle");
-  EXPECT_EQ(decodes, 5);  // this one was
+  EXPECT_EQ(decodes, 6);  // this one was
 }
 
 TEST_F(AssetsTest, PreloadCompletesAfterItsLoadsAndMakesGetImmediate) {

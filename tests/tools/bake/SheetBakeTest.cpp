@@ -220,6 +220,48 @@ TEST_F(SheetBakeTest, IncludedDefsPaintTheSheet) {
   EXPECT_EQ(Pixel(sheet, "a", 10, 10), glm::ivec4(0x3F, 0xB5, 0xA3, 255));
 }
 
+// A screen shows a room's card from a small sheet of its own: the card is drawn with the room's paints and
+// density, the room's pages leave it out, and an edit to the room draws the card again.
+TEST_F(SheetBakeTest, ASpriteTakenFromAnotherSheetIsDrawnOnlyWhereItIsTaken) {
+  Write("paints.defs.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><linearGradient id=\"mint\"><stop stop-color=\"#3FB5A3\"/>"
+        "</linearGradient></defs></svg>\n");
+  const auto room = [&](const char* colour) {
+    Write("salon/room.svg",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 400 100\" data-include=\"paints.defs.svg\">\n"
+          "<g id=\"wall\"><rect width=\"300\" height=\"100\" fill=\"" +
+              std::string(colour) +
+              "\"/></g>\n"
+              "<g id=\"card\" data-density=\"0.5\" data-apart=\"\"><use href=\"#wall\"/>"
+              "<rect x=\"300\" width=\"100\" height=\"100\" fill=\"url(#mint)\"/></g>\n</svg>\n");
+  };
+  room("#FF0000");
+  Write("salon/cards.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n"
+        "<g id=\"room\" data-from=\"room#card\"/>\n</svg>\n");
+  ASSERT_TRUE(Bake()) << errors;
+  const SheetData cards = SheetData::Load((out / "salon/cards.sheet.json").string());
+  const SheetSprite* card = cards.FindSprite("room");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(glm::ivec2(card->rect.z, card->rect.w), glm::ivec2(202, 52));  // 400x100 at half density, and margins
+  EXPECT_EQ(Pixel(cards, "room", 10, 10), glm::ivec4(255, 0, 0, 255));
+  EXPECT_EQ(Pixel(cards, "room", 180, 10), glm::ivec4(0x3F, 0xB5, 0xA3, 255));
+  const SheetData own = SheetData::Load((out / "salon/room.sheet.json").string());
+  EXPECT_EQ(own.FindSprite("card"), nullptr);
+  EXPECT_NE(own.FindSprite("wall"), nullptr);
+
+  room("#0000FF");
+  Touch("salon/room.svg");
+  ASSERT_TRUE(Bake()) << errors;
+  EXPECT_EQ(Pixel(SheetData::Load((out / "salon/cards.sheet.json").string()), "room", 10, 10),
+            glm::ivec4(0, 0, 255, 255));
+
+  // Only the sheet that takes it names it.
+  Write("salon/list.yaml", "children: [{sprite: room#card}]\n");
+  EXPECT_FALSE(Bake());
+  EXPECT_NE(errors.find("no 'card' in content/salon/room.svg"), std::string::npos) << errors;
+}
+
 TEST_F(SheetBakeTest, SheetErrorsNameFileAndLine) {
   Write("../outside.defs.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
   struct Case {
@@ -241,7 +283,15 @@ TEST_F(SheetBakeTest, SheetErrorsNameFileAndLine) {
       {"<g id=\"a\" data-pivot=\"1\"><rect width=\"9\" height=\"9\"/></g>",
        "content/s.svg:2: data-pivot wants two numbers, \"x y\""},
       {"<g id=\"a\"><rect width=\"9\" height=\"9\"/>", "content/s.svg:3: </svg> closes <g>"},
+      {"<g id=\"a\" data-from=\"nowhere#card\"/>",
+       "content/s.svg:2: data-from: no sheet 'nowhere.svg' beside this one or above it"},
+      {"<g id=\"a\" data-from=\"s#b\"/>\n<g id=\"b\"><rect width=\"9\" height=\"9\"/></g>",
+       "content/s.svg:2: data-from: 's#b' is in this sheet"},
+      {"<g id=\"a\" data-from=\"t#missing\"/>", "content/s.svg:2: data-from: no 'missing' drawn in content/t.svg"},
   };
+  Write("t.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><g id=\"b\"><rect width=\"9\" "
+        "height=\"9\"/></g></svg>\n");
   for (const Case& c : cases) {
     Write("s.svg",
           std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1000 100\">\n") + c.body + "\n</svg>\n");
