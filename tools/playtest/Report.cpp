@@ -39,14 +39,16 @@ std::string Report::Json() const {
   std::string samples;
   for (const Memory& m : samples_)
     samples += fmt::format("{}[{:.1f},{:.1f}]", samples.empty() ? "" : ",", m.residentMb, m.textureMb);
-  const double frameMax = frame_.empty() ? 0 : *std::max_element(frame_.begin(), frame_.end());
+  const auto most = [](const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); };
+  const double frameMax = most(frame_);
   return fmt::format(
       R"({{"ok":{},"errors":{},"game_seconds":{:.2f},"wall_seconds":{:.2f},"start_ms":{:.1f},"load_ms_max":{:.1f},)"
       R"("update_ms":{{"p50":{:.2f},"p99":{:.2f}}},"frame_ms":{{"p50":{:.2f},"p99":{:.2f},"max":{:.2f}}},)"
+      R"("fill_screens":{{"p50":{:.2f},"max":{:.2f}}},"draw_calls":{{"p50":{:.0f},"max":{:.0f}}},)"
       R"("peak_rss_mb":{:.1f},"texture_mb":{:.1f},"samples":[{}]}})",
       ok && log::ErrorCount() == 0, log::ErrorCount(), gameSeconds, wallSeconds, startMs, loadMsMax,
       Percentile(update_, 0.5), Percentile(update_, 0.99), Percentile(frame_, 0.5), Percentile(frame_, 0.99), frameMax,
-      PeakRssMb(), textureMb, samples);
+      Percentile(fill_, 0.5), most(fill_), Percentile(calls_, 0.5), most(calls_), PeakRssMb(), textureMb, samples);
 }
 
 }  // namespace velmo::playtest

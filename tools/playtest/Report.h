@@ -14,6 +14,12 @@ class Report {
     update_.push_back(updateMs);
     if (drawMs >= 0) frame_.push_back(drawMs);
   }
+  // What a drawn frame asked of the driver, which the machine's load does not change: pixels drawn in screens
+  // (the window's picture counted once per screenful) and draw calls.
+  void FrameWork(double fillScreens, int drawCalls) {
+    fill_.push_back(fillScreens);
+    calls_.push_back(drawCalls);
+  }
   // Memory now, kept in order: a walkthrough samples it at the same point of each round to show growth.
   void Sample(double textureMb) { samples_.push_back({ResidentMb(), textureMb}); }
   bool ok = false;
@@ -28,6 +34,8 @@ class Report {
  private:
   std::vector<double> update_;
   std::vector<double> frame_;
+  std::vector<double> fill_;
+  std::vector<double> calls_;
   struct Memory {
     double residentMb, textureMb;
   };

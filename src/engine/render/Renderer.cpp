@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/Display.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Material.h"
@@ -214,6 +215,7 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
     if (p == program) return;
     program = p;
     material = nullptr;
+    ++stats_.programs;
     glUseProgram(p->id);
     glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
   };
@@ -221,6 +223,7 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
     const GLuint id = (t ? t : g.white.get())->Handle();
     if (id == texture) return;
     texture = id;
+    ++stats_.binds;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id);
   };
@@ -228,6 +231,8 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.first) * sizeof(std::uint32_t)));
     ++stats_.batches;
+    stats_.fill += CoveredPixels(b.vertices, std::span(b.indices).subspan(batch.first, batch.count), viewProjection,
+                                 target.viewport);
   };
   auto applyMaterial = [&](const Material& m) {
     if (&m == material) return;
