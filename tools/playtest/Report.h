@@ -16,9 +16,11 @@ class Report {
   }
   // What a drawn frame asked of the driver, which the machine's load does not change: pixels drawn in screens
   // (the window's picture counted once per screenful) and draw calls.
-  void FrameWork(double fillScreens, int drawCalls) {
+  void FrameWork(double fillScreens, int drawCalls, double cpuMs, double allCpuMs) {
     fill_.push_back(fillScreens);
     calls_.push_back(drawCalls);
+    cpu_.push_back(cpuMs);
+    allCpu_.push_back(allCpuMs);
   }
   // Memory now, kept in order: a walkthrough samples it at the same point of each round to show growth.
   void Sample(double textureMb) { samples_.push_back({ResidentMb(), textureMb}); }
@@ -36,6 +38,8 @@ class Report {
   std::vector<double> frame_;
   std::vector<double> fill_;
   std::vector<double> calls_;
+  std::vector<double> cpu_;
+  std::vector<double> allCpu_;
   struct Memory {
     double residentMb, textureMb;
   };
