@@ -19,6 +19,7 @@ struct RenderStats {
   int cameras = 0;
   int drawables = 0;
   int batches = 0;  // draw calls for pictures
+  int opaque = 0;   // of them, drawn without blending
   int vertices = 0;
   int programs = 0;  // program switches
   int binds = 0;     // texture binds
