@@ -1,8 +1,19 @@
 #include "engine/render/Opacity.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace velmo {
+
+namespace {
+// The alpha byte of an RGBA pixel read as one number, whatever the byte order.
+const std::uint32_t kAlpha = [] {
+  const std::uint8_t bytes[4] = {0, 0, 0, 255};
+  std::uint32_t mask;
+  std::memcpy(&mask, bytes, 4);
+  return mask;
+}();
+}  // namespace
 
 Opacity Opacity::Of(const Bitmap& picture) {
   Opacity o;
@@ -10,14 +21,17 @@ Opacity Opacity::Of(const Bitmap& picture) {
   o.rowStart_.reserve(static_cast<std::size_t>(std::max(picture.height, 0)) + 1);
   for (int y = 0; y < picture.height; ++y) {
     o.rowStart_.push_back(static_cast<std::uint32_t>(o.runs_.size()));
-    const std::uint8_t* alpha = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width * 4 + 3;
+    const std::uint8_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width * 4;
+    // Runs of alpha 255, a whole pixel read at a time: this goes over every page a level loads.
+    const auto opaque = [row](int x) {
+      std::uint32_t rgba;
+      std::memcpy(&rgba, row + static_cast<std::size_t>(x) * 4, 4);
+      return (rgba & kAlpha) == kAlpha;
+    };
     for (int x = 0; x < picture.width;) {
-      if (alpha[x * 4] != 255) {
-        ++x;
-        continue;
-      }
+      while (x < picture.width && !opaque(x)) ++x;
       const int from = x;
-      while (x < picture.width && alpha[x * 4] == 255) ++x;
+      while (x < picture.width && opaque(x)) ++x;
       if (x - from >= kShortestRun) o.runs_.push_back({from, x});
     }
   }
