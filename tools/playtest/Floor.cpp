@@ -104,9 +104,10 @@ int Floor(const app::Options& options, int frames) {
     return 1;
   }
   // The processor time of a frame on every thread, which other programs on the machine do not stretch.
-  std::puts(fmt::format(R"({{"ok":true,"size":"{}x{}","frame_ms":{{"p50":{:.2f},"p99":{:.2f}}},"cpu_ms":{{"p50":{:.2f}}}}})",
-                        drawn.x, drawn.y, Percentile(ms, 0.5), Percentile(ms, 0.99), Percentile(cpu, 0.5))
-                .c_str());
+  std::puts(
+      fmt::format(R"({{"ok":true,"size":"{}x{}","frame_ms":{{"p50":{:.2f},"p99":{:.2f}}},"cpu_ms":{{"p50":{:.2f}}}}})",
+                  drawn.x, drawn.y, Percentile(ms, 0.5), Percentile(ms, 0.99), Percentile(cpu, 0.5))
+          .c_str());
   return 0;
 }
 

@@ -44,13 +44,14 @@ std::string Report::Json() const {
   return fmt::format(
       R"({{"ok":{},"errors":{},"game_seconds":{:.2f},"wall_seconds":{:.2f},"start_ms":{:.1f},"load_ms_max":{:.1f},)"
       R"("update_ms":{{"p50":{:.2f},"p99":{:.2f}}},"frame_ms":{{"p50":{:.2f},"p99":{:.2f},"max":{:.2f}}},)"
-      R"("fill_screens":{{"p50":{:.2f},"max":{:.2f}}},"draw_calls":{{"p50":{:.0f},"max":{:.0f}}},)"
+      R"("fill_screens":{{"p50":{:.2f},"max":{:.2f}}},"draw_calls":{{"p50":{:.0f},"max":{:.0f},"unblended_p50":{:.0f}}},)"
       R"("draw_cpu_ms":{{"main_p50":{:.2f},"main_p99":{:.2f},"all_p50":{:.2f},"all_p99":{:.2f}}},)"
       R"("peak_rss_mb":{:.1f},"texture_mb":{:.1f},"samples":[{}]}})",
       ok && log::ErrorCount() == 0, log::ErrorCount(), gameSeconds, wallSeconds, startMs, loadMsMax,
       Percentile(update_, 0.5), Percentile(update_, 0.99), Percentile(frame_, 0.5), Percentile(frame_, 0.99), frameMax,
-      Percentile(fill_, 0.5), most(fill_), Percentile(calls_, 0.5), most(calls_), Percentile(cpu_, 0.5), Percentile(cpu_, 0.99),
-      Percentile(allCpu_, 0.5), Percentile(allCpu_, 0.99), PeakRssMb(), textureMb, samples);
+      Percentile(fill_, 0.5), most(fill_), Percentile(calls_, 0.5), most(calls_), Percentile(unblended_, 0.5),
+      Percentile(cpu_, 0.5), Percentile(cpu_, 0.99), Percentile(allCpu_, 0.5), Percentile(allCpu_, 0.99), PeakRssMb(),
+      textureMb, samples);
 }
 
 }  // namespace velmo::playtest

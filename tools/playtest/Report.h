@@ -15,10 +15,11 @@ class Report {
     if (drawMs >= 0) frame_.push_back(drawMs);
   }
   // What a drawn frame asked of the driver, which the machine's load does not change: pixels drawn in screens
-  // (the window's picture counted once per screenful) and draw calls.
-  void FrameWork(double fillScreens, int drawCalls, double cpuMs, double allCpuMs) {
+  // (the window's picture counted once per screenful), draw calls and those of them not blended.
+  void FrameWork(double fillScreens, int drawCalls, int unblended, double cpuMs, double allCpuMs) {
     fill_.push_back(fillScreens);
     calls_.push_back(drawCalls);
+    unblended_.push_back(unblended);
     cpu_.push_back(cpuMs);
     allCpu_.push_back(allCpuMs);
   }
@@ -38,6 +39,7 @@ class Report {
   std::vector<double> frame_;
   std::vector<double> fill_;
   std::vector<double> calls_;
+  std::vector<double> unblended_;
   std::vector<double> cpu_;
   std::vector<double> allCpu_;
   struct Memory {

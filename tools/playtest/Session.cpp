@@ -117,8 +117,9 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
       if (draw >= 0)
         if (const auto* renderer = engine.Find<Renderer>()) {
           const glm::ivec4 screen = renderer->GetDisplay().ScreenViewport();
-          report.FrameWork(renderer->Stats().fill / std::max(1.0, double(screen.z) * screen.w), renderer->Stats().batches,
-                           game.LastDrawCpuMs(), game.LastDrawAllCpuMs());
+          report.FrameWork(renderer->Stats().fill / std::max(1.0, double(screen.z) * screen.w),
+                           renderer->Stats().batches, renderer->Stats().opaque, game.LastDrawCpuMs(),
+                           game.LastDrawAllCpuMs());
         }
       report.textureMb = std::max(report.textureMb, game.TextureMegabytes());
       if (shots) shots->Frame(play.step);

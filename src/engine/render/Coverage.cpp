@@ -68,7 +68,8 @@ std::optional<TexelBox> SampledTexels(std::span<const Vertex, 4> corners, glm::i
   glm::dvec2 lo(INFINITY), hi(-INFINITY);
   for (int i = 0; i < seen.count; ++i) {
     const glm::vec2 d = seen.at[i] - p.at[0];
-    const glm::dvec2 uv = glm::dvec2(corners[0].uv) + Cross(d, e2) / det * glm::dvec2(u1) + Cross(e1, d) / det * glm::dvec2(u2);
+    const glm::dvec2 uv =
+        glm::dvec2(corners[0].uv) + Cross(d, e2) / det * glm::dvec2(u1) + Cross(e1, d) / det * glm::dvec2(u2);
     lo = glm::min(lo, uv);
     hi = glm::max(hi, uv);
   }

@@ -53,17 +53,22 @@ TEST_F(OpaqueDrawTest, DrawsWhatHidesTheViewUnblendedWithTheSamePixels) {
   struct Case {
     const char* name;
     Bitmap picture;
-    float size;      // units; the view is 2 across
-    glm::vec2 at;    // where the picture's middle is
-    float alpha;     // its tint's
-    int unblended;   // draw calls made without blending
+    float size;        // units; the view is 2 across
+    glm::vec2 at;      // where the picture's middle is
+    float alpha;       // its tint's
+    int unblended;     // draw calls made without blending
     glm::ivec4 probe;  // the shot at world (-0.9, 0.9)
   };
   Case cases[] = {
       {"opaque over the view", Picture({0, 0, 255, 255}), 2.5f, {0, 0}, 1, 1, {0, 0, 255, 255}},
       {"tinted half through", Picture({0, 0, 255, 255}), 2.5f, {0, 0}, 0.5f, 0, {128, 0, 128, 255}},
       // 8 texels a unit, its top-left corner at (-1.5, 1.5): the hole is under (-0.9, 0.9).
-      {"a hole where it is seen", Picture({0, 0, 255, 255}, {{4, 4}, {5, 4}, {4, 5}, {5, 5}}), 16, {6.5f, -6.5f}, 1, 0,
+      {"a hole where it is seen",
+       Picture({0, 0, 255, 255}, {{4, 4}, {5, 4}, {4, 5}, {5, 5}}),
+       16,
+       {6.5f, -6.5f},
+       1,
+       0,
        {255, 0, 0, 255}},
       {"a hole off the view", Picture({0, 0, 255, 255}, {{0, 0}}), 4, {0, 0}, 1, 1, {0, 0, 255, 255}},
       {"too small to look up", Picture({0, 0, 255, 255}), 0.3f, {-0.9f, 0.9f}, 1, 0, {0, 0, 255, 255}},
@@ -93,7 +98,7 @@ TEST_F(OpaqueDrawTest, WhatFollowsOnTheSamePictureIsStillBlended) {
   const Bitmap shot = Shot(camera);
   EXPECT_EQ(renderer().Stats().opaque, 1);
   EXPECT_TRUE(Near(At(shot, 0, 0), {0, 0, 255, 255}, 1));  // unblended, its alpha would be half
-  cover.order = -1;                                           // now under the red
+  cover.order = -1;                                        // now under the red
   EXPECT_TRUE(Near(At(Shot(camera), 0.6f, 0.6f), {255, 0, 0, 255}, 1));
 }
 
