@@ -9,6 +9,8 @@
 #include <chrono>
 #include <thread>
 
+#include <time.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentLibrary.h"
@@ -28,6 +30,12 @@
 
 namespace velmo::app {
 namespace {
+
+double CpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 EngineOptions MakeEngineOptions(const Options& o, SteppedClock*& stepped) {
   EngineOptions e;
@@ -83,7 +91,11 @@ bool Game::Start() {
     return false;
   }
   // Drawing is timed on its own, apart from play.
-  e.OnPhase(Phase::Draw, Owner::Run(), [this] { drawStart_ = std::chrono::steady_clock::now(); });
+  e.OnPhase(Phase::Draw, Owner::Run(), [this] {
+    drawStart_ = std::chrono::steady_clock::now();
+    drawCpuStart_ = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    drawAllCpuStart_ = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+  });
   Display& shown = *opened;
   e.Provide<Renderer>(e, std::move(opened));
   sdlInput_ = std::make_unique<SdlInput>(
@@ -92,6 +104,8 @@ bool Game::Start() {
     // Timed runs wait for the frame to be finished, not only handed to the driver.
     if (options_.stepped) engine_->Service<Renderer>().Finish();
     lastDrawMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart_).count();
+    lastDrawCpuMs_ = CpuMs(CLOCK_THREAD_CPUTIME_ID) - drawCpuStart_;
+    lastDrawAllCpuMs_ = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - drawAllCpuStart_;
   });
   e.drawing = options_.draw;
   e.Provide<Audio>(e);
@@ -142,7 +156,7 @@ void Game::Quit() {
 
 void Game::Frame() {
   if (stepped_) stepped_->Advance(1.0 / options_.fps);
-  lastDrawMs_ = -1;
+  lastDrawMs_ = lastDrawCpuMs_ = lastDrawAllCpuMs_ = -1;
   engine_->Frame();
 }
 

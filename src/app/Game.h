@@ -47,6 +47,10 @@ class Game {
   bool TakesTouch() const;
   // How long the last frame's drawing took (negative when it drew nothing), and the textures alive now.
   double LastDrawMs() const { return lastDrawMs_; }
+  // The processor time that drawing took, on the main thread and on every thread (the driver rasterises on its
+  // own): unlike the wall clock, not stretched by other programs on the machine.
+  double LastDrawCpuMs() const { return lastDrawCpuMs_; }
+  double LastDrawAllCpuMs() const { return lastDrawAllCpuMs_; }
   double TextureMegabytes() const;
 
   Engine& GetEngine() { return *engine_; }
@@ -62,6 +66,8 @@ class Game {
   bool running_ = true;
   std::chrono::steady_clock::time_point drawStart_;
   double lastDrawMs_ = -1;
+  double drawCpuStart_ = 0, drawAllCpuStart_ = 0;
+  double lastDrawCpuMs_ = -1, lastDrawAllCpuMs_ = -1;
 };
 
 // The player's entry point: options, window, the game until it is closed. Returns the exit status.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "engine/render/Display.h"
@@ -78,14 +79,21 @@ int Floor(const app::Options& options, int frames) {
   const glm::ivec2 drawn = display->DrawableSize();
   glViewport(0, 0, drawn.x, drawn.y);
 
-  std::vector<double> ms;
+  std::vector<double> ms, cpu;
+  const auto cpuMs = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  };
   for (int frame = 0; frame < std::max(frames, 1); ++frame) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = cpuMs();
     glClear(GL_COLOR_BUFFER_BIT);
     for (int layer = 0; layer < kLayers; ++layer) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     display->Present();
     glFinish();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    cpu.push_back(cpuMs() - cpuStart);
   }
   const bool drew = glGetError() == GL_NO_ERROR;
   glDeleteTextures(1, &texture);
@@ -95,9 +103,11 @@ int Floor(const app::Options& options, int frames) {
     std::fputs("the floor's layers could not be drawn\n", stderr);
     return 1;
   }
-  std::puts(fmt::format(R"({{"ok":true,"size":"{}x{}","frame_ms":{{"p50":{:.2f},"p99":{:.2f}}}}})", drawn.x, drawn.y,
-                        Percentile(ms, 0.5), Percentile(ms, 0.99))
-                .c_str());
+  // The processor time of a frame on every thread, which other programs on the machine do not stretch.
+  std::puts(
+      fmt::format(R"({{"ok":true,"size":"{}x{}","frame_ms":{{"p50":{:.2f},"p99":{:.2f}}},"cpu_ms":{{"p50":{:.2f}}}}})",
+                  drawn.x, drawn.y, Percentile(ms, 0.5), Percentile(ms, 0.99), Percentile(cpu, 0.5))
+          .c_str());
   return 0;
 }
 

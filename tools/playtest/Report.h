@@ -14,6 +14,15 @@ class Report {
     update_.push_back(updateMs);
     if (drawMs >= 0) frame_.push_back(drawMs);
   }
+  // What a drawn frame asked of the driver, which the machine's load does not change: pixels drawn in screens
+  // (the window's picture counted once per screenful), draw calls and those of them not blended.
+  void FrameWork(double fillScreens, int drawCalls, int unblended, double cpuMs, double allCpuMs) {
+    fill_.push_back(fillScreens);
+    calls_.push_back(drawCalls);
+    unblended_.push_back(unblended);
+    cpu_.push_back(cpuMs);
+    allCpu_.push_back(allCpuMs);
+  }
   // Memory now, kept in order: a walkthrough samples it at the same point of each round to show growth.
   void Sample(double textureMb) { samples_.push_back({ResidentMb(), textureMb}); }
   bool ok = false;
@@ -33,6 +42,11 @@ class Report {
  private:
   std::vector<double> update_;
   std::vector<double> frame_;
+  std::vector<double> fill_;
+  std::vector<double> calls_;
+  std::vector<double> unblended_;
+  std::vector<double> cpu_;
+  std::vector<double> allCpu_;
   struct Memory {
     double residentMb, textureMb;
   };

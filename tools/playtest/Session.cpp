@@ -17,6 +17,8 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "framework/res/ResMgr.h"
 
 namespace velmo::playtest {
@@ -120,6 +122,13 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
       const double total = ms(Clock::now() - t0);
       const double draw = game.LastDrawMs();
       report.FrameTimes(draw >= 0 ? total - draw : total, draw);
+      if (draw >= 0)
+        if (const auto* renderer = engine.Find<Renderer>()) {
+          const glm::ivec4 screen = renderer->GetDisplay().ScreenViewport();
+          report.FrameWork(renderer->Stats().fill / std::max(1.0, double(screen.z) * screen.w),
+                           renderer->Stats().batches, renderer->Stats().opaque, game.LastDrawCpuMs(),
+                           game.LastDrawAllCpuMs());
+        }
       report.textureMb = std::max(report.textureMb, game.TextureMegabytes());
       if (shots) shots->Frame(play.step);
       if (!started && game.TakesTouch()) {

@@ -12,6 +12,7 @@
 #include "engine/layout/FieldTypes.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Opacity.h"
 #include "engine/render/Texture.h"
 #include "engine/rig/RigData.h"
 
@@ -21,6 +22,7 @@ namespace {
 // A sheet on its way: parsed and its pages decoded on a worker, put on the GPU on the main thread.
 struct DecodedSheet : LoadedSheet {
   std::vector<Bitmap> pages;
+  std::vector<std::shared_ptr<const Opacity>> opacity;  // of each page
 };
 
 const bool kFieldTypes = [] {
@@ -92,6 +94,7 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
           auto bitmap =
               Bitmap::DecodePremultiplied({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &error);
           if (!bitmap) throw std::runtime_error(file + ": page " + page.file + ": " + error);
+          sheet->opacity.push_back(std::make_shared<const Opacity>(Opacity::Of(*bitmap)));
           sheet->pages.push_back(std::move(*bitmap));
         }
         sheet->data = std::move(data);
@@ -102,9 +105,10 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
         std::vector<std::shared_ptr<Texture>> textures;
         // Each page's pixels go as soon as it is on the GPU, so a large sheet is never held whole on the CPU
         // beside its own textures.
-        for (auto& page : sheet.pages) {
-          textures.push_back(Texture::FromImage(page));
-          page = Bitmap();
+        for (std::size_t i = 0; i < sheet.pages.size(); ++i) {
+          textures.push_back(Texture::FromImage(sheet.pages[i]));
+          if (textures.back()) textures.back()->SetOpacity(sheet.opacity[i]);
+          sheet.pages[i] = Bitmap();
         }
         sheet.pages.clear();
         for (const auto& s : sheet.data->sprites) {

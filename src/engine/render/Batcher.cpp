@@ -18,7 +18,7 @@ void Batcher::Extend(const Texture* texture, const Material* material, std::uint
   if (!batches.empty()) {
     Batch& last = batches.back();
     if (last.texture == texture && last.material == material && last.stencil == stencil_ && last.maskSet == maskSet_ &&
-        stencil_ != StencilUse::Write) {
+        stencil_ != StencilUse::Write && !last.opaque) {
       last.count += count;
       return;
     }
@@ -32,6 +32,27 @@ void Batcher::Quad(const Texture* texture, const Material* material, const Verte
   for (const Vertex& v : corners) vertices.push_back(Clamped(v));
   for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
   Extend(texture, material, 6);
+}
+
+void Batcher::MarkLastQuadOpaque() {
+  if (batches.empty() || batches.back().count < 6 || batches.back().opaque) return;
+  Batch& last = batches.back();
+  if (last.count > 6) {
+    last.count -= 6;
+    Batch quad = last;
+    quad.first = last.first + last.count;
+    quad.count = 6;
+    batches.push_back(quad);
+  }
+  batches.back().opaque = true;
+  if (batches.size() < 2) return;
+  Batch& before = batches[batches.size() - 2];
+  const Batch& quad = batches.back();
+  if (before.opaque && before.texture == quad.texture && before.material == quad.material &&
+      before.stencil == quad.stencil && before.maskSet == quad.maskSet && before.first + before.count == quad.first) {
+    before.count += quad.count;
+    batches.pop_back();
+  }
 }
 
 void Batcher::Mesh(const Texture* texture, const Material* material, std::span<const Vertex> mesh,

@@ -17,6 +17,7 @@ struct Batch {
   int maskSet;   // which masks the stencil must hold (index into the pass's mask sets), or the mask written
   float cutoff;  // for Write: alpha at or below which the mask does not count
   std::uint32_t first, count;  // in indices
+  bool opaque = false;         // every pixel drawn fully opaque: no need to blend
 };
 
 class Batcher final : public DrawList {
@@ -31,6 +32,8 @@ class Batcher final : public DrawList {
   void Quad(const Texture* texture, const Material* material, const Vertex (&corners)[4]) override;
   void Mesh(const Texture* texture, const Material* material, std::span<const Vertex> vertices,
             std::span<const std::uint16_t> indices) override;
+  // The last quad drawn hides what lies under it: it goes into a run of its own that is not blended.
+  void MarkLastQuadOpaque();
 
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;

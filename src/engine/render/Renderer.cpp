@@ -6,9 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Coverage.h"
 #include "engine/render/Display.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Material.h"
+#include "engine/render/Opacity.h"
 #include "engine/render/Program.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/SpriteMask.h"
@@ -25,6 +27,23 @@ void SortStable(std::vector<T>& items, Key key) {
   for (std::size_t i = 0; i < items.size(); ++i) keyed.push_back({{key(items[i]), i}, items[i]});
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+}
+
+// Whether the quad just added draws only fully opaque pixels over a sizeable part of the target, so that blending
+// it would give the same pixels: untinted alpha, the plain material and a picture opaque wherever it is sampled.
+bool HidesWhatIsUnder(const Batcher& b, const glm::mat4& viewProjection, glm::ivec4 viewport) {
+  const Batch& batch = b.batches.back();
+  if (batch.material && &batch.material->Def() != &Material::Shared("sprite")->Def()) return false;
+  const std::span<const Vertex, 4> corners(b.vertices.data() + b.vertices.size() - 4, 4);
+  for (const Vertex& v : corners)
+    if (v.color.w < 1) return false;
+  if (!batch.texture) return true;  // plain white
+  const Opacity* opacity = batch.texture->GetOpacity();
+  if (!opacity) return false;
+  // Small quads do not pay for the look-up.
+  const double least = static_cast<double>(viewport.z) * viewport.w / 16;
+  const auto box = SampledTexels(corners, batch.texture->Size(), viewProjection, viewport, least);
+  return box && opacity->Covers(box->min, box->max);
 }
 
 }  // namespace
@@ -155,8 +174,11 @@ void Renderer::Pass(const Camera& camera, const Scene& scene, const Target& targ
     if (camera.Sees(item.layer)) drawn.push_back(item.drawable);
   SortStable(drawn, [](const Drawable* d) { return d->order; });
 
+  const float aspect = static_cast<float>(target.viewport.z) / static_cast<float>(target.viewport.w);
+  const glm::mat4 viewProjection = camera.ViewProjection(aspect, target.upsideDown);
   std::vector<int> set;
   for (const Drawable* d : drawn) {
+    const std::size_t indicesBefore = b.indices.size(), verticesBefore = b.vertices.size();
     if (d->masking == Drawable::Masking::None) {
       b.SetStencil(StencilUse::None, -1);
     } else {
@@ -168,12 +190,14 @@ void Renderer::Pass(const Camera& camera, const Scene& scene, const Target& targ
                    static_cast<int>(g.maskSets.size()) - 1);
     }
     d->Draw(b);
+    if (b.vertices.size() == verticesBefore + 4 && b.indices.size() == indicesBefore + 6 &&
+        HidesWhatIsUnder(b, viewProjection, target.viewport))
+      b.MarkLastQuadOpaque();
   }
   stats_.drawables += static_cast<int>(drawn.size());
   stats_.vertices += static_cast<int>(b.vertices.size());
 
-  const float aspect = static_cast<float>(target.viewport.z) / static_cast<float>(target.viewport.w);
-  Submit(target, camera, camera.ViewProjection(aspect, target.upsideDown));
+  Submit(target, camera, viewProjection);
 }
 
 void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat4& viewProjection) {
@@ -214,6 +238,7 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
     if (p == program) return;
     program = p;
     material = nullptr;
+    ++stats_.programs;
     glUseProgram(p->id);
     glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
   };
@@ -221,6 +246,7 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
     const GLuint id = (t ? t : g.white.get())->Handle();
     if (id == texture) return;
     texture = id;
+    ++stats_.binds;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id);
   };
@@ -228,6 +254,9 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.first) * sizeof(std::uint32_t)));
     ++stats_.batches;
+    if (batch.opaque) ++stats_.opaque;
+    stats_.fill += CoveredPixels(b.vertices, std::span(b.indices).subspan(batch.first, batch.count), viewProjection,
+                                 target.viewport);
   };
   auto applyMaterial = [&](const Material& m) {
     if (&m == material) return;
@@ -280,8 +309,16 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
   };
 
   bool stencilOn = false;
+  bool blending = true;
   for (const Batch& batch : b.batches) {
     if (batch.stencil == StencilUse::Write) continue;
+    if (batch.opaque == blending) {
+      blending = !batch.opaque;
+      if (blending)
+        glEnable(GL_BLEND);
+      else
+        glDisable(GL_BLEND);
+    }
     if (batch.stencil == StencilUse::None) {
       if (stencilOn) glDisable(GL_STENCIL_TEST);
       stencilOn = false;
@@ -300,6 +337,7 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
     drawRange(batch);
   }
   glDisable(GL_STENCIL_TEST);
+  glEnable(GL_BLEND);
   gl::Check("drawing a camera");
 }
 

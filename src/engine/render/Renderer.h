@@ -19,7 +19,11 @@ struct RenderStats {
   int cameras = 0;
   int drawables = 0;
   int batches = 0;  // draw calls for pictures
+  int opaque = 0;   // of them, drawn without blending
   int vertices = 0;
+  int programs = 0;  // program switches
+  int binds = 0;     // texture binds
+  double fill = 0;   // pixels drawn, every pass's triangles counted with their overlaps
 };
 
 // Draws the world through its cameras, in the engine's draw phase, then shows the frame. For each camera: the

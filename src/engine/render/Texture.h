@@ -12,6 +12,7 @@
 namespace velmo {
 
 struct Sprite;
+class Opacity;
 
 // A picture on the GPU, premultiplied, linearly filtered, v = 0 at the picture's top row. Made without a
 // display it waits on the CPU and goes up when first drawn. Render targets draw with the same orientation.
@@ -48,6 +49,10 @@ class Texture {
   // The whole texture as a sprite of `worldSize` units, pivot in the middle.
   static std::shared_ptr<const Sprite> AsSprite(std::shared_ptr<Texture> texture, glm::vec2 worldSize);
 
+  // Where the picture is fully opaque, when its loader worked that out (null: not known).
+  void SetOpacity(std::shared_ptr<const Opacity> opacity) { opacity_ = std::move(opacity); }
+  const Opacity* GetOpacity() const { return repeat_ ? nullptr : opacity_.get(); }
+
   // GL names, made on first use under the current display. 0 without one.
   unsigned Handle() const;
   unsigned Framebuffer() const;
@@ -63,6 +68,7 @@ class Texture {
   bool renderTarget_ = false;
   bool stencilWanted_ = true;
   bool repeat_ = false;
+  std::shared_ptr<const Opacity> opacity_;
   mutable std::vector<std::uint8_t> pending_;  // premultiplied pixels waiting for a context
   mutable unsigned id_ = 0;
   mutable unsigned framebuffer_ = 0;
