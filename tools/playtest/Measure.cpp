@@ -89,9 +89,9 @@ int Measure(const app::Options& options, const std::string& self, std::vector<st
     const auto& f = r["frame_ms"];
     const double start = r["start_ms"], load = r["load_ms_max"], p50 = f["p50"], p99 = f["p99"], worst = f["max"];
     const double peak = r["peak_rss_mb"], textures = r["texture_mb"];
-    // Counted from the first screen that takes a touch: getting there is the start's own budget, and would
-    // otherwise decide the speed of every short walkthrough.
-    const double wall = undrawn["wall_seconds"].get<double>() - undrawn["start_ms"].get<double>() / 1000;
+    // Counted from the first screen that takes a touch, in each life: getting there is the start's own budget,
+    // and would otherwise decide the speed of every short walkthrough.
+    const double wall = undrawn["wall_seconds"].get<double>() - undrawn["starts_ms"].get<double>() / 1000;
     const double speed = wall > 0 ? undrawn["game_seconds"].get<double>() / wall : 0;
     const bool ok = r["ok"].get<bool>() && r["exit"] == 0 && undrawn["ok"].get<bool>() && undrawn["exit"] == 0;
     const bool met = ok && start <= kStartMs && load <= kLoadMs && p50 <= floorMs && p99 <= kP99Ms &&

@@ -43,12 +43,12 @@ std::string Report::Json() const {
   const auto most = [](const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); };
   const double frameMax = most(frame_);
   return fmt::format(
-      R"({{"ok":{},"errors":{},"game_seconds":{:.2f},"wall_seconds":{:.2f},"start_ms":{:.1f},"load_ms_max":{:.1f},)"
+      R"({{"ok":{},"errors":{},"game_seconds":{:.2f},"wall_seconds":{:.2f},"start_ms":{:.1f},"starts_ms":{:.1f},"load_ms_max":{:.1f},)"
       R"("update_ms":{{"p50":{:.2f},"p99":{:.2f}}},"frame_ms":{{"p50":{:.2f},"p99":{:.2f},"max":{:.2f}}},)"
       R"("fill_screens":{{"p50":{:.2f},"max":{:.2f}}},"draw_calls":{{"p50":{:.0f},"max":{:.0f},"unblended_p50":{:.0f}}},)"
       R"("draw_cpu_ms":{{"main_p50":{:.2f},"main_p99":{:.2f},"all_p50":{:.2f},"all_p99":{:.2f}}},)"
       R"("peak_rss_mb":{:.1f},"texture_mb":{:.1f},"samples":[{}]}})",
-      ok && log::ErrorCount() == 0, log::ErrorCount(), gameSeconds, wallSeconds, startMs, loadMsMax,
+      ok && log::ErrorCount() == 0, log::ErrorCount(), gameSeconds, wallSeconds, startMs, startsMs, loadMsMax,
       Percentile(update_, 0.5), Percentile(update_, 0.99), Percentile(frame_, 0.5), Percentile(frame_, 0.99), frameMax,
       Percentile(fill_, 0.5), most(fill_), Percentile(calls_, 0.5), most(calls_), Percentile(unblended_, 0.5),
       Percentile(cpu_, 0.5), Percentile(cpu_, 0.99), Percentile(allCpu_, 0.5), Percentile(allCpu_, 0.99), PeakRssMb(),
@@ -57,7 +57,7 @@ std::string Report::Json() const {
 
 void Report::Save(const std::string& path) const {
   std::ofstream out(path, std::ios::trunc);
-  out << loadMsMax << ' ' << textureMb << '\n';
+  out << loadMsMax << ' ' << textureMb << ' ' << startsMs << '\n';
   const auto series = [&](const std::vector<double>& v) {
     out << v.size();
     for (const double x : v) out << ' ' << x;
@@ -78,7 +78,7 @@ void Report::Load(const std::string& path) {
     in >> n;
     for (double x = 0; n > 0 && in >> x; --n) v.push_back(x);
   };
-  in >> loadMsMax >> textureMb;
+  in >> loadMsMax >> textureMb >> startsMs;
   for (auto* v : {&update_, &frame_, &fill_, &calls_, &unblended_, &cpu_, &allCpu_}) series(*v);
   std::size_t n = 0;
   in >> n;

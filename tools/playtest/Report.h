@@ -29,6 +29,7 @@ class Report {
   double gameSeconds = 0;
   double wallSeconds = 0;
   double startMs = 0;
+  double startsMs = 0;  // every life's way to its first screen that takes a touch, added up
   double loadMsMax = 0;
   double textureMb = 0;
 

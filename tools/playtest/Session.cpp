@@ -85,6 +85,7 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
                const std::string& untilStep, const std::string& shotsDir, const Resume& resume) {
   using Clock = std::chrono::steady_clock;
   const double beganMs = resume.life ? static_cast<double>(resume.beganMs) : NowMs();
+  const double lifeBeganMs = resume.life ? NowMs() : beganMs;
   const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
   options.stepped = true;
   options.headless = true;
@@ -134,6 +135,7 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
       if (!started && game.TakesTouch()) {
         started = true;
         if (!resume.life) report.startMs = NowMs() - beganMs;
+        report.startsMs += NowMs() - lifeBeganMs;
       }
     }
     if (shots) shots->Finish();
