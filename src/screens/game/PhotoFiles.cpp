@@ -78,8 +78,11 @@ void PhotoFiles::WriteAsync(Bitmap pixels, std::string path) {
     return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
   const bool say = Util::LogEnabled();
-  writes_.push_back(std::async(std::launch::async, [pixels = std::move(pixels), path = std::move(path), say] {
-    if (WritePictureWhole(pixels, path, false) && say) log::Write(log::Level::Info, "保存照片结束:" + PhotoClock());
+  // The future keeps its task until it is erased, at the next photo: the pixels are taken out of the task so
+  // they go as soon as they are written, not a level later.
+  writes_.push_back(std::async(std::launch::async, [pixels = std::move(pixels), path = std::move(path), say]() mutable {
+    const Bitmap shot = std::move(pixels);
+    if (WritePictureWhole(shot, path, false) && say) log::Write(log::Level::Info, "保存照片结束:" + PhotoClock());
   }));
 }
 

@@ -1,7 +1,11 @@
 // The photo screen: one album photo per screen, written whole under the next index, the camera effect with the
 // finger blocked, the makeup game's own shots and the carpet level's photo sale.
+#include <malloc.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "GameScreensFixture.h"
 #include "engine/LogCapture.h"
@@ -119,6 +123,23 @@ TEST_F(CaptureUITest, TheGameWaitsForPhotosStillBeingWrittenWhenItEnds) {
   }
   EXPECT_TRUE(Bitmap::Load((Album() / "CarePhoto_9.jpg").string()));
   EXPECT_EQ(PartFiles(), 0);
+}
+
+TEST_F(CaptureUITest, APhotosPixelsGoOnceItIsWrittenNotAtTheNextPhoto) {
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+  GTEST_SKIP() << "the sanitizer's allocator does not report what is held";
+#endif
+  fs::create_directories(Album());
+  const auto held = [] {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1024 * 1024);
+  };
+  PhotoFiles files;
+  const double before = held();
+  files.WriteAsync(Bitmap(2048, 2048, glm::u8vec4(90)), (Album() / "CarePhoto_8.jpg").string());  // 16 MB
+  for (int i = 0; i < 500 && files.Pending() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(files.Pending(), 0);
+  EXPECT_LT(held() - before, 4.0);
 }
 
 TEST_F(CaptureUITest, AMakeupVisitKeepsItsCardPhotoInsideTheFolderAndOpensNoFinishScreen) {
