@@ -152,6 +152,11 @@ SoundPtr Audio::Load(const std::string& path) {
   return cache_.emplace(path, std::move(sound)).first->second;  // a load on another thread may have won
 }
 
+int Audio::ReleaseUnused() {
+  const std::lock_guard lock(cacheLock_);
+  return static_cast<int>(std::erase_if(cache_, [](const auto& item) { return item.second.use_count() == 1; }));
+}
+
 bool Audio::Cached(const std::string& path) const {
   const std::lock_guard lock(cacheLock_);
   return cache_.count(path) > 0;

@@ -84,6 +84,9 @@ class Audio : public Object {
   // Decodes without the cache. Null and `error` on failure.
   SoundPtr Decode(const std::string& path, std::string& error) const;
   bool Cached(const std::string& path) const;
+  // Forgets the cached sounds that nothing else holds or plays, so a level left takes its sounds with it.
+  // Returns how many went.
+  int ReleaseUnused();
 
   // ---- effects
   // An empty handle when `sound` is null, or when every channel holds a loop; otherwise, with all channels busy,

@@ -130,6 +130,8 @@ int ContentLibrary::ReleaseUnused() {
   // Rigs first: a cached rig holds sprites of its sheets.
   std::erase_if(rigs_, [](const auto& item) { return item.second.use_count() == 1; });
   const int sheets = assets_.ReleaseUnused<LoadedSheet>([](const LoadedSheet& sheet) { return !InUse(sheet); });
+  // The sounds of what was left go with its sheets; a sound asked for again is decoded again.
+  if (auto* audio = engine_.Find<Audio>()) audio->ReleaseUnused();
   if (sheets > 0) log::Debug("{} unused sheets let go", sheets);
   return sheets;
 }

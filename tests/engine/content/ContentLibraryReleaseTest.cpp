@@ -1,4 +1,5 @@
-// Sheets let go once nothing shows them: their textures go, and not a moment before their last user does.
+// Sheets let go once nothing shows them: their textures go, and not a moment before their last user does. Sounds
+// go with them.
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
@@ -15,7 +16,7 @@ class ContentLibraryReleaseTest : public test::EngineTest {
  protected:
   ContentLibraryReleaseTest() {
     auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
-    engine().Provide<Audio>(engine());
+    audio = &engine().Provide<Audio>(engine());
     library = &engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
   }
   // The loading screen, which shows the logo sheet, and the logo's texture.
@@ -26,6 +27,7 @@ class ContentLibraryReleaseTest : public test::EngineTest {
     return shown;
   }
   ContentLibrary* library;
+  Audio* audio;
   std::weak_ptr<Texture> logo;
 };
 
@@ -60,6 +62,23 @@ TEST_F(ContentLibraryReleaseTest, ReleasingAtFrameEndWaitsForWhatTheFrameDestroy
   EXPECT_FALSE(logo.expired());  // destroyed at the end of the frame, not yet
   Frames(1);
   EXPECT_TRUE(logo.expired());
+}
+
+TEST_F(ContentLibraryReleaseTest, ASoundGoesOnceNothingHoldsOrPlaysIt) {
+  auto sound = library->Find<Sound>("care/level04/sounds#balm");
+  ASSERT_NE(sound, nullptr);
+  const std::string path = sound->Path();
+  library->ReleaseUnused();
+  EXPECT_TRUE(audio->Cached(path)) << "still held";
+  SoundHandle playing = audio->Play(sound);
+  sound.reset();
+  library->ReleaseUnused();
+  EXPECT_TRUE(audio->Cached(path)) << "still playing";
+  playing.Stop(0);
+  Frames(2);
+  library->ReleaseUnused();
+  EXPECT_FALSE(audio->Cached(path));
+  EXPECT_NE(library->Find<Sound>("care/level04/sounds#balm"), nullptr);  // asked for again, decoded again
 }
 
 }  // namespace
