@@ -1,5 +1,7 @@
 #include "engine/content/ContentLibrary.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -133,6 +135,9 @@ int ContentLibrary::ReleaseUnused() {
   // The sounds of what was left go with its sheets; a sound asked for again is decoded again.
   if (auto* audio = engine_.Find<Audio>()) audio->ReleaseUnused();
   if (sheets > 0) log::Debug("{} unused sheets let go", sheets);
+  // What a left screen freed lies in gaps between what stays, in every decoding thread's heap: handed back, it
+  // does not add to the next screen's peak.
+  if (sheets > 0) malloc_trim(0);
   return sheets;
 }
 
