@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Opacity.h"
 #include "engine/render/Sprite.h"
 
 namespace velmo {
 namespace {
 std::size_t liveBytes = 0;
+
+std::size_t BytesOf(glm::ivec2 size) { return static_cast<std::size_t>(size.x) * size.y * 4; }
 
 void PremultiplyInto(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels) {
   for (std::size_t i = 0; i < pixels * 4; i += 4) {
@@ -58,6 +62,39 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::span<const std::uint8_t> byte
   return image ? FromImage(*image) : nullptr;
 }
 
+std::shared_ptr<Texture> Texture::FromPngOnUse(glm::ivec2 size, std::string png, std::string name) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->size_ = glm::max(size, glm::ivec2(1));
+  t->png_ = std::move(png);
+  t->name_ = std::move(name);
+  liveBytes += BytesOf(t->size_);
+  return t;
+}
+
+void Texture::DecodeOnUse() const {
+  if (png_.empty()) return;
+  const std::string png = std::exchange(png_, {});
+  liveBytes -= BytesOf(size_);
+  std::string error;
+  auto image = Bitmap::DecodePremultiplied({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, &error);
+  if (image && (image->width != size_.x || image->height != size_.y)) {
+    error = fmt::format("decodes to {}x{}, not {}x{}", image->width, image->height, size_.x, size_.y);
+    image.reset();
+  }
+  if (!image) {
+    log::Error("{}: {}", name_, error);
+    return;
+  }
+  opacity_ = std::make_shared<const Opacity>(Opacity::Of(*image));
+  pending_ = std::move(image->pixels);
+}
+
+const Opacity* Texture::GetOpacity() const {
+  if (repeat_) return nullptr;
+  DecodeOnUse();
+  return opacity_.get();
+}
+
 std::shared_ptr<Texture> Texture::MakeRenderTarget(glm::ivec2 size, bool stencil) {
   std::shared_ptr<Texture> t(new Texture());
   t->size_ = glm::max(size, glm::ivec2(1));
@@ -76,6 +113,8 @@ void Texture::Release() {
     if (stencil_) glDeleteRenderbuffers(1, &stencil_);
   }
   if (id_) liveBytes -= static_cast<std::size_t>(size_.x) * size_.y * 4;
+  if (!png_.empty()) liveBytes -= BytesOf(size_);
+  png_.clear();
   id_ = framebuffer_ = stencil_ = 0;
 }
 
@@ -97,6 +136,7 @@ void Texture::Create() const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  DecodeOnUse();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pending_.empty() ? nullptr : pending_.data());
   pending_.clear();
@@ -120,6 +160,7 @@ void Texture::Create() const {
 }
 
 void Texture::Upload(std::span<const std::uint8_t> rgba, PixelRect dirty, bool premultiplied) {
+  DecodeOnUse();  // what the upload leaves uncovered keeps the picture's own pixels
   const std::size_t whole = static_cast<std::size_t>(size_.x) * size_.y * 4;
   if (rgba.size() < whole) {
     log::Error("texture upload of {} bytes for {}x{}", rgba.size(), size_.x, size_.y);
