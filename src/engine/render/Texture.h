@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,6 +34,11 @@ class Texture {
   // it, reads it back or asks for its opacity): a run that does not draw samples few of its pictures. `name` is
   // for the error should it still not decode.
   static std::shared_ptr<Texture> FromPngOnUse(glm::ivec2 size, std::string png, std::string name);
+  // Decodes those of `textures` still kept encoded side by side, so that a pass about to use several waits for
+  // the slowest, not for their sum. Main thread.
+  static void DecodeWaiting(std::span<const Texture* const> textures);
+  // Whether any texture is still kept encoded.
+  static bool AnyWaiting();
   // Something to draw into: a camera's target or a capture. Resizing keeps the texture when the size is the same.
   // Without `stencil` it has no depth and stencil buffer, which halves its memory: enough to copy sprites into,
   // but sprite masks do not clip there.
@@ -68,6 +74,8 @@ class Texture {
   void Create() const;
   void Release();
   void DecodeOnUse() const;
+  // What decoding the kept PNG gave: its pixels and opacity, or no pixels and why.
+  void TakeDecoded(std::optional<Bitmap> image, std::shared_ptr<const Opacity> opacity, const std::string& error) const;
 
   glm::ivec2 size_{0};
   bool renderTarget_ = false;

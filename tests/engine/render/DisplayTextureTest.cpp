@@ -116,9 +116,13 @@ TEST_F(DisplayTextureTest, APngKeptUntilUsedDrawsAsIfDecodedAtOnce) {
     Put(s, {0, y});
   };
   strip(kept, 0.5f);
+  strip(Texture::FromPngOnUse({128, 4}, png, "other.png"), 0);  // two at once are decoded side by side
   strip(Texture::FromImage(picture), -0.5f);
+  EXPECT_TRUE(Texture::AnyWaiting());
   const Bitmap image = Shot(MakeCamera());
-  for (const float x : {-0.5f, 0.5f}) EXPECT_TRUE(Near(At(image, x, 0.5f), At(image, x, -0.5f))) << x;
+  EXPECT_FALSE(Texture::AnyWaiting());
+  for (const float x : {-0.5f, 0.5f})
+    for (const float y : {0.0f, 0.5f}) EXPECT_TRUE(Near(At(image, x, y), At(image, x, -0.5f))) << x << ", " << y;
   EXPECT_TRUE(Near(At(image, -0.5f, 0.5f), {255, 0, 0, 255}));
   ASSERT_NE(kept->GetOpacity(), nullptr);
   EXPECT_TRUE(kept->GetOpacity()->Covers({0, 0}, {64, 4}));
