@@ -22,7 +22,7 @@ namespace {
 // A sheet on its way: parsed and its pages decoded on a worker, put on the GPU on the main thread.
 struct DecodedSheet : LoadedSheet {
   std::vector<Bitmap> pages;
-  std::vector<std::shared_ptr<const Opacity>> opacity;  // of each page
+  std::vector<std::shared_ptr<const Opacity>> opacity;       // of each page
   std::vector<std::pair<std::string, std::string>> encoded;  // or each page's name and PNG, decoded on first use
 };
 
@@ -105,8 +105,8 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
           if (!size) throw std::runtime_error(file + ": page " + page.file + ": " + error);
           // The sprites' places on the page were worked out for its size.
           if (*size != page.size)
-            throw std::runtime_error(fmt::format("{}: page {} is {}x{}, not {}x{}", file, page.file, size->x,
-                                                 size->y, page.size.x, page.size.y));
+            throw std::runtime_error(fmt::format("{}: page {} is {}x{}, not {}x{}", file, page.file, size->x, size->y,
+                                                 page.size.x, page.size.y));
           if (onUse) {
             sheet->encoded.emplace_back((dir / page.file).string(), std::move(bytes));
             continue;

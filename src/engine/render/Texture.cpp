@@ -123,9 +123,8 @@ void Texture::DecodeWaiting(std::span<const Texture* const> textures) {
   }
   std::vector<std::future<DecodedPng>> decodes;
   for (const Texture* t : kept)
-    decodes.push_back(std::async(std::launch::async, [png = std::exchange(t->png_, {}), size = t->size_] {
-      return DecodePng(png, size);
-    }));
+    decodes.push_back(std::async(std::launch::async,
+                                 [png = std::exchange(t->png_, {}), size = t->size_] { return DecodePng(png, size); }));
   for (std::size_t i = 0; i < kept.size(); ++i) {
     auto d = decodes[i].get();
     kept[i]->TakeDecoded(std::move(d.image), std::move(d.opacity), d.error);

@@ -27,8 +27,8 @@ class ContentLibraryPagesTest : public test::EngineTest {
   void WriteSheet(const std::string& name, glm::ivec2 said = {8, 4}) {
     ASSERT_TRUE(Bitmap(8, 4, {0, 128, 255, 255}).SavePng((root / (name + ".page0.png")).string()));
     std::ofstream(root / (name + ".sheet.json"))
-        << R"({"density": 1, "pages": [{"file": ")" << name << R"(.page0.png", "size": [)" << said.x << ", "
-        << said.y << R"(]}], "sprites": {"dot": {"name": "dot", "page": 0, "rect": [0, 0, 8, 4], "size": [8, 4],)"
+        << R"({"density": 1, "pages": [{"file": ")" << name << R"(.page0.png", "size": [)" << said.x << ", " << said.y
+        << R"(]}], "sprites": {"dot": {"name": "dot", "page": 0, "rect": [0, 0, 8, 4], "size": [8, 4],)"
         << R"( "pivot": [4, 2], "drawnAt": [0, 0]}}, "markers": {}})";
   }
   void Damage(const std::string& name) {

@@ -104,7 +104,9 @@ TEST_F(DisplayTextureTest, APngKeptUntilUsedDrawsAsIfDecodedAtOnce) {
     EXPECT_EQ(Texture::LiveBytes(), before + 128 * 4 * 4);
   }
   EXPECT_EQ(Texture::LiveBytes(), before);
-  { auto unused = Texture::FromPngOnUse({128, 4}, png, "page.png"); }
+  {
+    auto unused = Texture::FromPngOnUse({128, 4}, png, "page.png");
+  }
   EXPECT_EQ(Texture::LiveBytes(), before);
 
   auto kept = Texture::FromPngOnUse({128, 4}, png, "page.png");
