@@ -24,7 +24,8 @@ namespace {
 // A sheet on its way: parsed and its pages decoded on a worker, put on the GPU on the main thread.
 struct DecodedSheet : LoadedSheet {
   std::vector<Bitmap> pages;
-  std::vector<std::shared_ptr<const Opacity>> opacity;  // of each page
+  std::vector<std::shared_ptr<const Opacity>> opacity;       // of each page
+  std::vector<std::pair<std::string, std::string>> encoded;  // or each page's name and PNG, decoded on first use
 };
 
 const bool kFieldTypes = [] {
@@ -84,18 +85,34 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
     return std::make_shared<Doc>(Doc::ParseJson(source.Bytes(), source.parts.front().path));
   });
   assets_.RegisterKind<LoadedSheet>(
-      [root = root_](const AssetSource& source) -> std::shared_ptr<LoadedSheet> {
+      [root = root_, &engine = engine_](const AssetSource& source) -> std::shared_ptr<LoadedSheet> {
         const std::string& file = source.parts.front().path;
         auto sheet = std::make_shared<DecodedSheet>();
         auto data = std::make_shared<SheetData>(SheetData::Parse(source.Bytes(), file));
         const auto dir = std::filesystem::path(file).parent_path();
+        // A run that does not draw every frame samples few pages (a capture, a brush read from its sprite): the
+        // others would be decoded for nothing, so each waits, checked whole, for its first use.
+        const bool onUse = !engine.drawing;
         for (const auto& page : data->pages) {
-          const std::string bytes = ReadFile(root / dir / page.file);
+          std::string bytes = ReadFile(root / dir / page.file);
+          const std::span<const std::uint8_t> encoded(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                                      bytes.size());
           std::string error;
-          // Premultiplied here on the worker, not on the main thread at upload.
-          auto bitmap =
-              Bitmap::DecodePremultiplied({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &error);
-          if (!bitmap) throw std::runtime_error(file + ": page " + page.file + ": " + error);
+          std::optional<Bitmap> bitmap;
+          std::optional<glm::ivec2> size;
+          if (onUse)
+            size = Bitmap::CheckPng(encoded, &error);
+          else if ((bitmap = Bitmap::DecodePremultiplied(encoded, &error)))  // on the worker, not at upload
+            size = glm::ivec2(bitmap->width, bitmap->height);
+          if (!size) throw std::runtime_error(file + ": page " + page.file + ": " + error);
+          // The sprites' places on the page were worked out for its size.
+          if (*size != page.size)
+            throw std::runtime_error(fmt::format("{}: page {} is {}x{}, not {}x{}", file, page.file, size->x, size->y,
+                                                 page.size.x, page.size.y));
+          if (onUse) {
+            sheet->encoded.emplace_back((dir / page.file).string(), std::move(bytes));
+            continue;
+          }
           sheet->opacity.push_back(std::make_shared<const Opacity>(Opacity::Of(*bitmap)));
           sheet->pages.push_back(std::move(*bitmap));
         }
@@ -113,6 +130,11 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
           sheet.pages[i] = Bitmap();
         }
         sheet.pages.clear();
+        for (std::size_t i = 0; i < sheet.encoded.size(); ++i) {
+          auto& [name, png] = sheet.encoded[i];
+          textures.push_back(Texture::FromPngOnUse(sheet.data->pages[i].size, std::move(png), std::move(name)));
+        }
+        sheet.encoded.clear();
         for (const auto& s : sheet.data->sprites) {
           auto sprite = std::make_shared<Sprite>(s.sprite);
           sprite->outline = s.outline;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstring>
@@ -123,6 +124,48 @@ std::optional<Bitmap> Bitmap::DecodePremultiplied(std::span<const std::uint8_t> 
 
 std::optional<Bitmap> Bitmap::Load(const std::string& path, std::string* error) {
   return FromSurface(IMG_Load(path.c_str()), error);
+}
+
+std::optional<glm::ivec2> Bitmap::CheckPng(std::span<const std::uint8_t> bytes, std::string* error) {
+  const auto be32 = [&](std::size_t at) {
+    return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
+           std::uint32_t(bytes[at + 3]);
+  };
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
+    Fail(error, "not a PNG");
+    return std::nullopt;
+  }
+  std::optional<glm::ivec2> size;
+  for (std::size_t at = 8;;) {
+    if (bytes.size() - at < 12 || be32(at) > bytes.size() - at - 12) {
+      Fail(error, "damaged PNG: it ends inside a chunk");
+      return std::nullopt;
+    }
+    const std::uint32_t length = be32(at);
+    const std::uint8_t* type = &bytes[at + 4];
+    if (crc32(crc32(0, nullptr, 0), type, length + 4) != be32(at + 8 + length)) {
+      Fail(error, "damaged PNG: a chunk fails its checksum");
+      return std::nullopt;
+    }
+    const bool header = std::memcmp(type, "IHDR", 4) == 0;
+    if (header != (at == 8)) {
+      Fail(error, "damaged PNG: its header is not its first chunk");
+      return std::nullopt;
+    }
+    if (header) {
+      const std::uint8_t* h = type + 4;
+      const std::uint32_t w = be32(at + 8), hi = be32(at + 12);
+      // Bit depth 8, colour type RGBA, no interlacing: what the bake writes and ReadRgbaPng reads.
+      if (length != 13 || h[8] != 8 || h[9] != PNG_COLOR_TYPE_RGB_ALPHA || h[12] != PNG_INTERLACE_NONE || w == 0 ||
+          hi == 0 || w > 1u << 15 || hi > 1u << 15) {
+        Fail(error, "not an 8-bit RGBA PNG");
+        return std::nullopt;
+      }
+      size = glm::ivec2(static_cast<int>(w), static_cast<int>(hi));
+    }
+    if (std::memcmp(type, "IEND", 4) == 0) return size;
+    at += 12 + std::size_t(length);
+  }
 }
 
 bool Bitmap::Save(const std::string& path, int jpegQuality, std::string* error) const {

@@ -33,6 +33,9 @@ struct Bitmap {
   // The same, premultiplied; cheaper than decoding and then premultiplying.
   static std::optional<Bitmap> DecodePremultiplied(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
   static std::optional<Bitmap> Load(const std::string& path, std::string* error = nullptr);
+  // The size of an 8-bit RGBA PNG whose chunks are all whole and undamaged up to its end, read without decoding
+  // its pixels (far cheaper). Safe off the main thread.
+  static std::optional<glm::ivec2> CheckPng(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
   // Writes straight-alpha PNG (un-premultiplying a copy if needed).
   bool SavePng(const std::string& path, std::string* error = nullptr) const;
   // Writes JPEG (no alpha) at `quality` from 1 to 100.

@@ -29,6 +29,21 @@ void SortStable(std::vector<T>& items, Key key) {
   for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
 }
 
+// The textures a pass is about to draw with, so that those still kept encoded can be decoded together first.
+class TexturesUsed final : public DrawList {
+ public:
+  std::vector<const Texture*> textures;
+  void Quad(const Texture* texture, const Material*, const Vertex (&)[4]) override { Add(texture); }
+  void Mesh(const Texture* texture, const Material*, std::span<const Vertex>, std::span<const std::uint16_t>) override {
+    Add(texture);
+  }
+
+ private:
+  void Add(const Texture* texture) {
+    if (texture && (textures.empty() || textures.back() != texture)) textures.push_back(texture);
+  }
+};
+
 // Whether the quad just added draws only fully opaque pixels over a sizeable part of the target, so that blending
 // it would give the same pixels: untinted alpha, the plain material and a picture opaque wherever it is sampled.
 bool HidesWhatIsUnder(const Batcher& b, const glm::mat4& viewProjection, glm::ivec4 viewport) {
@@ -173,6 +188,11 @@ void Renderer::Pass(const Camera& camera, const Scene& scene, const Target& targ
   for (const auto& item : scene.drawables)
     if (camera.Sees(item.layer)) drawn.push_back(item.drawable);
   SortStable(drawn, [](const Drawable* d) { return d->order; });
+  if (Texture::AnyWaiting()) {
+    TexturesUsed used;
+    for (const Drawable* d : drawn) d->Draw(used);
+    Texture::DecodeWaiting(used.textures);
+  }
 
   const float aspect = static_cast<float>(target.viewport.z) / static_cast<float>(target.viewport.w);
   const glm::mat4 viewProjection = camera.ViewProjection(aspect, target.upsideDown);

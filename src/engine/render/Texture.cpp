@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Opacity.h"
 #include "engine/render/Sprite.h"
 
 namespace velmo {
 namespace {
 std::size_t liveBytes = 0;
+std::size_t waiting = 0;  // textures still kept encoded
+
+std::size_t BytesOf(glm::ivec2 size) { return static_cast<std::size_t>(size.x) * size.y * 4; }
 
 void PremultiplyInto(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels) {
   for (std::size_t i = 0; i < pixels * 4; i += 4) {
@@ -58,6 +65,80 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::span<const std::uint8_t> byte
   return image ? FromImage(*image) : nullptr;
 }
 
+std::shared_ptr<Texture> Texture::FromPngOnUse(glm::ivec2 size, std::string png, std::string name) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->size_ = glm::max(size, glm::ivec2(1));
+  t->png_ = std::move(png);
+  t->name_ = std::move(name);
+  liveBytes += BytesOf(t->size_);
+  ++waiting;
+  return t;
+}
+
+namespace {
+// A kept PNG's pixels and opacity, or why it gave none. Safe off the main thread.
+struct DecodedPng {
+  std::optional<Bitmap> image;
+  std::shared_ptr<const Opacity> opacity;
+  std::string error;
+};
+
+DecodedPng DecodePng(const std::string& png, glm::ivec2 size) {
+  DecodedPng out;
+  out.image = Bitmap::DecodePremultiplied({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, &out.error);
+  if (out.image && (out.image->width != size.x || out.image->height != size.y)) {
+    out.error = fmt::format("decodes to {}x{}, not {}x{}", out.image->width, out.image->height, size.x, size.y);
+    out.image.reset();
+  }
+  if (out.image) out.opacity = std::make_shared<const Opacity>(Opacity::Of(*out.image));
+  return out;
+}
+}  // namespace
+
+void Texture::DecodeOnUse() const {
+  if (png_.empty()) return;
+  auto d = DecodePng(std::exchange(png_, {}), size_);
+  TakeDecoded(std::move(d.image), std::move(d.opacity), d.error);
+}
+
+void Texture::TakeDecoded(std::optional<Bitmap> image, std::shared_ptr<const Opacity> opacity,
+                          const std::string& error) const {
+  liveBytes -= BytesOf(size_);
+  --waiting;
+  if (!image) {
+    log::Error("{}: {}", name_, error);
+    return;
+  }
+  opacity_ = std::move(opacity);
+  pending_ = std::move(image->pixels);
+}
+
+void Texture::DecodeWaiting(std::span<const Texture* const> textures) {
+  std::vector<const Texture*> kept;
+  for (const Texture* t : textures)
+    if (t && !t->png_.empty() && std::find(kept.begin(), kept.end(), t) == kept.end()) kept.push_back(t);
+  if (kept.size() < 2) {
+    for (const Texture* t : kept) t->DecodeOnUse();
+    return;
+  }
+  std::vector<std::future<DecodedPng>> decodes;
+  for (const Texture* t : kept)
+    decodes.push_back(std::async(std::launch::async,
+                                 [png = std::exchange(t->png_, {}), size = t->size_] { return DecodePng(png, size); }));
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    auto d = decodes[i].get();
+    kept[i]->TakeDecoded(std::move(d.image), std::move(d.opacity), d.error);
+  }
+}
+
+bool Texture::AnyWaiting() { return waiting > 0; }
+
+const Opacity* Texture::GetOpacity() const {
+  if (repeat_) return nullptr;
+  DecodeOnUse();
+  return opacity_.get();
+}
+
 std::shared_ptr<Texture> Texture::MakeRenderTarget(glm::ivec2 size, bool stencil) {
   std::shared_ptr<Texture> t(new Texture());
   t->size_ = glm::max(size, glm::ivec2(1));
@@ -76,6 +157,11 @@ void Texture::Release() {
     if (stencil_) glDeleteRenderbuffers(1, &stencil_);
   }
   if (id_) liveBytes -= static_cast<std::size_t>(size_.x) * size_.y * 4;
+  if (!png_.empty()) {
+    liveBytes -= BytesOf(size_);
+    --waiting;
+  }
+  png_.clear();
   id_ = framebuffer_ = stencil_ = 0;
 }
 
@@ -97,6 +183,7 @@ void Texture::Create() const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  DecodeOnUse();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pending_.empty() ? nullptr : pending_.data());
   pending_.clear();
@@ -120,6 +207,7 @@ void Texture::Create() const {
 }
 
 void Texture::Upload(std::span<const std::uint8_t> rgba, PixelRect dirty, bool premultiplied) {
+  DecodeOnUse();  // what the upload leaves uncovered keeps the picture's own pixels
   const std::size_t whole = static_cast<std::size_t>(size_.x) * size_.y * 4;
   if (rgba.size() < whole) {
     log::Error("texture upload of {} bytes for {}x{}", rgba.size(), size_.x, size_.y);

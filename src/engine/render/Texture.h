@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,15 @@ class Texture {
   static std::shared_ptr<Texture> FromImage(const Bitmap& image, Options options = {});
   // Encoded bytes (PNG and the rest of SDL_image's formats). Null, with `error` set, if they do not decode.
   static std::shared_ptr<Texture> FromEncoded(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+  // A PNG of `size`, checked whole by Bitmap::CheckPng, kept encoded until something first uses its pixels (draws
+  // it, reads it back or asks for its opacity): a run that does not draw samples few of its pictures. `name` is
+  // for the error should it still not decode.
+  static std::shared_ptr<Texture> FromPngOnUse(glm::ivec2 size, std::string png, std::string name);
+  // Decodes those of `textures` still kept encoded side by side, so that a pass about to use several waits for
+  // the slowest, not for their sum. Main thread.
+  static void DecodeWaiting(std::span<const Texture* const> textures);
+  // Whether any texture is still kept encoded.
+  static bool AnyWaiting();
   // Something to draw into: a camera's target or a capture. Resizing keeps the texture when the size is the same.
   // Without `stencil` it has no depth and stencil buffer, which halves its memory: enough to copy sprites into,
   // but sprite masks do not clip there.
@@ -51,25 +61,30 @@ class Texture {
 
   // Where the picture is fully opaque, when its loader worked that out (null: not known).
   void SetOpacity(std::shared_ptr<const Opacity> opacity) { opacity_ = std::move(opacity); }
-  const Opacity* GetOpacity() const { return repeat_ ? nullptr : opacity_.get(); }
+  const Opacity* GetOpacity() const;
 
   // GL names, made on first use under the current display. 0 without one.
   unsigned Handle() const;
   unsigned Framebuffer() const;
-  // Bytes of texture memory in use, for the budget.
+  // Bytes of texture memory in use, for the budget; a picture kept encoded counts as what it takes once used.
   static std::size_t LiveBytes();
 
  private:
   Texture() = default;
   void Create() const;
   void Release();
+  void DecodeOnUse() const;
+  // What decoding the kept PNG gave: its pixels and opacity, or no pixels and why.
+  void TakeDecoded(std::optional<Bitmap> image, std::shared_ptr<const Opacity> opacity, const std::string& error) const;
 
   glm::ivec2 size_{0};
   bool renderTarget_ = false;
   bool stencilWanted_ = true;
   bool repeat_ = false;
-  std::shared_ptr<const Opacity> opacity_;
+  mutable std::shared_ptr<const Opacity> opacity_;
   mutable std::vector<std::uint8_t> pending_;  // premultiplied pixels waiting for a context
+  mutable std::string png_;                    // or still encoded, waiting for a first use
+  std::string name_;
   mutable unsigned id_ = 0;
   mutable unsigned framebuffer_ = 0;
   mutable unsigned stencil_ = 0;

@@ -36,6 +36,9 @@ void GalleryGridAdapter::InitAdapter() {
   allFiles.clear();
   toldDamaged_ = false;
   const std::string folder = PhotoFiles::Folder();
+  // A photo just taken may still be on its way to disk: listed before it lands, it would show as missing or be
+  // told to the player as damaged.
+  PhotoFiles::Get().WaitAll();
   std::error_code error;
   if (!folder.empty())
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))

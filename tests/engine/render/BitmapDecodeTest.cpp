@@ -81,5 +81,30 @@ TEST(BitmapDecode, ACutOrDamagedPngIsAnErrorNotAPicture) {
   }
 }
 
+TEST(BitmapDecode, CheckPngPassesOnlyAWholeRgbaPng) {
+  const auto png = EncodePng(Ramp(), PNG_FORMAT_RGBA);
+  EXPECT_EQ(Bitmap::CheckPng(png), glm::ivec2(256, 3));
+  auto flipped = png;
+  flipped[flipped.size() / 2] ^= 0x01;  // one bit of the compressed rows
+  auto noEnd = png;
+  noEnd.resize(png.size() - 12);  // every chunk whole, but the end chunk gone
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  } rejected[] = {
+      {"cut short", {png.begin(), png.begin() + static_cast<long>(png.size() / 2)}},
+      {"one bit flipped", flipped},
+      {"no end", noEnd},
+      {"RGB", EncodePng(Ramp(), PNG_FORMAT_RGB)},
+      {"not a PNG", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+      {"empty", {}},
+  };
+  for (const auto& r : rejected) {
+    std::string error;
+    EXPECT_FALSE(Bitmap::CheckPng(r.bytes, &error)) << r.what;
+    EXPECT_FALSE(error.empty()) << r.what;
+  }
+}
+
 }  // namespace
 }  // namespace velmo

@@ -1,7 +1,11 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
+#include "engine/core/Log.h"
+#include "engine/render/Opacity.h"
 #include "engine/render/RenderFixture.h"
 
 namespace velmo::test {
@@ -78,6 +82,60 @@ TEST_F(DisplayTextureTest, UploadSendsOnlyTheDirtyRectangle) {
   const Bitmap image = Shot(camera);
   EXPECT_TRUE(Near(At(image, -0.5f, 0), {0, 0, 255, 255}));
   EXPECT_TRUE(Near(At(image, 0.5f, 0), {255, 255, 255, 255}));
+}
+
+TEST_F(DisplayTextureTest, APngKeptUntilUsedDrawsAsIfDecodedAtOnce) {
+  // Opaque red on the left, long enough a run to count as opaque; half-clear blue on the right.
+  Bitmap picture(128, 4, {255, 0, 0, 255});
+  for (int y = 0; y < 4; ++y)
+    for (int x = 64; x < 128; ++x) picture.Set(x, y, {0, 0, 255, 128});
+  const std::string path = ::testing::TempDir() + "velmo_on_use.png";
+  ASSERT_TRUE(picture.SavePng(path));
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string png = read.str();
+
+  const std::size_t before = Texture::LiveBytes();
+  {
+    auto unused = Texture::FromPngOnUse({128, 4}, png, "page.png");
+    EXPECT_EQ(Texture::LiveBytes(), before + 128 * 4 * 4);  // counted as what it takes once used
+    unused->Handle();
+    EXPECT_EQ(Texture::LiveBytes(), before + 128 * 4 * 4);
+  }
+  EXPECT_EQ(Texture::LiveBytes(), before);
+  {
+    auto unused = Texture::FromPngOnUse({128, 4}, png, "page.png");
+  }
+  EXPECT_EQ(Texture::LiveBytes(), before);
+
+  auto kept = Texture::FromPngOnUse({128, 4}, png, "page.png");
+  const auto strip = [&](std::shared_ptr<Texture> texture, float y) {
+    auto s = std::make_shared<Sprite>();
+    s->texture = std::move(texture);
+    s->size = {2, 0.25f};
+    s->pivot = {1, 0.125f};
+    Put(s, {0, y});
+  };
+  strip(kept, 0.5f);
+  strip(Texture::FromPngOnUse({128, 4}, png, "other.png"), 0);  // two at once are decoded side by side
+  strip(Texture::FromImage(picture), -0.5f);
+  EXPECT_TRUE(Texture::AnyWaiting());
+  const Bitmap image = Shot(MakeCamera());
+  EXPECT_FALSE(Texture::AnyWaiting());
+  for (const float x : {-0.5f, 0.5f})
+    for (const float y : {0.0f, 0.5f}) EXPECT_TRUE(Near(At(image, x, y), At(image, x, -0.5f))) << x << ", " << y;
+  EXPECT_TRUE(Near(At(image, -0.5f, 0.5f), {255, 0, 0, 255}));
+  ASSERT_NE(kept->GetOpacity(), nullptr);
+  EXPECT_TRUE(kept->GetOpacity()->Covers({0, 0}, {64, 4}));
+  EXPECT_FALSE(kept->GetOpacity()->Covers({60, 0}, {70, 4}));
+
+  // A PNG that turns out other than it was said to be is an error when used, not a crash.
+  const int errors = log::ErrorCount();
+  auto wrong = Texture::FromPngOnUse({64, 4}, png, "page.png");
+  EXPECT_NE(wrong->Handle(), 0u);
+  EXPECT_EQ(wrong->GetOpacity(), nullptr);
+  EXPECT_EQ(log::ErrorCount(), errors + 1);
 }
 
 TEST_F(DisplayTextureTest, EncodedPicturesDecodeOrSayWhyNot) {

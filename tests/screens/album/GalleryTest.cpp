@@ -92,6 +92,23 @@ TEST_F(GalleryTest, ADamagedPhotoIsToldOnceAndTheAlbumGoesOn) {
   EXPECT_EQ(Width(*CellOf(album, 1)), 5);  // the whole photo between them still shows
 }
 
+TEST_F(GalleryTest, APhotoStillBeingWrittenShowsOnceItLandsAndIsNotToldDamaged) {
+  // Large and noisy, so that writing it takes a while.
+  Bitmap photo(1600, 1600);
+  std::uint32_t seed = 1;
+  for (auto& byte : photo.pixels) byte = static_cast<std::uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24);
+  const std::string path = PhotoFiles::PhotoPath(PhotoFiles::Folder(), 0);
+  PhotoFiles::Get().WriteAsync(photo, path);  // no small copy: the cell reads the photo itself
+  GalleryUI::CurNativePhotoCount(1);
+  const test::LogCapture logs;
+  GalleryUI& album = OpenScreen<GalleryUI>();
+  Frames(3);
+  ASSERT_NE(CellOf(album, 0), nullptr);
+  EXPECT_EQ(Width(*CellOf(album, 0)), 1600);
+  EXPECT_FALSE(CellOf(album, 0)->maxImgPath.empty());
+  for (const auto& line : logs.Lines()) EXPECT_FALSE(line.starts_with("told the player: ")) << line;
+}
+
 TEST_F(GalleryTest, ARecycledCellIsClearedAndALatePictureForItsFormerPhotoIsDropped) {
   WritePhotos(40);
   GalleryUI& album = OpenScreen<GalleryUI>();
