@@ -266,8 +266,8 @@ void ZhuangXiuUI::BtnLvUp(int r) {
   const auto& list = ctrl->btnList[static_cast<std::size_t>(r - 1)];
   const int price = list[static_cast<std::size_t>(ctrl->routeLv(r) - 1)].price;
   if (!CanUnlock(price)) return;
+  // The top bar's counter shows what was paid; a cost tip would only rise over the item coming in.
   StarUnlock(price);
-  Util::ShowGameTicketsTips(ModuleType::ZhuangXiuGame, {0, 0}, price);
   Util::Log("星星解锁");
   Upgraded(r);
 }

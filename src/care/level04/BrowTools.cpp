@@ -23,6 +23,10 @@ VELMO_REGISTER(HuaMeiTool);
 
 // ---- trimming --------------------------------------------------------------------------------------------------
 
+namespace {
+constexpr float kTrimmerRestX = 0.7f;
+}  // namespace
+
 void XiuMeiTool::OnInit() {
   GirlTool::OnInit();
   if (!mainRig || !_roleLayer || !_drawableExt) return;
@@ -32,10 +36,11 @@ void XiuMeiTool::OnInit() {
 }
 
 Routine XiuMeiTool::Play() {
-  co_await MoveIn(0, -0.45f);
+  // The trimmer stands blade down beside her cheek, not over her nose and mouth.
+  co_await MoveIn(kTrimmerRestX, -0.45f);
   RigExtension::SetAnimation(*mainRig, "open", false);
   co_await Trim(_roleLayer->srZaLuanMeiMao_RightSR);
-  co_await MoveIn(0, -0.45f);
+  co_await MoveIn(kTrimmerRestX, -0.45f);
   RigExtension::SetAnimation(*mainRig, "idle", false);
   co_await Trim(_roleLayer->srZaLuanMeiMao_LeftSR);
   MoveOut(0.5f);

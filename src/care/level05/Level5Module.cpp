@@ -11,7 +11,7 @@ Level5Module::Level5Module()
     : CareModule(
           {.steps = {"RuChangTool", "PiFuHuLiTool", "HeiYanQuanTool", "ZheXiaTool", "YinYingTool", "BiZiYinYingTool",
                      "SaiHongTool", "MeiTongTool", "YanYingTool", "KouHongTool", "TouFaTool", "YiFuTool"},
-           .start = Framing{10.2f},
+           .start = Framing{10.2f, {0, 7}},
            .end = Framing{17.1f, {0, 5}}}) {}
 
 }  // namespace velmo::Logic::Level5

@@ -82,9 +82,10 @@ Routine RuChangTool::Play() {
     co_await chosen;
     UIMgr::Close("SelectUI");
   }
-  _rigRuChang->GetNode().SetActive(false);
   _rigLevelTarget->GetNode().SetActive(true);
-  After(2, [] {
+  // She dozes on under the banner until the level's girl takes her place, where the opening left her.
+  After(2, [opening = _rigRuChang] {
+    if (opening) opening->GetNode().SetActive(false);
     if (Role5Controller::Ins()) Role().Show();
   });
   co_await _rigLevelTarget->PlayToEnd(0, "animation");

@@ -8,6 +8,7 @@
 #include "framework/module/ModuleMgr.h"
 #include "screens/home/HomeNewUI.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "screens/tickets/GameTicketsConsumeUI.h"
 
 namespace velmo::playtest {
 
@@ -25,6 +26,21 @@ Node* FindIn(Play& play, std::string_view name) {
   for (const auto& root : play.game.GetEngine().world.Roots())
     if (Node* found = root->FindDeep(name); found && found->ActiveInHierarchy()) return found;
   return nullptr;
+}
+
+// A cost tip rising anywhere on screen: after a buy only the item coming in should show.
+bool TipShown(const Node& node) {
+  if (!node.ActiveSelf()) return false;
+  if (node.Get<Logic::Global::UI::TicketsTips>()) return true;
+  for (const auto& child : node.Children())
+    if (TipShown(*child)) return true;
+  return false;
+}
+
+bool TipShown(Play& play) {
+  for (const auto& root : play.game.GetEngine().world.Roots())
+    if (TipShown(*root)) return true;
+  return false;
 }
 
 }  // namespace
@@ -86,6 +102,7 @@ Routine DecoHand::Buy(int count, int& bought, bool videos, double settle) {
       // A video plays before its item comes; then the item's reveal.
       bool paid = false;
       co_await Within(type == Deco::kAd ? 8 : 2, [&] { return Deco::Save::RouteLv(room, r) > level; }, paid);
+      if (paid && TipShown(play_)) log::Error("step {}: a cost tip rises over the item bought", play_.step);
       co_await Seconds(settle);
       if (paid) {
         ++bought;
