@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,16 @@ class Report {
     unblended_.push_back(unblended);
     cpu_.push_back(cpuMs);
     allCpu_.push_back(allCpuMs);
+  }
+  // What the driver was handed in one drawn frame, for the list of the slowest: the frame's time alone cannot say
+  // why it was slow on a busy machine.
+  struct Handed {
+    double uploadMb = 0;
+    int programs = 0;
+    int targets = 0;
+  };
+  void FrameHanded(Handed handed, const std::string& step) {
+    handed_.push_back({handed, step.empty() ? "-" : step});
   }
   // Memory now, kept in order: a walkthrough samples it at the same point of each round to show growth.
   void Sample(double textureMb) { samples_.push_back({ResidentMb(), textureMb}); }
@@ -48,6 +59,11 @@ class Report {
   std::vector<double> unblended_;
   std::vector<double> cpu_;
   std::vector<double> allCpu_;
+  struct Row {
+    Handed handed;
+    std::string step;
+  };
+  std::vector<Row> handed_;  // beside frame_, one for each drawn frame
   struct Memory {
     double residentMb, textureMb;
   };

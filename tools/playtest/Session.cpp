@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/render/DriverWork.h"
 #include "engine/render/Renderer.h"
 #include "framework/res/ResMgr.h"
 
@@ -118,6 +119,7 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
     std::optional<Shots> shots;
     if (!shotsDir.empty()) shots.emplace(game, shotsDir, resume.life);
     while (!finished && resume.played + engine.time.now < timeout) {
+      const DriverWork sentBefore = DriverWorkSent();
       const auto t0 = Clock::now();
       game.Frame();
       const double total = ms(Clock::now() - t0);
@@ -129,6 +131,10 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
           report.FrameWork(renderer->Stats().fill / std::max(1.0, double(screen.z) * screen.w),
                            renderer->Stats().batches, renderer->Stats().opaque, game.LastDrawCpuMs(),
                            game.LastDrawAllCpuMs());
+          const DriverWork& sent = DriverWorkSent();
+          report.FrameHanded({static_cast<double>(sent.uploadBytes - sentBefore.uploadBytes) / (1024.0 * 1024.0),
+                              sent.programs - sentBefore.programs, sent.targets - sentBefore.targets},
+                             play.step);
         }
       report.textureMb = std::max(report.textureMb, game.TextureMegabytes());
       if (shots) shots->Frame(play.step);

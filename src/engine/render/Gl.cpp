@@ -1,6 +1,7 @@
 #include "engine/render/Gl.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/DriverWork.h"
 
 namespace velmo::gl {
 namespace {
@@ -22,3 +23,10 @@ bool Check(const char* where) {
 }
 
 }  // namespace velmo::gl
+
+namespace velmo {
+DriverWork& DriverWorkSent() {
+  static DriverWork work;
+  return work;
+}
+}  // namespace velmo

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/DriverWork.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Texture.h"
 
@@ -36,6 +37,7 @@ Program::Program(const char* fragment, std::string_view name) {
   glAttachShader(id, vs);
   glAttachShader(id, fs);
   glLinkProgram(id);
+  ++DriverWorkSent().programs;
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;

@@ -120,6 +120,9 @@ Renderer::Renderer(Engine& engine, Display& display) : engine_(engine), display_
   g.noise = MakeNoiseTexture();
   g.plain = Material::Shared("sprite");
   g.maskProgram = std::make_unique<Program>(kMaskFragmentShader, "mask");
+  // Linked now, while the game starts, not in the first frame that draws with each: a link is a stall of
+  // milliseconds on a software driver, and those frames are a screen's first.
+  for (const ShaderDef& def : BuiltinShaders()) g.For(def);
   gl::Check("starting the renderer");
   engine.OnPhase(Phase::Draw, *this, [this] {
     DrawFrame();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/DriverWork.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Opacity.h"
 #include "engine/render/Sprite.h"
@@ -44,6 +45,7 @@ std::shared_ptr<Texture> Texture::FromPixels(glm::ivec2 size, std::span<const st
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     gl::Check("uploading a texture");
+    DriverWorkSent().uploadBytes += count * 4;
     return t;
   }
   t->pending_.resize(count * 4);
@@ -186,6 +188,8 @@ void Texture::Create() const {
   DecodeOnUse();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pending_.empty() ? nullptr : pending_.data());
+  DriverWorkSent().uploadBytes += pending_.size();
+  if (renderTarget_) ++DriverWorkSent().targets;
   pending_.clear();
   pending_.shrink_to_fit();
   liveBytes += static_cast<std::size_t>(size_.x) * size_.y * 4;
@@ -247,6 +251,7 @@ void Texture::Upload(std::span<const std::uint8_t> rgba, PixelRect dirty, bool p
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, scratch.data());
   gl::Check("uploading a texture");
+  DriverWorkSent().uploadBytes += scratch.size();
 }
 
 void Texture::Resize(glm::ivec2 size) {

@@ -1,5 +1,9 @@
 #include "engine/render/RenderFixture.h"
 
+#include "engine/render/DriverWork.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteMask.h"
+
 namespace velmo::test {
 namespace {
 
@@ -30,6 +34,37 @@ TEST_F(FrameFiguresTest, FillCountsWhatLandsOnTheTargetWithItsOverlaps) {
   const double before = renderer().Stats().fill;
   Shot(camera);
   EXPECT_NEAR(renderer().Stats().fill - before, 20000, 1);  // two layers, each counted
+}
+
+TEST_F(FrameFiguresTest, NoFrameLinksAProgram) {
+  // The renderer has made every program it draws with: a screen's first frame waits on no link.
+  Camera& camera = MakeCamera();
+  SpriteRenderer& sprite = Put(Solid(kWhite, {2, 2}), {0, 0});
+  auto& mask = world().Create("Mask").Add<SpriteMask>();
+  mask.SetSprite(Solid(kWhite, {1, 2}));
+  sprite.masking = Drawable::Masking::Inside;
+  const int linked = DriverWorkSent().programs;
+  for (std::string_view name : Material::BuiltinNames()) {
+    SCOPED_TRACE(name);
+    sprite.material = Material::Make(name);
+    Shot(camera);
+    Frames();
+  }
+  EXPECT_EQ(DriverWorkSent().programs, linked);
+}
+
+TEST_F(FrameFiguresTest, DriverWorkCountsPixelsSentAndTargetsMade) {
+  const DriverWork before = DriverWorkSent();
+  auto texture = Texture::FromPixels({4, 4}, std::vector<std::uint8_t>(64, 255));
+  EXPECT_EQ(DriverWorkSent().uploadBytes - before.uploadBytes, 64u);
+  texture->Upload(std::vector<std::uint8_t>(64, 0), {1, 1, 2, 2});
+  EXPECT_EQ(DriverWorkSent().uploadBytes - before.uploadBytes, 64u + 16u);  // only the changed rectangle goes
+  auto target = Texture::MakeRenderTarget({8, 8});
+  target->Resize({8, 8});  // the same size keeps its storage
+  EXPECT_EQ(DriverWorkSent().targets - before.targets, 1);
+  target->Resize({16, 8});
+  EXPECT_EQ(DriverWorkSent().targets - before.targets, 2);
+  EXPECT_EQ(DriverWorkSent().uploadBytes - before.uploadBytes, 64u + 16u);  // storage alone sends no pixels
 }
 
 }  // namespace
