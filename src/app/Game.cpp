@@ -121,8 +121,11 @@ bool Game::Start() {
     else
       log::Error("The language table cannot be read: {}", error);
   }
+  // The framework's screen manager brings its own screen camera: a second one would draw every screen twice,
+  // and its shades and veils twice as dark.
+  if (options_.firstScene) return StartFramework(*this);
   MakeScreenCamera(ui);
-  return !options_.firstScene || StartFramework(*this);
+  return true;
 }
 
 void Game::MakeScreenCamera(UiSystem& ui) {

@@ -31,9 +31,7 @@ class Report {
     int programs = 0;
     int targets = 0;
   };
-  void FrameHanded(Handed handed, const std::string& step) {
-    handed_.push_back({handed, step.empty() ? "-" : step});
-  }
+  void FrameHanded(Handed handed, const std::string& step) { handed_.push_back({handed, step.empty() ? "-" : step}); }
   // Memory now, kept in order: a walkthrough samples it at the same point of each round to show growth.
   void Sample(double textureMb) { samples_.push_back({ResidentMb(), textureMb}); }
   bool ok = false;
