@@ -7,7 +7,9 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 namespace velmo {
@@ -168,6 +170,33 @@ std::optional<glm::ivec2> Bitmap::CheckPng(std::span<const std::uint8_t> bytes, 
   }
 }
 
+namespace {
+
+// A photo is written while the player plays on: a light deflate with the Sub filter takes a fraction of the
+// default's time for files a little larger.
+bool WriteRgbaPng(std::FILE* file, const Bitmap& image) {
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, [](png_structp, png_const_charp) {}, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  bool written = false;
+  if (info && !setjmp(png_jmpbuf(png))) {
+    png_init_io(png, file);
+    png_set_compression_level(png, 3);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height; ++y)
+      png_write_row(png, image.pixels.data() + static_cast<std::size_t>(y) * image.width * 4);
+    png_write_end(png, nullptr);
+    written = true;
+  }
+  png_destroy_write_struct(&png, &info);
+  return written;
+}
+
+}  // namespace
+
 bool Bitmap::Save(const std::string& path, int jpegQuality, std::string* error) const {
   Bitmap straight;
   const Bitmap* source = this;
@@ -176,14 +205,25 @@ bool Bitmap::Save(const std::string& path, int jpegQuality, std::string* error) 
     straight.Unpremultiply();
     source = &straight;
   }
+  if (jpegQuality <= 0) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+      Fail(error, "cannot write " + path + ": " + std::strerror(errno));
+      return false;
+    }
+    const bool encoded = WriteRgbaPng(file, *source);
+    const bool closed = std::fclose(file) == 0;
+    if (!encoded || !closed)
+      Fail(error, "cannot write " + path + (closed ? "" : std::string(": ") + std::strerror(errno)));
+    return encoded && closed;
+  }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(source->pixels.data()), width,
                                                             height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     Fail(error, std::string("cannot wrap pixels: ") + SDL_GetError());
     return false;
   }
-  const int written =
-      jpegQuality > 0 ? IMG_SaveJPG(surface, path.c_str(), jpegQuality) : IMG_SavePNG(surface, path.c_str());
+  const int written = IMG_SaveJPG(surface, path.c_str(), jpegQuality);
   SDL_FreeSurface(surface);
   if (written != 0) Fail(error, "cannot write " + path + ": " + IMG_GetError());
   return written == 0;
