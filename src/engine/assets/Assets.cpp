@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -24,7 +25,8 @@ constexpr const char* kIndex = "addresses.json";
 
 struct Kind {
   std::function<std::shared_ptr<void>(const AssetSource&)> decode;
-  std::function<bool(void*)> finish;
+  std::function<Assets::Finished(void*)> finish;
+  std::function<void(void*)> next;  // kinds in parts
 };
 
 // One file to read: where it is, and the name after '#'.
@@ -41,11 +43,13 @@ struct Entry {
   std::shared_ptr<const Kind> kind;
   std::vector<Target> targets;
   bool indexed = false;              // named by the index (else taken as a path)
-  std::atomic<bool> claimed{false};  // a worker (or Get) has started on it
-  // Written once decoding ends, under the mutex.
+  std::atomic<bool> claimed{false};  // a worker (or Get) has started on it, or on its next part
+  bool nextPart = false;             // what is claimed is a further part, not the first
+  // Written once decoding (of a part) ends, under the mutex.
   bool decoded = false;
   std::shared_ptr<void> value;
   std::string error;
+  bool partFailed = false;  // a further part did not decode: `error` says why
   // The main thread's.
   bool finished = false;
   int waiting = 0;  // loads asked for it and not yet delivered
@@ -116,6 +120,9 @@ struct Assets::Impl {
   std::condition_variable wake;     // workers: a job came, or stop
   std::condition_variable decoded;  // main thread: a decode ended
   std::deque<std::shared_ptr<Entry>> jobs;
+  // Entries with a further part under way, held by the main thread: one that is let go meanwhile must end here,
+  // where what its earlier parts made (textures) may be destroyed.
+  std::vector<std::shared_ptr<Entry>> inParts;
   bool stopping = false;
   std::vector<std::thread> workers;
 
@@ -196,9 +203,26 @@ struct Assets::Impl {
     }
   }
 
-  // Decodes an entry unless someone else has begun it; returns at once in that case.
+  // Decodes an entry, or its next part, unless someone else has begun it; returns at once in that case.
   void Run(Entry& entry) {
     if (entry.claimed.exchange(true)) return;
+    if (entry.nextPart) {
+      // The value is this thread's until the part is decoded: the main thread waits for that.
+      std::string error;
+      try {
+        entry.kind->next(entry.value.get());
+      } catch (const std::exception& e) {
+        error = fmt::format("it could not be decoded: {}", e.what());
+      }
+      {
+        const std::lock_guard lock(mutex);
+        entry.partFailed = !error.empty();
+        entry.error = std::move(error);
+        entry.decoded = true;
+      }
+      decoded.notify_all();
+      return;
+    }
     std::shared_ptr<void> value;
     std::string error;
     ReadAndDecode(entry, value, error);
@@ -216,18 +240,42 @@ struct Assets::Impl {
     return entry.decoded;
   }
 
-  // The main thread's last step, once per entry: the kind's finish, or the error reported.
-  void Finish(const std::shared_ptr<Entry>& entry) {
-    if (entry->finished) return;
+  // The main thread's step once an entry (or its latest part) is decoded: the kind's finish, or the error
+  // reported. False while a further part is on its way; the entry is finished once this returns true.
+  bool Finish(const std::shared_ptr<Entry>& entry) {
+    if (entry->finished) return true;
+    if (entry->partFailed) entry->value = nullptr;
+    auto finished = Finished::Done;
+    if (entry->value && entry->kind->finish) finished = entry->kind->finish(entry->value.get());
+    if (finished == Finished::More && entry->kind->next) {
+      {
+        const std::lock_guard lock(mutex);
+        entry->decoded = false;
+        entry->nextPart = true;
+        entry->claimed = false;
+        jobs.push_front(entry);  // before other loads: this one is the next to deliver
+      }
+      wake.notify_one();
+      if (std::find(inParts.begin(), inParts.end(), entry) == inParts.end()) inParts.push_back(entry);
+      return false;
+    }
     entry->finished = true;
-    if (entry->value && entry->kind->finish && !entry->kind->finish(entry->value.get())) {
+    if (finished != Finished::Done && entry->value) {
       entry->value = nullptr;
       entry->error = "it could not be made ready";
     }
-    if (entry->value) return;
+    if (entry->value) return true;
     log::Error("Could not load '{}': {}", entry->address, entry->error);
     const auto it = cache.find(std::pair(entry->type, entry->address));
     if (it != cache.end() && it->second == entry) cache.erase(it);
+    return true;
+  }
+
+  // Lets go of the entries in parts that are finished, or that nothing else holds any more once their part is done.
+  void DropEndedParts() {
+    std::erase_if(inParts, [&](const std::shared_ptr<Entry>& entry) {
+      return entry->finished || (entry.use_count() == 1 && IsDecoded(*entry));
+    });
   }
 
   std::shared_ptr<Entry> Acquire(std::type_index type, std::string_view address, std::string_view group) {
@@ -282,16 +330,17 @@ struct Assets::Impl {
         decoded.wait(lock, [&] { return front.entry->decoded; });
       }
       if (front.entry && !IsDecoded(*front.entry)) break;  // keeps the order
+      if (front.entry && !Finish(front.entry)) continue;   // its next part is on its way
       const Request request = std::move(front);
       requests.pop_front();
-      if (request.entry) --request.entry->waiting;
       if (request.entry) {
-        Finish(request.entry);
+        --request.entry->waiting;
         request.done(request.entry->value);
       } else {
         request.after();
       }
     }
+    DropEndedParts();
   }
 };
 
@@ -305,15 +354,15 @@ Assets::Assets(Engine& engine, AssetsOptions options) : impl_(std::make_unique<I
     if (source.parts.size() != 1) throw std::runtime_error("it names several files");
     return std::make_shared<std::string>(source.Bytes());
   });
-  RegisterErased(typeid(nlohmann::json), DecodeJson, {});
+  RegisterErased(typeid(nlohmann::json), DecodeJson, {}, {});
   engine.OnPhase(Phase::Loads, *this, [this] { impl_->Deliver(); });
 }
 
 Assets::~Assets() = default;
 
 void Assets::RegisterErased(std::type_index type, std::function<std::shared_ptr<void>(const AssetSource&)> decode,
-                            std::function<bool(void*)> finish) {
-  impl_->kinds[type] = std::make_shared<const Kind>(Kind{std::move(decode), std::move(finish)});
+                            std::function<Finished(void*)> finish, std::function<void(void*)> next) {
+  impl_->kinds[type] = std::make_shared<const Kind>(Kind{std::move(decode), std::move(finish), std::move(next)});
 }
 
 void Assets::LoadErased(std::type_index type, Owner owner, std::string_view address, std::string_view group,
@@ -337,11 +386,14 @@ std::shared_ptr<void> Assets::GetErased(std::type_index type, std::string_view a
     if (!known) log::Debug("Loading '{}' at once, on the main thread", address);
     impl.Run(*entry);
   }
-  {
-    std::unique_lock lock(impl.mutex);
-    impl.decoded.wait(lock, [&] { return entry->decoded; });
+  for (;;) {
+    {
+      std::unique_lock lock(impl.mutex);
+      impl.decoded.wait(lock, [&] { return entry->decoded; });
+    }
+    if (impl.Finish(entry)) break;
+    impl.Run(*entry);  // the next part, here, unless a worker has taken it
   }
-  impl.Finish(entry);
   return entry->value;
 }
 

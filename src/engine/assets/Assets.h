@@ -56,6 +56,12 @@ class Assets : public Object {
   using Finish = std::function<bool(T&)>;  // on the main thread once decoded (a GPU upload); false fails
   template <class T>
   using Callback = std::function<void(std::shared_ptr<const T>)>;
+  // How finishing a part went, for kinds that come in parts.
+  enum class Finished { Failed, Done, More };
+  template <class T>
+  using FinishPart = std::function<Finished(T&)>;  // on the main thread; More asks for the next part
+  template <class T>
+  using NextPart = std::function<void(T&)>;  // on a worker, after a finish said More; throw to fail
 
   Assets(Engine& engine, AssetsOptions options);
   ~Assets() override;
@@ -66,9 +72,23 @@ class Assets : public Object {
     RegisterErased(
         typeid(T),
         [decode = std::move(decode)](const AssetSource& source) -> std::shared_ptr<void> { return decode(source); },
-        finish
-            ? std::function<bool(void*)>([finish = std::move(finish)](void* p) { return finish(*static_cast<T*>(p)); })
-            : std::function<bool(void*)>());
+        finish ? std::function<Finished(void*)>([finish = std::move(finish)](void* p) {
+          return finish(*static_cast<T*>(p)) ? Finished::Done : Finished::Failed;
+        })
+               : std::function<Finished(void*)>(),
+        {});
+  }
+  // A kind that comes in parts, so that no more than one part waits on the CPU for the main thread (a large
+  // picture going up a band of rows at a time): `decode` makes the first part, `finish` takes each one, and `next`
+  // makes the one after each finish that said More. The load completes with the last finish; meanwhile loads asked
+  // after it wait, and on stepped time the same frame waits for all its parts.
+  template <class T>
+  void RegisterKindInParts(Decode<T> decode, FinishPart<T> finish, NextPart<T> next) {
+    RegisterErased(
+        typeid(T),
+        [decode = std::move(decode)](const AssetSource& source) -> std::shared_ptr<void> { return decode(source); },
+        [finish = std::move(finish)](void* p) { return finish(*static_cast<T*>(p)); },
+        [next = std::move(next)](void* p) { next(*static_cast<T*>(p)); });
   }
 
   // Loads `address` as a T for `owner`. Assets loaded with a group are let go with it (see ReleaseGroup).
@@ -125,7 +145,7 @@ class Assets : public Object {
  private:
   using Erased = std::function<void(const std::shared_ptr<void>&)>;
   void RegisterErased(std::type_index type, std::function<std::shared_ptr<void>(const AssetSource&)> decode,
-                      std::function<bool(void*)> finish);
+                      std::function<Finished(void*)> finish, std::function<void(void*)> next);
   void LoadErased(std::type_index type, Owner owner, std::string_view address, std::string_view group, Erased done);
   std::shared_ptr<void> GetErased(std::type_index type, std::string_view address, std::string_view group);
   int ReleaseUnusedErased(std::type_index type, const std::function<bool(const void*)>& unused);

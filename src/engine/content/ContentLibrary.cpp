@@ -15,18 +15,63 @@
 #include "engine/layout/Layout.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Opacity.h"
+#include "engine/render/PngRows.h"
 #include "engine/render/Texture.h"
 #include "engine/rig/RigData.h"
 
 namespace velmo {
 namespace {
 
-// A sheet on its way: parsed and its pages decoded on a worker, put on the GPU on the main thread.
+// How many bytes of decoded rows a sheet on its way holds at most (a page's single rows aside): a large page goes
+// up in bands, so it is never whole on the CPU beside the driver's copy of it.
+constexpr std::size_t kBandBytes = 8u << 20;
+
+// A sheet on its way: parsed and its pages read and checked on a worker, then decoded there a band of rows at a
+// time, each band put on the GPU on the main thread before the next is decoded.
 struct DecodedSheet : LoadedSheet {
-  std::vector<Bitmap> pages;
-  std::vector<std::shared_ptr<const Opacity>> opacity;       // of each page
+  struct Band {
+    std::size_t page;
+    int y;
+    Bitmap rows;
+    std::shared_ptr<const Opacity> opacity;  // the page's, with its last band
+  };
+  std::vector<std::string> png;  // each page's file, until it is read
+  std::size_t page = 0;          // the page being read
+  std::unique_ptr<PngRows> rows;
+  Opacity opacity;          // of the page being read, so far
+  std::vector<Band> bands;  // decoded and not yet up
+  std::vector<std::shared_ptr<Texture>> textures;
   std::vector<std::pair<std::string, std::string>> encoded;  // or each page's name and PNG, decoded on first use
 };
+
+// The next bands of the pages still to read, up to about kBandBytes. On a worker; throws if a page is damaged.
+void ReadBands(DecodedSheet& sheet) {
+  std::size_t bytes = 0;
+  while (sheet.page < sheet.png.size() && bytes < kBandBytes) {
+    const auto& page = sheet.data->pages[sheet.page];
+    std::string& png = sheet.png[sheet.page];
+    if (!sheet.rows) {
+      // Its size was checked with the file.
+      sheet.rows = std::make_unique<PngRows>(
+          std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+      sheet.opacity = Opacity();
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(page.size.x) * 4;
+    const int count = static_cast<int>(std::max<std::size_t>(1, (kBandBytes - bytes) / rowBytes));
+    DecodedSheet::Band band{sheet.page, sheet.rows->RowsRead(), {}, {}};
+    if (!sheet.rows->Read(count, band.rows, true))
+      throw std::runtime_error("page " + page.file + ": " + sheet.rows->Error());
+    bytes += band.rows.pixels.size();
+    sheet.opacity.AddRows(band.rows);
+    if (sheet.rows->Done()) {
+      band.opacity = std::make_shared<const Opacity>(std::move(sheet.opacity));
+      sheet.rows.reset();
+      std::string().swap(png);
+      ++sheet.page;
+    }
+    sheet.bands.push_back(std::move(band));
+  }
+}
 
 const bool kFieldTypes = [] {
   FieldTypes::AddAsset<Sound>("sound");
@@ -84,7 +129,7 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
   assets_.RegisterKind<Doc>([](const AssetSource& source) {
     return std::make_shared<Doc>(Doc::ParseJson(source.Bytes(), source.parts.front().path));
   });
-  assets_.RegisterKind<LoadedSheet>(
+  assets_.RegisterKindInParts<LoadedSheet>(
       [root = root_, &engine = engine_](const AssetSource& source) -> std::shared_ptr<LoadedSheet> {
         const std::string& file = source.parts.front().path;
         auto sheet = std::make_shared<DecodedSheet>();
@@ -98,51 +143,49 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
           const std::span<const std::uint8_t> encoded(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                                       bytes.size());
           std::string error;
-          std::optional<Bitmap> bitmap;
-          std::optional<glm::ivec2> size;
-          if (onUse)
-            size = Bitmap::CheckPng(encoded, &error);
-          else if ((bitmap = Bitmap::DecodePremultiplied(encoded, &error)))  // on the worker, not at upload
-            size = glm::ivec2(bitmap->width, bitmap->height);
+          const auto size = Bitmap::CheckPng(encoded, &error);
           if (!size) throw std::runtime_error(file + ": page " + page.file + ": " + error);
           // The sprites' places on the page were worked out for its size.
           if (*size != page.size)
             throw std::runtime_error(fmt::format("{}: page {} is {}x{}, not {}x{}", file, page.file, size->x, size->y,
                                                  page.size.x, page.size.y));
-          if (onUse) {
+          if (onUse)
             sheet->encoded.emplace_back((dir / page.file).string(), std::move(bytes));
-            continue;
-          }
-          sheet->opacity.push_back(std::make_shared<const Opacity>(Opacity::Of(*bitmap)));
-          sheet->pages.push_back(std::move(*bitmap));
+          else
+            sheet->png.push_back(std::move(bytes));
         }
         sheet->data = std::move(data);
+        sheet->textures.resize(sheet->png.size());
+        ReadBands(*sheet);
         return sheet;
       },
       [](LoadedSheet& loaded) {
         auto& sheet = static_cast<DecodedSheet&>(loaded);
-        std::vector<std::shared_ptr<Texture>> textures;
-        // Each page's pixels go as soon as it is on the GPU, so a large sheet is never held whole on the CPU
-        // beside its own textures.
-        for (std::size_t i = 0; i < sheet.pages.size(); ++i) {
-          textures.push_back(Texture::FromImage(sheet.pages[i]));
-          if (textures.back()) textures.back()->SetOpacity(sheet.opacity[i]);
-          sheet.pages[i] = Bitmap();
+        // Each band's pixels go as soon as they are on the GPU.
+        for (auto& band : sheet.bands) {
+          auto& texture = sheet.textures[band.page];
+          if (!texture) texture = Texture::ForRows(sheet.data->pages[band.page].size);
+          texture->UploadRows(band.y, band.rows);
+          if (band.opacity) texture->SetOpacity(std::move(band.opacity));
         }
-        sheet.pages.clear();
+        sheet.bands.clear();
+        if (sheet.page < sheet.png.size()) return Assets::Finished::More;
+        std::vector<std::shared_ptr<Texture>> textures = std::move(sheet.textures);
         for (std::size_t i = 0; i < sheet.encoded.size(); ++i) {
           auto& [name, png] = sheet.encoded[i];
           textures.push_back(Texture::FromPngOnUse(sheet.data->pages[i].size, std::move(png), std::move(name)));
         }
         sheet.encoded.clear();
+        sheet.png.clear();
         for (const auto& s : sheet.data->sprites) {
           auto sprite = std::make_shared<Sprite>(s.sprite);
           sprite->outline = s.outline;
           if (s.page >= 0 && s.page < static_cast<int>(textures.size())) sprite->texture = textures[s.page];
           sheet.sprites[s.id] = std::move(sprite);
         }
-        return true;
-      });
+        return Assets::Finished::Done;
+      },
+      [](LoadedSheet& loaded) { ReadBands(static_cast<DecodedSheet&>(loaded)); });
   engine_.OnPhase(Phase::Destroy, *this, [this] {
     if (!releaseAtFrameEnd_) return;
     releaseAtFrameEnd_ = false;

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/render/PngRows.h"
+
 namespace velmo {
 namespace {
 void Fail(std::string* error, std::string what) {
@@ -43,64 +45,18 @@ std::optional<Bitmap> FromSurface(SDL_Surface* loaded, std::string* error) {
   return image;
 }
 
-// Same rounding as Premultiply; opaque and clear pixels, most of a sheet, skip the arithmetic.
-void PremultiplyRow(std::uint8_t* p, std::size_t pixels) {
-  for (std::size_t i = 0; i < pixels * 4; i += 4) {
-    const unsigned a = p[i + 3];
-    if (a == 255) continue;
-    for (int c = 0; c < 3; ++c) p[i + c] = static_cast<std::uint8_t>((p[i + c] * a + 127) / 255);
-  }
-}
-
-struct PngInput {
-  std::span<const std::uint8_t> bytes;
-  std::size_t at = 0;
-};
-
-void ReadPngBytes(png_structp png, png_bytep out, png_size_t n) {
-  auto* in = static_cast<PngInput*>(png_get_io_ptr(png));
-  if (n > in->bytes.size() - in->at) png_error(png, "truncated");
-  std::memcpy(out, in->bytes.data() + in->at, n);
-  in->at += n;
-}
-
-enum class PngRead { Done, NotRgba, Failed };
-
-// Reads an 8-bit RGBA PNG straight into `image`, each row premultiplied while it is still in cache if asked: no
-// decoded copy on the side, no second pass. Other PNGs are left to SDL_image. Only plain data lives in this frame,
-// so libpng's jump back on an error skips no destructor.
-PngRead ReadRgbaPng(png_structp png, png_infop info, PngInput& input, Bitmap& image, bool premultiply) {
-  if (setjmp(png_jmpbuf(png))) return PngRead::Failed;
-  png_set_read_fn(png, &input, ReadPngBytes);
-  png_read_info(png, info);
-  const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-  if (png_get_bit_depth(png, info) != 8 || png_get_color_type(png, info) != PNG_COLOR_TYPE_RGB_ALPHA ||
-      png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15)
-    return PngRead::NotRgba;
-  image.width = static_cast<int>(w);
-  image.height = static_cast<int>(h);
-  image.pixels.resize(static_cast<std::size_t>(w) * h * 4);
-  for (png_uint_32 y = 0; y < h; ++y) {
-    std::uint8_t* row = &image.pixels[static_cast<std::size_t>(y) * w * 4];
-    png_read_row(png, row, nullptr);
-    if (premultiply) PremultiplyRow(row, w);
-  }
-  png_read_end(png, nullptr);
-  image.premultiplied = premultiply;
-  return PngRead::Done;
-}
-
 std::optional<Bitmap> DecodeAny(std::span<const std::uint8_t> bytes, bool premultiply, std::string* error) {
+  // 8-bit RGBA PNG, what the bake writes, goes straight into the bitmap, each row premultiplied while it is still
+  // in cache if asked: no decoded copy on the side, no second pass. Other pictures are left to SDL_image.
   if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0) {
-    png_structp png =
-        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, [](png_structp, png_const_charp) {});
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    Bitmap image;
-    PngInput input{bytes};
-    const PngRead read = info ? ReadRgbaPng(png, info, input, image, premultiply) : PngRead::Failed;
-    png_destroy_read_struct(&png, &info, nullptr);
-    if (read == PngRead::Done) return image;
-    if (read == PngRead::Failed) {
+    PngRows rows(bytes);
+    if (rows.Ok()) {
+      Bitmap image;
+      if (rows.Read(rows.Height(), image, premultiply)) return image;
+      Fail(error, "cannot decode picture: damaged PNG");
+      return std::nullopt;
+    }
+    if (rows.Damaged()) {
       Fail(error, "cannot decode picture: damaged PNG");
       return std::nullopt;
     }

@@ -17,10 +17,16 @@ const std::uint32_t kAlpha = [] {
 
 Opacity Opacity::Of(const Bitmap& picture) {
   Opacity o;
-  o.size_ = {picture.width, picture.height};
-  o.rowStart_.reserve(static_cast<std::size_t>(std::max(picture.height, 0)) + 1);
+  o.AddRows(picture);
+  return o;
+}
+
+void Opacity::AddRows(const Bitmap& picture) {
+  if (!rowStart_.empty()) rowStart_.pop_back();  // the end of the last row, put back below
+  size_ = {picture.width, size_.y + std::max(picture.height, 0)};
+  rowStart_.reserve(static_cast<std::size_t>(size_.y) + 1);
   for (int y = 0; y < picture.height; ++y) {
-    o.rowStart_.push_back(static_cast<std::uint32_t>(o.runs_.size()));
+    rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
     const std::uint8_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width * 4;
     // Runs of alpha 255, a whole pixel read at a time: this goes over every page a level loads.
     const auto opaque = [row](int x) {
@@ -32,11 +38,10 @@ Opacity Opacity::Of(const Bitmap& picture) {
       while (x < picture.width && !opaque(x)) ++x;
       const int from = x;
       while (x < picture.width && opaque(x)) ++x;
-      if (x - from >= kShortestRun) o.runs_.push_back({from, x});
+      if (x - from >= kShortestRun) runs_.push_back({from, x});
     }
   }
-  o.rowStart_.push_back(static_cast<std::uint32_t>(o.runs_.size()));
-  return o;
+  rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
 }
 
 bool Opacity::Covers(glm::ivec2 min, glm::ivec2 max) const {

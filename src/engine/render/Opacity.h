@@ -16,6 +16,8 @@ class Opacity {
 
   // Safe off the main thread.
   static Opacity Of(const Bitmap& picture);
+  // Adds the rows below those already added, for a picture read a band at a time. Safe off the main thread.
+  void AddRows(const Bitmap& rows);
 
   // Whether every texel of the box [min, max) is fully opaque. Boxes that leave the picture are not.
   bool Covers(glm::ivec2 min, glm::ivec2 max) const;

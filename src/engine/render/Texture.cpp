@@ -77,6 +77,46 @@ std::shared_ptr<Texture> Texture::FromPngOnUse(glm::ivec2 size, std::string png,
   return t;
 }
 
+std::shared_ptr<Texture> Texture::ForRows(glm::ivec2 size) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->size_ = glm::max(size, glm::ivec2(1));
+  if (gl::Generation()) t->Create();
+  return t;
+}
+
+void Texture::UploadRows(int y, const Bitmap& rows) {
+  if (rows.height == 0) return;
+  if (rows.width != size_.x || y < 0 || rows.height < 0 || y + rows.height > size_.y ||
+      rows.pixels.size() < static_cast<std::size_t>(rows.width) * rows.height * 4) {
+    log::Error("rows {} to {} of {} pixels for a texture of {}x{}", y, y + rows.height, rows.width, size_.x, size_.y);
+    return;
+  }
+  const std::size_t count = static_cast<std::size_t>(rows.width) * rows.height;
+  if (!gl::Generation()) {
+    pending_.resize(BytesOf(size_));
+    std::uint8_t* out = &pending_[static_cast<std::size_t>(y) * size_.x * 4];
+    if (rows.premultiplied)
+      std::memcpy(out, rows.pixels.data(), count * 4);
+    else
+      PremultiplyInto(out, rows.pixels.data(), count);
+    return;
+  }
+  Create();
+  const std::uint8_t* pixels = rows.pixels.data();
+  std::vector<std::uint8_t> premultiplied;
+  if (!rows.premultiplied) {
+    premultiplied.resize(count * 4);
+    PremultiplyInto(premultiplied.data(), pixels, count);
+    pixels = premultiplied.data();
+  }
+  glBindTexture(GL_TEXTURE_2D, id_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  gl::Check("uploading a texture");
+  DriverWorkSent().uploadBytes += count * 4;
+}
+
 namespace {
 // A kept PNG's pixels and opacity, or why it gave none. Safe off the main thread.
 struct DecodedPng {

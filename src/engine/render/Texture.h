@@ -34,6 +34,9 @@ class Texture {
   // it, reads it back or asks for its opacity): a run that does not draw samples few of its pictures. `name` is
   // for the error should it still not decode.
   static std::shared_ptr<Texture> FromPngOnUse(glm::ivec2 size, std::string png, std::string name);
+  // A picture of `size` that comes in bands of whole rows (UploadRows), so that a large one is never whole on the
+  // CPU on its way up. Transparent until then.
+  static std::shared_ptr<Texture> ForRows(glm::ivec2 size);
   // Decodes those of `textures` still kept encoded side by side, so that a pass about to use several waits for
   // the slowest, not for their sum. Main thread.
   static void DecodeWaiting(std::span<const Texture* const> textures);
@@ -53,6 +56,8 @@ class Texture {
   // Sends `dirty` of a CPU copy of the whole texture (Size() pixels, RGBA, top row first). Straight alpha unless
   // `premultiplied`. Paint masks keep their pixels on the CPU and send only what changed.
   void Upload(std::span<const std::uint8_t> rgba, PixelRect dirty, bool premultiplied = false);
+  // Sends whole rows from `y` down: `rows` is Size().x wide. Without a display they wait on the CPU with the rest.
+  void UploadRows(int y, const Bitmap& rows);
   // For render targets: new storage only if the size differs.
   void Resize(glm::ivec2 size);
 

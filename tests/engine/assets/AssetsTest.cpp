@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "engine/EngineFixture.h"
@@ -241,6 +242,65 @@ TEST_F(AssetsTest, OnSteppedTimeALoadIsFinishedWhileTheOnesAfterItStillDecode) {
     assets->Load<Gated>(Owner::Run(), address, [&](auto p) { got.push_back(p && p->sawFirstFinished); });
   Frames(1);
   EXPECT_EQ(got, (std::vector<bool>{false, true}));
+}
+
+// A kind whose file names its parts ("a b c"): each is made on a worker and finished on the main thread before the
+// next is made; "bad" throws while it is made, "refused" is refused when finished.
+struct InParts {
+  std::vector<std::string> left;
+  std::vector<std::string> finished;
+  int onWorkers = 0;
+};
+
+TEST_F(AssetsTest, AKindInPartsFinishesEachInTurnAndLoadsAfterItWait) {
+  content.Write("three", "a b c");
+  content.Write("one", "a");
+  content.Write("late-bad", "a bad c");
+  content.Write("late-refused", "a refused c");
+  content.Write("after", "0");
+  for (const bool stepped : {true, false}) {
+    Start(stepped);
+    const auto main = std::this_thread::get_id();
+    auto make = [main](InParts& p) {
+      p.onWorkers += std::this_thread::get_id() != main;
+      if (p.left.front() == "bad") throw std::runtime_error("part bad");
+    };
+    assets->RegisterKindInParts<InParts>(
+        [&](const AssetSource& source) {
+          auto p = std::make_shared<InParts>();
+          std::istringstream words(source.Bytes());
+          for (std::string w; words >> w;) p->left.push_back(w);
+          make(*p);
+          return p;
+        },
+        [](InParts& p) {
+          p.finished.push_back(p.left.front());
+          p.left.erase(p.left.begin());
+          if (p.finished.back() == "refused") return Assets::Finished::Failed;
+          return p.left.empty() ? Assets::Finished::Done : Assets::Finished::More;
+        },
+        make);
+    const test::LogCapture logs;
+    std::vector<std::string> got;
+    for (const char* address : {"three", "one", "late-bad", "late-refused"})
+      assets->Load<InParts>(Owner::Run(), address, [&got](auto p) {
+        std::string parts;
+        for (const auto& f : p ? p->finished : std::vector<std::string>{"null"}) parts += f;
+        got.push_back(parts + (p ? "/" + std::to_string(p->onWorkers) : ""));
+      });
+    assets->Load<Slow>(Owner::Run(), "after", [&got](auto) { got.push_back("after"); });
+    if (stepped)
+      Frames(1);
+    else
+      FramesUntil([&] { return got.size() == 5; });
+    // Every part made on a worker, the loads delivered in the order asked; a part that fails fails its load.
+    EXPECT_EQ(got, (std::vector<std::string>{"abc/3", "a/1", "null", "null", "after"})) << stepped;
+    EXPECT_TRUE(logs.HasError({"late-bad", "part bad"})) << stepped;
+    EXPECT_TRUE(logs.HasError({"late-refused"})) << stepped;
+    // Get makes and finishes every part at once.
+    assets->Release("three");
+    EXPECT_EQ(assets->Get<InParts>("three")->finished, (std::vector<std::string>{"a", "b", "c"})) << stepped;
+  }
 }
 
 TEST_F(AssetsTest, ReleasingForgetsUnlessAnotherGroupOrTheRunStillHoldsIt) {

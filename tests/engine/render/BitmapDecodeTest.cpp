@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/PngRows.h"
 
 namespace velmo {
 namespace {
@@ -79,6 +80,42 @@ TEST(BitmapDecode, ACutOrDamagedPngIsAnErrorNotAPicture) {
     EXPECT_FALSE(Bitmap::DecodePremultiplied(bytes, &error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+TEST(BitmapDecode, RowsReadInBandsAreTheWholeDecodeAndACutPngFailsWhereItEnds) {
+  // Noisy, so that its compressed rows run well past what libpng reads at once.
+  Bitmap tall(512, 60);
+  std::uint32_t noise = 1;
+  for (int y = 0; y < tall.height; ++y)
+    for (int x = 0; x < tall.width; ++x) {
+      noise = noise * 1664525u + 1013904223u;
+      tall.Set(x, y,
+               {static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(noise >> 16), 90,
+                static_cast<std::uint8_t>(noise >> 8)});
+    }
+  const auto png = EncodePng(tall, PNG_FORMAT_RGBA);
+  const auto whole = Bitmap::DecodePremultiplied(png);
+  ASSERT_TRUE(whole);
+  PngRows rows(png);
+  ASSERT_TRUE(rows.Ok()) << rows.Error();
+  EXPECT_EQ(glm::ivec2(rows.Width(), rows.Height()), glm::ivec2(512, 60));
+  std::vector<std::uint8_t> joined;
+  for (Bitmap band; !rows.Done();) {
+    ASSERT_TRUE(rows.Read(25, band, true));  // 25, 25, then the last 10
+    EXPECT_EQ(band.width, 512);
+    joined.insert(joined.end(), band.pixels.begin(), band.pixels.end());
+  }
+  EXPECT_EQ(joined, whole->pixels);
+
+  const std::vector<std::uint8_t> cut(png.begin(), png.begin() + static_cast<long>(png.size() * 3 / 4));
+  PngRows short_(cut);
+  ASSERT_TRUE(short_.Ok());
+  Bitmap band;
+  EXPECT_TRUE(short_.Read(5, band, true));  // the first rows are all there
+  EXPECT_FALSE(short_.Read(60, band, true));
+  EXPECT_TRUE(short_.Damaged());
+  EXPECT_FALSE(short_.Read(1, band, true));  // and it stays failed
+  EXPECT_FALSE(PngRows(EncodePng(Ramp(), PNG_FORMAT_RGB)).Ok());
 }
 
 TEST(BitmapDecode, CheckPngPassesOnlyAWholeRgbaPng) {
