@@ -39,6 +39,8 @@ class Texture {
   static void DecodeWaiting(std::span<const Texture* const> textures);
   // Whether any texture is still kept encoded.
   static bool AnyWaiting();
+  // Storage alone, for pictures sent into parts of it with UploadAt: what nothing was sent to is undefined.
+  static std::shared_ptr<Texture> Blank(glm::ivec2 size);
   // Something to draw into: a camera's target or a capture. Resizing keeps the texture when the size is the same.
   // Without `stencil` it has no depth and stencil buffer, which halves its memory: enough to copy sprites into,
   // but sprite masks do not clip there.
@@ -53,6 +55,9 @@ class Texture {
   // Sends `dirty` of a CPU copy of the whole texture (Size() pixels, RGBA, top row first). Straight alpha unless
   // `premultiplied`. Paint masks keep their pixels on the CPU and send only what changed.
   void Upload(std::span<const std::uint8_t> rgba, PixelRect dirty, bool premultiplied = false);
+  // Sends a picture of its own (`into`'s size, RGBA, top row first) to `into` of the texture: how pictures that
+  // share one texture go up.
+  void UploadAt(std::span<const std::uint8_t> rgba, PixelRect into, bool premultiplied = false);
   // For render targets: new storage only if the size differs.
   void Resize(glm::ivec2 size);
 
@@ -74,6 +79,8 @@ class Texture {
   void Create() const;
   void Release();
   void DecodeOnUse() const;
+  // Sends `into` of the texture from rows `stride` bytes apart.
+  void Send(const std::uint8_t* rows, std::size_t stride, PixelRect into, bool premultiplied);
   // What decoding the kept PNG gave: its pixels and opacity, or no pixels and why.
   void TakeDecoded(std::optional<Bitmap> image, std::shared_ptr<const Opacity> opacity, const std::string& error) const;
 
