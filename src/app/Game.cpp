@@ -121,6 +121,9 @@ bool Game::Start() {
     else
       log::Error("The language table cannot be read: {}", error);
   }
+  // Screens live apart from the world, on their own layer: a level's camera, which sees every layer, must not find
+  // them in its view, or it draws them again at its own zoom, over the level.
+  ui.screen.center = {1000, 0, 0};
   // The framework's screen manager brings its own screen camera: a second one would draw every screen twice,
   // and its shades and veils twice as dark.
   if (options_.firstScene) return StartFramework(*this);
@@ -129,8 +132,7 @@ bool Game::Start() {
 }
 
 void Game::MakeScreenCamera(UiSystem& ui) {
-  // Screens live apart from the world, on their own layer, seen by a camera drawn after every world camera.
-  ui.screen.center = {1000, 0, 0};
+  // Seen by a camera drawn after every world camera.
   Node& node = engine_->world.Create("ScreenCamera");
   engine_->world.KeepAcrossScenes(node);
   node.SetPosition(ui.screen.center);
