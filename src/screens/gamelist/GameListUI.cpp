@@ -125,9 +125,7 @@ void GameListUI::OnOpen(const ArgTuple& tuple) {
   Delay(0.3, [] { UIMgr::Close("LoadUI"); });
   TopCommonUI::Open(1);
   // The reward bubble drifts through the band the cards leave free, not over them.
-  UIMgr::Open("BubbleAD", {}, [lane = bubbleLane](BaseUI& screen) {
-    if (auto* bubble = dynamic_cast<BubbleAD*>(&screen); bubble && lane) bubble->FlyWithin(*lane);
-  });
+  BubbleAD::OpenWithin(bubbleLane.Get());
 }
 
 void GameListUI::OnClose() {

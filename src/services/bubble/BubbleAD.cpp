@@ -15,6 +15,7 @@
 #include "framework/data/StarBalance.h"
 #include "framework/events/EventIds.h"
 #include "framework/events/EventMgr.h"
+#include "framework/screen/UIMgr.h"
 #include "services/ads/AdMgr.h"
 
 namespace velmo::Logic::Global::UI {
@@ -59,6 +60,12 @@ void BubbleAD::InitBubble() {
     co_await Seconds(self->delayTime);
     if (self) self->ShowBubble();
   }(Ref<BubbleAD>(this)));
+}
+
+void BubbleAD::OpenWithin(RectTransform* lane) {
+  UIMgr::Open("BubbleAD", {}, [lane = Ref<RectTransform>(lane)](BaseUI& screen) {
+    if (auto* bubble = dynamic_cast<BubbleAD*>(&screen); bubble && lane) bubble->FlyWithin(*lane);
+  });
 }
 
 glm::vec3 BubbleAD::GetBezierPoint(float t, glm::vec3 start, glm::vec3 center, glm::vec3 end) {

@@ -43,6 +43,8 @@ class BubbleAD : public BaseUI {
   // The band the screen under the bubble keeps free for it: the flight runs along its middle and bows to its top
   // and bottom. Unset, or gone with its screen: the layout's own ends and bow.
   void FlyWithin(RectTransform& lane) { lane_ = Ref<RectTransform>(&lane); }
+  // Opens the bubble to fly within `lane` (null: the layout's own way).
+  static void OpenWithin(RectTransform* lane);
   void BtnGetAdMoney();
   static glm::vec3 GetBezierPoint(float t, glm::vec3 start, glm::vec3 center, glm::vec3 end);
   // The two arcs of a flight from `left` to `right` bowing by `h`, `count` points each, the start left out.
