@@ -27,14 +27,14 @@ Routine WatchScreensApart(app::Game& game) {
     for (const auto& root : engine.world.Roots()) root->GetAllInChildren(cameras, false);
     for (const Camera* camera : cameras) {
       // The screen cameras see the screens' layer and nothing else.
-      if (!camera->ActiveAndEnabled() || !camera->Sees(screen.layer) || camera->layers == 1u << screen.layer)
-        continue;
+      if (!camera->ActiveAndEnabled() || !camera->Sees(screen.layer) || camera->layers == 1u << screen.layer) continue;
       const glm::vec2 seen = camera->ViewSize(camera->Aspect()) / 2.0f;
       const glm::vec2 at(camera->GetNode().WorldPosition());
       const glm::vec2 apart = glm::abs(at - middle);
       if (apart.x >= seen.x + half.x || apart.y >= seen.y + half.y) continue;
       const std::string& name = camera->GetNode().Name();
-      if (told.insert(name).second) log::Error("the camera on {} has the screens in its view and draws them again", name);
+      if (told.insert(name).second)
+        log::Error("the camera on {} has the screens in its view and draws them again", name);
     }
   }
 }

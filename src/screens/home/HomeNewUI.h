@@ -18,7 +18,7 @@ class HomeNewUI : public BaseUI {
   Ref<Node> DayGroupObj;
   Ref<Text> text_Day;
   Ref<Node> bg;
-  Ref<Node> adInsideCtrl;  // where the cross-promotion slot goes
+  Ref<Node> adInsideCtrl;         // where the cross-promotion slot goes
   Ref<RectTransform> bubbleLane;  // where the reward bubble may drift
 
   // Non-zero: the decorated room chosen as home stands behind the screen instead of `bg`.
