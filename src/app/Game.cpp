@@ -45,12 +45,16 @@ EngineOptions MakeEngineOptions(const Options& o, SteppedClock*& stepped) {
   } else {
     e.clock = std::make_unique<RealClock>();
   }
-  // Under stepped time the date moves with game time too, from now when no start is given, so that a run and
-  // its restarts see the hours they played go by.
+  // Under stepped time the date moves with game time too, so that a run and its restarts see the hours they
+  // played go by. With no start given it is ten in the morning of today: a long run started late in the evening
+  // would otherwise pass midnight and meet the next day's sign-in at a moment nobody chose.
   auto start = ParseTime(o.now);
-  if (!start && o.stepped)
-    start =
+  if (!start && o.stepped) {
+    constexpr std::int64_t kDay = 24 * 3600;
+    const auto now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    start = now / kDay * kDay + 10 * 3600;
+  }
   if (start) e.calendar = std::make_unique<FixedCalendar>(*start, *e.clock);
   e.seed = o.seed ? o.seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   return e;
