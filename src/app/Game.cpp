@@ -45,12 +45,16 @@ EngineOptions MakeEngineOptions(const Options& o, SteppedClock*& stepped) {
   } else {
     e.clock = std::make_unique<RealClock>();
   }
-  // Under stepped time the date moves with game time too, from now when no start is given, so that a run and
-  // its restarts see the hours they played go by.
+  // Under stepped time the date moves with game time too, so that a run and its restarts see the hours they
+  // played go by. With no start given it is ten in the morning of today: a long run started late in the evening
+  // would otherwise pass midnight and meet the next day's sign-in at a moment nobody chose.
   auto start = ParseTime(o.now);
-  if (!start && o.stepped)
-    start =
+  if (!start && o.stepped) {
+    constexpr std::int64_t kDay = 24 * 3600;
+    const auto now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    start = now / kDay * kDay + 10 * 3600;
+  }
   if (start) e.calendar = std::make_unique<FixedCalendar>(*start, *e.clock);
   e.seed = o.seed ? o.seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   return e;
@@ -121,6 +125,8 @@ bool Game::Start() {
     else
       log::Error("The language table cannot be read: {}", error);
   }
+  // Screens live apart from the world, on their own layer, seen by a camera drawn after every world camera.
+  ui.screen.center = {1000, 0, 0};
   // The framework's screen manager brings its own screen camera: a second one would draw every screen twice,
   // and its shades and veils twice as dark.
   if (options_.firstScene) return StartFramework(*this);
@@ -129,8 +135,6 @@ bool Game::Start() {
 }
 
 void Game::MakeScreenCamera(UiSystem& ui) {
-  // Screens live apart from the world, on their own layer, seen by a camera drawn after every world camera.
-  ui.screen.center = {1000, 0, 0};
   Node& node = engine_->world.Create("ScreenCamera");
   engine_->world.KeepAcrossScenes(node);
   node.SetPosition(ui.screen.center);

@@ -15,7 +15,6 @@ namespace {
 // Far from every scene's own view, so that only this object's camera sees the room.
 constexpr glm::vec3 kPlace{-1000, 0, 0};
 constexpr float kCameraSize = 10.2f;
-constexpr int kUiLayer = 5;
 
 int BgRoom() { return ZhuangXiu::Save::RoomIdBg(); }
 
@@ -56,7 +55,6 @@ Node& ZhXHomeCtrl::Rooms() {
     Camera& camera = GetNode().Add<Camera>();
     camera.size = kCameraSize;
     camera.depth = -10;
-    camera.layers = ~((1u << Camera::kCaptureLayer) | (1u << kUiLayer));
     camera.clearColor = {1, 0.965f, 0.925f, 1};
     camera_ = Ref<Camera>(&camera);
     rooms_ = Ref<Node>(&GetNode().AddChild("Rooms"));

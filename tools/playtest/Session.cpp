@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameProbe.h"
+#include "ScreenWatch.h"
 #include "Shots.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
@@ -116,6 +117,7 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
       finished = true;
     };
     engine.routines.Start(Owner::Run(), whole());
+    engine.routines.Start(Owner::Run(), WatchScreensApart(game));
     std::optional<Shots> shots;
     if (!shotsDir.empty()) shots.emplace(game, shotsDir, resume.life);
     while (!finished && resume.played + engine.time.now < timeout) {

@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Particles.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
@@ -60,11 +59,7 @@ void HongGanTool::OnInit() {
 }
 
 Routine HongGanTool::Play() {
-  if (Node* bg = Engine::Get().world.FindDeep("RoleBG"))
-    if (auto* sr = bg->Get<SpriteRenderer>()) {
-      roleBG = Ref<SpriteRenderer>(*sr);
-      FadeTo(*sr, 0, 0.5);
-    }
+  // The wide view keeps the table: without it the puppy would sit in mid-air against the wall.
   GameCamera& cam = *GameCamera::Ins();
   if (_roleLayer->dogCenter) cam.FocusTo(*_roleLayer->dogCenter, 0);
   co_await cam.ResizeCamera(60, 1);
@@ -90,7 +85,6 @@ Routine HongGanTool::Play() {
     if (_roleLayer) dry.UpdateSkin(Role(), *_roleLayer);
   });
   co_await cam.ResizeCamera(26, 1, {}, Ease::Linear);
-  if (roleBG) FadeTo(*roleBG, 1, 1).SetEase(Ease::OutCubic);
   Finish();
 }
 

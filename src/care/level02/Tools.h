@@ -208,7 +208,6 @@ class HongGanTool : public DogTool {
  private:
   Routine Play();
   Routine Blow();
-  Ref<SpriteRenderer> roleBG;
   bool blowing_ = false;
 };
 

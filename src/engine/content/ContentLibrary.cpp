@@ -164,7 +164,7 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
         // Each band's pixels go as soon as they are on the GPU.
         for (auto& band : sheet.bands) {
           auto& texture = sheet.textures[band.page];
-          if (!texture) texture = Texture::ForRows(sheet.data->pages[band.page].size);
+          if (!texture) texture = Texture::Blank(sheet.data->pages[band.page].size);
           texture->UploadRows(band.y, band.rows);
           if (band.opacity) texture->SetOpacity(std::move(band.opacity));
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Gathers a pass's geometry into one vertex and index array, in runs that share texture, material and stencil
-// use. Internal to render/.
+// use. Geometry that overlaps nothing drawn between it and an earlier run of its kind joins that run, so that a
+// screen of many labels and icons needs few calls while every overlap keeps its order. Internal to render/.
 #include <cstdint>
 #include <vector>
 
@@ -34,13 +35,19 @@ class Batcher final : public DrawList {
             std::span<const std::uint16_t> indices) override;
   // The last quad drawn hides what lies under it: it goes into a run of its own that is not blended.
   void MarkLastQuadOpaque();
+  // Puts what was drawn into as few runs as the overlaps allow. `batches` until then hold a run a call.
+  void Gather();
 
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<Batch> batches;
 
  private:
-  void Extend(const Texture* texture, const Material* material, std::uint32_t count);
+  struct Bounds {
+    glm::vec2 lo, hi;
+  };
+  void Extend(const Texture* texture, const Material* material, std::uint32_t count, std::size_t firstVertex);
+  std::vector<Bounds> bounds_;  // of each call's geometry, in the plane the camera looks at
   StencilUse stencil_ = StencilUse::None;
   int maskSet_ = -1;
   float cutoff_ = 0;

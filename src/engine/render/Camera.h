@@ -20,11 +20,13 @@ class Camera : public Component {
 
   enum class Clear { Color, Transparent, Nothing };
 
-  // Nodes on this render layer are seen only by cameras that ask for it: those that capture for rigs and photos.
+  // Nodes on these render layers are seen only by cameras that ask for them: the screens' camera, and those that
+  // capture for rigs and photos. A world camera that saw screen canvases would draw them again, wherever they stand.
+  static constexpr int kScreenLayer = 5;
   static constexpr int kCaptureLayer = 6;
 
   float size = 9.6f;  // half the view height in world units (6 to 120); 9.6 shows the screen at 100 pixels a unit
-  std::uint32_t layers = ~(1u << kCaptureLayer);  // bit n: sees nodes on render layer n
+  std::uint32_t layers = ~(1u << kScreenLayer | 1u << kCaptureLayer);  // bit n: sees nodes on render layer n
   Clear clear = Clear::Color;
   glm::vec4 clearColor{0, 0, 0, 1};  // straight alpha
   int depth = 0;

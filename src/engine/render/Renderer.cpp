@@ -220,6 +220,7 @@ void Renderer::Pass(const Camera& camera, const Scene& scene, const Target& targ
   stats_.drawables += static_cast<int>(drawn.size());
   stats_.vertices += static_cast<int>(b.vertices.size());
 
+  b.Gather();
   Submit(target, camera, viewProjection);
 }
 

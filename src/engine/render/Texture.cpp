@@ -77,13 +77,6 @@ std::shared_ptr<Texture> Texture::FromPngOnUse(glm::ivec2 size, std::string png,
   return t;
 }
 
-std::shared_ptr<Texture> Texture::ForRows(glm::ivec2 size) {
-  std::shared_ptr<Texture> t(new Texture());
-  t->size_ = glm::max(size, glm::ivec2(1));
-  if (gl::Generation()) t->Create();
-  return t;
-}
-
 void Texture::UploadRows(int y, const Bitmap& rows) {
   if (rows.height == 0) return;
   if (rows.width != size_.x || y < 0 || rows.height < 0 || y + rows.height > size_.y ||
@@ -91,30 +84,8 @@ void Texture::UploadRows(int y, const Bitmap& rows) {
     log::Error("rows {} to {} of {} pixels for a texture of {}x{}", y, y + rows.height, rows.width, size_.x, size_.y);
     return;
   }
-  const std::size_t count = static_cast<std::size_t>(rows.width) * rows.height;
-  if (!gl::Generation()) {
-    pending_.resize(BytesOf(size_));
-    std::uint8_t* out = &pending_[static_cast<std::size_t>(y) * size_.x * 4];
-    if (rows.premultiplied)
-      std::memcpy(out, rows.pixels.data(), count * 4);
-    else
-      PremultiplyInto(out, rows.pixels.data(), count);
-    return;
-  }
-  Create();
-  const std::uint8_t* pixels = rows.pixels.data();
-  std::vector<std::uint8_t> premultiplied;
-  if (!rows.premultiplied) {
-    premultiplied.resize(count * 4);
-    PremultiplyInto(premultiplied.data(), pixels, count);
-    pixels = premultiplied.data();
-  }
-  glBindTexture(GL_TEXTURE_2D, id_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  gl::Check("uploading a texture");
-  DriverWorkSent().uploadBytes += count * 4;
+  Send(rows.pixels.data(), static_cast<std::size_t>(rows.width) * 4, {0, y, rows.width, rows.height},
+       rows.premultiplied);
 }
 
 namespace {
@@ -179,6 +150,13 @@ const Opacity* Texture::GetOpacity() const {
   if (repeat_) return nullptr;
   DecodeOnUse();
   return opacity_.get();
+}
+
+std::shared_ptr<Texture> Texture::Blank(glm::ivec2 size) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->size_ = glm::max(size, glm::ivec2(1));
+  if (gl::Generation()) t->Create();
+  return t;
 }
 
 std::shared_ptr<Texture> Texture::MakeRenderTarget(glm::ivec2 size, bool stencil) {
@@ -251,7 +229,6 @@ void Texture::Create() const {
 }
 
 void Texture::Upload(std::span<const std::uint8_t> rgba, PixelRect dirty, bool premultiplied) {
-  DecodeOnUse();  // what the upload leaves uncovered keeps the picture's own pixels
   const std::size_t whole = static_cast<std::size_t>(size_.x) * size_.y * 4;
   if (rgba.size() < whole) {
     log::Error("texture upload of {} bytes for {}x{}", rgba.size(), size_.x, size_.y);
@@ -260,17 +237,35 @@ void Texture::Upload(std::span<const std::uint8_t> rgba, PixelRect dirty, bool p
   const int x0 = std::max(dirty.x, 0), y0 = std::max(dirty.y, 0);
   const int x1 = std::min(dirty.x + dirty.width, size_.x), y1 = std::min(dirty.y + dirty.height, size_.y);
   if (x1 <= x0 || y1 <= y0) return;
-  const int w = x1 - x0, h = y1 - y0;
+  Send(&rgba[(static_cast<std::size_t>(y0) * size_.x + x0) * 4], static_cast<std::size_t>(size_.x) * 4,
+       {x0, y0, x1 - x0, y1 - y0}, premultiplied);
+}
+
+void Texture::UploadAt(std::span<const std::uint8_t> rgba, PixelRect into, bool premultiplied) {
+  if (into.width <= 0 || into.height <= 0) return;
+  if (rgba.size() < static_cast<std::size_t>(into.width) * into.height * 4 || into.x < 0 || into.y < 0 ||
+      into.x + into.width > size_.x || into.y + into.height > size_.y) {
+    log::Error("texture upload of {} bytes into {}x{} at {},{} of {}x{}", rgba.size(), into.width, into.height, into.x,
+               into.y, size_.x, size_.y);
+    return;
+  }
+  Send(rgba.data(), static_cast<std::size_t>(into.width) * 4, into, premultiplied);
+}
+
+void Texture::Send(const std::uint8_t* rows, std::size_t stride, PixelRect into, bool premultiplied) {
+  DecodeOnUse();  // what the upload leaves uncovered keeps the picture's own pixels
+  const int w = into.width, h = into.height;
+  const auto row = [&](int y) { return rows + static_cast<std::size_t>(y) * stride; };
   if (!id_ || generation_ != gl::Generation()) {
     if (!gl::Generation()) {
       // No display yet: keep the whole picture until there is one.
-      pending_.resize(whole);
-      for (int y = y0; y < y1; ++y) {
-        const std::size_t at = (static_cast<std::size_t>(y) * size_.x + x0) * 4;
+      pending_.resize(static_cast<std::size_t>(size_.x) * size_.y * 4);
+      for (int y = 0; y < h; ++y) {
+        std::uint8_t* out = &pending_[(static_cast<std::size_t>(into.y + y) * size_.x + into.x) * 4];
         if (premultiplied)
-          std::memcpy(&pending_[at], &rgba[at], static_cast<std::size_t>(w) * 4);
+          std::memcpy(out, row(y), static_cast<std::size_t>(w) * 4);
         else
-          PremultiplyInto(&pending_[at], &rgba[at], w);
+          PremultiplyInto(out, row(y), w);
       }
       return;
     }
@@ -278,18 +273,17 @@ void Texture::Upload(std::span<const std::uint8_t> rgba, PixelRect dirty, bool p
   }
   static std::vector<std::uint8_t> scratch;
   scratch.resize(static_cast<std::size_t>(w) * h * 4);
-  for (int y = y0; y < y1; ++y) {
-    const std::uint8_t* row = &rgba[(static_cast<std::size_t>(y) * size_.x + x0) * 4];
-    std::uint8_t* out = &scratch[static_cast<std::size_t>(y - y0) * w * 4];
+  for (int y = 0; y < h; ++y) {
+    std::uint8_t* out = &scratch[static_cast<std::size_t>(y) * w * 4];
     if (premultiplied)
-      std::memcpy(out, row, static_cast<std::size_t>(w) * 4);
+      std::memcpy(out, row(y), static_cast<std::size_t>(w) * 4);
     else
-      PremultiplyInto(out, row, w);
+      PremultiplyInto(out, row(y), w);
   }
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, scratch.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, into.x, into.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, scratch.data());
   gl::Check("uploading a texture");
   DriverWorkSent().uploadBytes += scratch.size();
 }

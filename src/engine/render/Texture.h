@@ -34,14 +34,14 @@ class Texture {
   // it, reads it back or asks for its opacity): a run that does not draw samples few of its pictures. `name` is
   // for the error should it still not decode.
   static std::shared_ptr<Texture> FromPngOnUse(glm::ivec2 size, std::string png, std::string name);
-  // A picture of `size` that comes in bands of whole rows (UploadRows), so that a large one is never whole on the
-  // CPU on its way up. Transparent until then.
-  static std::shared_ptr<Texture> ForRows(glm::ivec2 size);
   // Decodes those of `textures` still kept encoded side by side, so that a pass about to use several waits for
   // the slowest, not for their sum. Main thread.
   static void DecodeWaiting(std::span<const Texture* const> textures);
   // Whether any texture is still kept encoded.
   static bool AnyWaiting();
+  // Storage alone, for pictures sent into parts of it with UploadAt, or for a large picture sent in bands of rows
+  // with UploadRows so that it is never whole on the CPU on its way up. What nothing was sent to is undefined.
+  static std::shared_ptr<Texture> Blank(glm::ivec2 size);
   // Something to draw into: a camera's target or a capture. Resizing keeps the texture when the size is the same.
   // Without `stencil` it has no depth and stencil buffer, which halves its memory: enough to copy sprites into,
   // but sprite masks do not clip there.
@@ -58,6 +58,9 @@ class Texture {
   void Upload(std::span<const std::uint8_t> rgba, PixelRect dirty, bool premultiplied = false);
   // Sends whole rows from `y` down: `rows` is Size().x wide. Without a display they wait on the CPU with the rest.
   void UploadRows(int y, const Bitmap& rows);
+  // Sends a picture of its own (`into`'s size, RGBA, top row first) to `into` of the texture: how pictures that
+  // share one texture go up.
+  void UploadAt(std::span<const std::uint8_t> rgba, PixelRect into, bool premultiplied = false);
   // For render targets: new storage only if the size differs.
   void Resize(glm::ivec2 size);
 
@@ -79,6 +82,8 @@ class Texture {
   void Create() const;
   void Release();
   void DecodeOnUse() const;
+  // Sends `into` of the texture from rows `stride` bytes apart.
+  void Send(const std::uint8_t* rows, std::size_t stride, PixelRect into, bool premultiplied);
   // What decoding the kept PNG gave: its pixels and opacity, or no pixels and why.
   void TakeDecoded(std::optional<Bitmap> image, std::shared_ptr<const Opacity> opacity, const std::string& error) const;
 

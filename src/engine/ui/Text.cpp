@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
@@ -88,7 +87,7 @@ void Text::Prepare() {
     log::Warn("text \"{}\" fits its {}x{} box only below its smallest size", made_.text, box.x, box.y);
   // Text that would spill out is not drawn at all.
   const bool drawn = !empty && image_.fits && image_.width > 0 && image_.height > 0;
-  texture_ = drawn ? Texture::FromPixels({image_.width, image_.height}, image_.rgba) : nullptr;
+  picture_ = drawn ? PictureAtlas::Place({image_.width, image_.height}, image_.rgba) : nullptr;
   image_.rgba = {};  // on the GPU now
 }
 
@@ -107,20 +106,20 @@ velmo::Rect Text::InkRect() {
   return {{topLeft.x, topLeft.y - image.height / s}, {topLeft.x + image.width / s, topLeft.y}};
 }
 
-const std::shared_ptr<Texture>& Text::GetTexture() {
+const AtlasPicture* Text::Picture() {
   Prepare();
-  return texture_;
+  return picture_.get();
 }
 
 glm::vec4 Text::VertexTint() const { return {1, 1, 1, std::clamp(color.w, 0.f, 1.f) * GroupAlpha::AlphaOf(GetNode())}; }
 
 void Text::Draw(DrawList& list) const {
   auto& self = const_cast<Text&>(*this);
-  const auto& texture = self.GetTexture();
-  if (!texture) return;
+  const AtlasPicture* picture = self.Picture();
+  if (!picture) return;
   UiGeometry g;
-  g.Quad(self.InkRect(), {0, 1}, {1, 0});
-  Submit(list, texture.get(), g);
+  g.Quad(self.InkRect(), {picture->uvMin.x, picture->uvMax.y}, {picture->uvMax.x, picture->uvMin.y});
+  Submit(list, picture->texture.get(), g);
 }
 
 void Text::Describe(Fields& f) {

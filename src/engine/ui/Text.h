@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/PictureAtlas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextRaster.h"
 
@@ -10,7 +11,7 @@ namespace velmo {
 // Text in its rectangle: wrapped to the width, brought down in size (to minFontSize, and below only when nothing
 // else fits) so that it never spills out, aligned, optionally outlined and shadowed. Holding `textId`, it shows
 // that text of the language table and follows language changes. Drawn from a picture made when the text, its
-// style, the language or the rectangle changes. Sizes are in canvas units.
+// style, the language or the rectangle changes, which shares a texture with other texts. Sizes are in canvas units.
 class Text : public Graphic {
  public:
   VELMO_COMPONENT("Text")
@@ -40,7 +41,8 @@ class Text : public Graphic {
   float FittedSize();
   // The rectangle the ink occupies, in the node's space.
   velmo::Rect InkRect();
-  const std::shared_ptr<Texture>& GetTexture();
+  // The picture the text is drawn from, or null when nothing is drawn.
+  const AtlasPicture* Picture();
 
   void Draw(DrawList& list) const override;
   void Describe(Fields& f) override;
@@ -70,7 +72,7 @@ class Text : public Graphic {
   Made made_;
   bool built_ = false;
   TextImage image_;
-  std::shared_ptr<Texture> texture_;
+  std::shared_ptr<AtlasPicture> picture_;
 };
 
 }  // namespace velmo

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Pointer.h"
 
 namespace velmo {
@@ -17,10 +18,10 @@ class Node;
 
 // Where the screen camera looks: screen canvases stand here, filling the virtual screen.
 struct ScreenSpace {
-  glm::vec2 size{1080, 1920};   // virtual screen pixels
-  glm::vec3 center{0};          // the world point at the middle of the screen
-  float worldPerPixel = 0.01f;  // 100 pixels to the unit
-  int layer = 5;                // render layer of screen canvases, seen by the screen camera only
+  glm::vec2 size{1080, 1920};        // virtual screen pixels
+  glm::vec3 center{0};               // the world point at the middle of the screen
+  float worldPerPixel = 0.01f;       // 100 pixels to the unit
+  int layer = Camera::kScreenLayer;  // render layer of screen canvases, seen by the screen camera only
 };
 
 // The screens' subsystem: sizes and places canvases, lays out rectangles, and turns the finger into pointer events

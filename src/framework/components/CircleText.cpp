@@ -28,8 +28,8 @@ void CircleText::Bend(std::vector<UiGeometry::Vert>& verts, float radius, float 
 void CircleText::Draw(DrawList& list) const {
   if (radius == 0 || !Enabled()) return Text::Draw(list);
   auto& self = const_cast<CircleText&>(*this);
-  const auto& texture = self.GetTexture();
-  if (!texture) return;
+  const AtlasPicture* picture = self.Picture();
+  if (!picture) return;
   const velmo::Rect ink = self.InkRect();
   const float strip = std::max(self.FittedSize() * 0.5f, 1.0f);
   const int n = std::max(1, static_cast<int>(std::ceil(ink.Width() / strip)));
@@ -37,10 +37,12 @@ void CircleText::Draw(DrawList& list) const {
   for (int i = 0; i < n; ++i) {
     const float a = static_cast<float>(i) / n, b = static_cast<float>(i + 1) / n;
     const velmo::Rect piece{{ink.min.x + ink.Width() * a, ink.min.y}, {ink.min.x + ink.Width() * b, ink.max.y}};
-    g.Quad(piece, {a, 1}, {b, 0});
+    const float u0 = glm::mix(picture->uvMin.x, picture->uvMax.x, a);
+    const float u1 = glm::mix(picture->uvMin.x, picture->uvMax.x, b);
+    g.Quad(piece, {u0, picture->uvMax.y}, {u1, picture->uvMin.y});
   }
   Bend(g.verts, static_cast<float>(radius), spaceCoff);
-  Submit(list, texture.get(), g);
+  Submit(list, picture->texture.get(), g);
 }
 
 void CircleText::Describe(Fields& f) {

@@ -20,6 +20,7 @@
 #include "screens/tickets/TicketsCheck.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
+#include "services/bubble/BubbleAD.h"
 
 namespace velmo::Logic::Global::UI::_GameListUI {
 
@@ -123,7 +124,8 @@ void GameListUI::OnOpen(const ArgTuple& tuple) {
   DaDianMgr::ShowEvent("game", "content", "in");
   Delay(0.3, [] { UIMgr::Close("LoadUI"); });
   TopCommonUI::Open(1);
-  UIMgr::Open("BubbleAD");
+  // The reward bubble drifts through the band the cards leave free, not over them.
+  BubbleAD::OpenWithin(bubbleLane.Get());
 }
 
 void GameListUI::OnClose() {
@@ -136,7 +138,8 @@ void GameListUI::OnClose() {
 }
 
 void GameListUI::Describe(Fields& f) {
-  f("prefabCard", prefabCard)("rectTransform", rectTransform)("btn_back", btn_back)("cardPictures", cardPictures);
+  f("prefabCard", prefabCard)("rectTransform", rectTransform)("btn_back", btn_back)("cardPictures", cardPictures)(
+      "bubbleLane", bubbleLane);
 }
 
 }  // namespace velmo::Logic::Global::UI::_GameListUI

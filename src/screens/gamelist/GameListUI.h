@@ -46,6 +46,7 @@ class GameListUI : public BaseUI {
   std::vector<Ref<MiniGameCard>> _allLevelCard;  // in list order
   Ref<RectTransform> rectTransform;
   Ref<Button> btn_back;
+  Ref<RectTransform> bubbleLane;  // where the reward bubble may drift
   // The cards' pictures, each named after its game's key.
   std::vector<SpritePtr> cardPictures;
 

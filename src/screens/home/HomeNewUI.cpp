@@ -13,6 +13,7 @@
 #include "screens/ScreenParts.h"
 #include "screens/home/TopCommonUI.h"
 #include "screens/models/SevenDaysCommand.h"
+#include "services/bubble/BubbleAD.h"
 
 namespace velmo {
 
@@ -43,7 +44,8 @@ void HomeNewUI::OnInit(const UIAttribute& attribute) {
   BaseUI::OnInit(attribute);
   for (const char* screen : {"SelectUI", "SelectUI_2", "TopCommonUI", "BubbleAD"}) UIMgr::Close(screen);
   TopCommonUI::Open(0);
-  UIMgr::Open("BubbleAD");
+  // The reward bubble drifts between the logo and the play button, over neither.
+  Logic::Global::UI::BubbleAD::OpenWithin(bubbleLane.Get());
 
   StageExtension::BindEvent(btn_startGame.Get(), [] {
     if (!Built(ModuleMgr::Ins().NextCareModule())) return;
@@ -90,7 +92,7 @@ void HomeNewUI::OnClose() {
 
 void HomeNewUI::Describe(Fields& f) {
   f("btn_startGame", btn_startGame)("btn_zhuangXiu", btn_zhuangXiu)("btn_miniGame", btn_miniGame)("btn_huLi", btn_huLi);
-  f("DayGroupObj", DayGroupObj)("text_Day", text_Day)("bg", bg)("adInsideCtrl", adInsideCtrl);
+  f("DayGroupObj", DayGroupObj)("text_Day", text_Day)("bg", bg)("adInsideCtrl", adInsideCtrl)("bubbleLane", bubbleLane);
 }
 
 }  // namespace velmo

@@ -6,6 +6,7 @@ namespace velmo {
 
 class Button;
 class Node;
+class RectTransform;
 class Text;
 
 // The main home screen: the day's care level, decoration, the mini-game list and the care-level list, under the
@@ -17,7 +18,8 @@ class HomeNewUI : public BaseUI {
   Ref<Node> DayGroupObj;
   Ref<Text> text_Day;
   Ref<Node> bg;
-  Ref<Node> adInsideCtrl;  // where the cross-promotion slot goes
+  Ref<Node> adInsideCtrl;         // where the cross-promotion slot goes
+  Ref<RectTransform> bubbleLane;  // where the reward bubble may drift
 
   // Non-zero: the decorated room chosen as home stands behind the screen instead of `bg`.
   static int ShowZhXHome();

@@ -8,17 +8,20 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/data/StarBalance.h"
 #include "framework/events/EventIds.h"
 #include "framework/events/EventMgr.h"
+#include "framework/screen/UIMgr.h"
 #include "services/ads/AdMgr.h"
 
 namespace velmo::Logic::Global::UI {
 
 void BubbleAD::Describe(Fields& f) {
-  f("btn_AdN", btn_AdN)("txt_moneyN", txt_moneyN)("leftP", leftP)("rightP", rightP)("moveTime", moveTime)(
+  f("btn_AdN", btn_AdN)("txt_moneyN", txt_moneyN)("fade", fade)("leftP", leftP)("rightP", rightP)("moveTime", moveTime)(
       "delayTime", delayTime)("hight", hight)("countP", countP)("getMoneyNum", getMoneyNum)("location", location);
 }
 
@@ -59,6 +62,12 @@ void BubbleAD::InitBubble() {
   }(Ref<BubbleAD>(this)));
 }
 
+void BubbleAD::OpenWithin(RectTransform* lane) {
+  UIMgr::Open("BubbleAD", {}, [lane = Ref<RectTransform>(lane)](BaseUI& screen) {
+    if (auto* bubble = dynamic_cast<BubbleAD*>(&screen); bubble && lane) bubble->FlyWithin(*lane);
+  });
+}
+
 glm::vec3 BubbleAD::GetBezierPoint(float t, glm::vec3 start, glm::vec3 center, glm::vec3 end) {
   const float u = 1 - t;
   return u * u * start + 2 * t * u * center + t * t * end;
@@ -79,12 +88,19 @@ std::vector<std::vector<glm::vec3>> BubbleAD::FlightPaths(glm::vec3 left, glm::v
 
 void BubbleAD::ShowBubble() {
   if (!btn_AdN || !leftP || !rightP) return;
-  const glm::vec3 left = leftP->WorldPosition(), right = rightP->WorldPosition();
-  midleP = (left + right) / 2.0f;
-  const float h = hight;
-  hight = -h;
+  glm::vec3 left = leftP->WorldPosition(), right = rightP->WorldPosition();
   // The bow is set in the screen's units; the flight is in the world's.
-  auto paths = FlightPaths(left, right, h * GetNode().WorldScale().y, std::max(countP, 1));
+  float bow = hight * GetNode().WorldScale().y;
+  hight = -hight;
+  if (lane_) {
+    const auto corners = lane_->WorldCorners();
+    const float bottom = corners[0].y, top = corners[2].y;
+    left.y = right.y = (top + bottom) / 2;
+    // Each arc reaches half its bow from the line.
+    bow = top - bottom;
+  }
+  midleP = (left + right) / 2.0f;
+  auto paths = FlightPaths(left, right, bow, std::max(countP, 1));
   Node& bubble = btn_AdN->GetNode();
   bubble.SetActive(true);
   const bool fromRight = forceSide >= 0 ? forceSide == 1 : Engine::Get().random.Chance(0.5);
@@ -105,6 +121,16 @@ void BubbleAD::ShowBubble() {
   flight.Append(PathTo(bubble, paths[0], moveTime, PathMode::Linear, true).SetEase(Ease::Linear))
       .Append(PathTo(bubble, paths[1], moveTime, PathMode::Linear, true).SetEase(Ease::Linear))
       .AppendCallback(*this, [this] { OnClose(); });
+  // It starts and ends on the screen, so it comes and goes by fading rather than by sliding past an edge.
+  if (fade) {
+    GroupAlpha* alpha = fade.Get();
+    alpha->alpha = 0;
+    const auto get = [alpha] { return alpha->alpha; };
+    const auto set = [alpha](float a) { alpha->alpha = a; };
+    const double fadeTime = std::min(0.25, moveTime / 2.0);
+    flight.Insert(0, To(*alpha, get, set, 1.0f, fadeTime).SetEase(Ease::OutQuad))
+        .Insert(2 * moveTime - fadeTime, To(*alpha, get, set, 0.0f, fadeTime).SetEase(Ease::InQuad));
+  }
 }
 
 void BubbleAD::BtnGetAdMoney() {

@@ -9,13 +9,15 @@
 
 namespace velmo {
 class Button;
+class GroupAlpha;
+class RectTransform;
 class Text;
 }  // namespace velmo
 
 namespace velmo::Logic::Global::UI {
 
-// The reward bubble: after a short wait it drifts once across the screen in an S-shaped wave, offering stars
-// for a rewarded video, and closes itself at the end of its flight.
+// The reward bubble: after a short wait it fades in and drifts once across the screen in an S-shaped wave, whole
+// on the screen, offering stars for a rewarded video; it fades away and closes itself at the end of its flight.
 class BubbleAD : public BaseUI {
  public:
   VELMO_COMPONENT("BubbleAD")
@@ -23,6 +25,7 @@ class BubbleAD : public BaseUI {
 
   Ref<Button> btn_AdN;
   Ref<Text> txt_moneyN;
+  Ref<GroupAlpha> fade;  // on the bubble
   Ref<Node> leftP, rightP;
   glm::vec3 midleP{0};
   float moveTime = 1;
@@ -37,6 +40,11 @@ class BubbleAD : public BaseUI {
   void OnClose() override;
   void InitBubble();
   void ShowBubble();
+  // The band the screen under the bubble keeps free for it: the flight runs along its middle and bows to its top
+  // and bottom. Unset, or gone with its screen: the layout's own ends and bow.
+  void FlyWithin(RectTransform& lane) { lane_ = Ref<RectTransform>(&lane); }
+  // Opens the bubble to fly within `lane` (null: the layout's own way).
+  static void OpenWithin(RectTransform* lane);
   void BtnGetAdMoney();
   static glm::vec3 GetBezierPoint(float t, glm::vec3 start, glm::vec3 center, glm::vec3 end);
   // The two arcs of a flight from `left` to `right` bowing by `h`, `count` points each, the start left out.
@@ -53,6 +61,7 @@ class BubbleAD : public BaseUI {
  private:
   static inline Ref<BubbleAD> ins_;
   bool _isRVLog = true;
+  Ref<RectTransform> lane_;
 };
 
 }  // namespace velmo::Logic::Global::UI

@@ -29,13 +29,16 @@ TEST_F(CameraCaptureTest, CamerasSeeTheirLayersAndDrawFromTheLowestDepth) {
   image = frame();
   EXPECT_TRUE(Near(px(image, 0.5f), {0, 0, 0, 255}));
   EXPECT_TRUE(Near(px(image, -0.5f), {255, 0, 0, 255}));
-  // By default a camera sees every layer but the one kept for captures.
+  // By default a camera sees every layer but those kept for the screens and for captures.
   Camera& everyday = MakeCamera(1);
   Put(Solid(kGreen), {0, -0.5f}).GetNode().SetLayer(Camera::kCaptureLayer);
+  Put(Solid(kGreen), {-0.5f, -0.5f}).GetNode().SetLayer(Camera::kScreenLayer);
   EXPECT_TRUE(Near(At(Shot(everyday), 0.5f, 0), {0, 0, 255, 255}));
   EXPECT_TRUE(Near(At(Shot(everyday), 0, -0.5f), {0, 0, 0, 255}));
+  EXPECT_TRUE(Near(At(Shot(everyday), -0.5f, -0.5f), {0, 0, 0, 255}));
   everyday.layers = ~0u;
   EXPECT_TRUE(Near(At(Shot(everyday), 0, -0.5f), {0, 255, 0, 255}));
+  EXPECT_TRUE(Near(At(Shot(everyday), -0.5f, -0.5f), {0, 255, 0, 255}));
 }
 
 TEST_F(CameraCaptureTest, TransparentClearCapturesStraightAlpha) {

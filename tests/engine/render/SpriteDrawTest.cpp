@@ -130,15 +130,35 @@ TEST_F(SpriteDrawTest, DrawnSizeIsItsOwnAndSurvivesAnEmptySprite) {
   EXPECT_TRUE(Near(At(Shot(camera), 0.4f, 0.4f), {0, 0, 0, 255}));
 }
 
-TEST_F(SpriteDrawTest, ConsecutiveSpritesOfOneTextureShareADrawCall) {
-  MakeCamera();
+TEST_F(SpriteDrawTest, SpritesOfOneTextureShareADrawCallUnlessAnOverlapKeepsThemApart) {
+  // Two rows of one small red picture, with a blue square drawn between them.
+  struct Case {
+    const char* name;
+    glm::vec2 blue;
+    int calls;
+    glm::vec2 probe;  // a point of a red square under the blue one
+    glm::ivec4 shown;
+  };
+  const Case cases[] = {
+      {"the blue square covers neither row: the rows draw together", {0, 0.5f}, 2, {0, 0}, {255, 0, 0, 255}},
+      {"it covers the first row: still together, under it", {0, 0}, 2, {0, 0}, {0, 0, 255, 255}},
+      {"the second row covers it: that row goes after it", {0, -0.5f}, 3, {0, -0.5f}, {255, 0, 0, 255}},
+  };
+  Camera& camera = MakeCamera();
   const SpritePtr shared = Solid(kRed, {0.1f, 0.1f});
-  for (int i = 0; i < 50; ++i) Put(shared, {-0.9f + i * 0.03f, 0});
-  Put(Solid(kBlue), {0, 0.5f});
-  for (int i = 0; i < 50; ++i) Put(shared, {-0.9f + i * 0.03f, -0.5f});
-  renderer().DrawFrame();
-  EXPECT_EQ(renderer().Stats().drawables, 101);
-  EXPECT_EQ(renderer().Stats().batches, 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node& group = world().Create("Group");
+    for (int i = 0; i < 50; ++i) Put(shared, {-0.9f + i * 0.03f, 0}, 0, &group);
+    Put(Solid(kBlue), c.blue, 0, &group);
+    for (int i = 0; i < 50; ++i) Put(shared, {-0.9f + i * 0.03f, -0.5f}, 0, &group);
+    const RenderStats before = renderer().Stats();
+    const Bitmap image = Shot(camera);
+    EXPECT_EQ(renderer().Stats().batches - before.batches, c.calls);
+    EXPECT_TRUE(Near(At(image, c.probe.x, c.probe.y), c.shown));
+    group.Destroy();
+    Frames();
+  }
 }
 
 }  // namespace

@@ -203,19 +203,19 @@ TEST_F(TextWidgetTest, ATextByIdFollowsTheLanguageAndStaysInsideItsRectangle) {
   EXPECT_EQ(text.Shown(), "太棒了！你获得了一颗金星");
 
   // The picture is kept while nothing it was made from changes, and made again when something does.
-  const auto* picture = text.GetTexture().get();
+  const auto* picture = text.Picture();
   Frames(2);
-  EXPECT_EQ(text.GetTexture().get(), picture);
+  EXPECT_EQ(text.Picture(), picture);
   text.outline = 4;
-  EXPECT_NE(text.GetTexture().get(), picture);
+  EXPECT_NE(text.Picture(), picture);
 
   // A narrower rectangle sets it again, smaller; one too small for any size shows nothing rather than spill.
   const float before = text.FittedSize();
   node.Get<RectTransform>()->sizeDelta = {260, 160};
   EXPECT_LT(text.FittedSize(), before);
-  EXPECT_TRUE(text.GetTexture());
+  EXPECT_TRUE(text.Picture());
   node.Get<RectTransform>()->sizeDelta = {4, 2};
-  EXPECT_FALSE(text.GetTexture());
+  EXPECT_FALSE(text.Picture());
 }
 
 TEST(LanguageTableTest, ReadsTheBakedTableAndRefusesOtherShapes) {

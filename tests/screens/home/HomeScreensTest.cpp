@@ -2,8 +2,14 @@
 // built), the care-level list's cards and its wish for more levels, and the mini-game list's progress.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <functional>
+
 #include "../ScreensFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/config/AppConst.h"
@@ -13,6 +19,7 @@
 #include "screens/home/HomePageUI.h"
 #include "screens/home/TopCommonUI.h"
 #include "screens/models/EconomyDataModel.h"
+#include "services/bubble/BubbleAD.h"
 
 namespace velmo {
 namespace {
@@ -137,6 +144,68 @@ TEST_F(HomeScreensTest, MiniGameCardsShowProgressAndAGameWithNoLevelsDividesByNo
   EXPECT_TRUE(ui.Blocked());
   TapOn(list._allLevelCard[0]->GetNode());  // held off: no second charge
   EXPECT_EQ(Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(), tickets - cost);
+}
+
+Rect WorldRect(Node& node) {
+  const auto corners = node.Get<RectTransform>()->WorldCorners();
+  return Rect{{corners[0].x, corners[0].y}, {corners[2].x, corners[2].y}};
+}
+
+// The reward bubble over the home screen and the mini-game list: whole on the screen from the frame it shows to
+// the one it closes, fading in and out, and over none of what the screen shows the player.
+TEST_F(HomeScreensTest, TheRewardBubbleDriftsWholeOnTheScreenOverNothingItCouldHideAndFadesInAndOut) {
+  using Logic::Global::UI::BubbleAD;
+  const glm::vec2 half = ui.screen.size * ui.screen.worldPerPixel / 2.0f, middle(ui.screen.center);
+  const Rect screen{middle - half, middle + half};
+  ConfigMgr::Ins().ConfigModel.MiniGameOrder = {1, 2, 3};  // the games the build ships, in two rows
+  MiniGameDataModel::OnInit();
+  const auto openList = [this] {
+    std::vector<Node*> shown;
+    for (const auto& card : Open<GameListUI>()._allLevelCard) shown.push_back(&card->GetNode());
+    EXPECT_EQ(shown.size(), 3u);
+    return shown;
+  };
+  const auto openHome = [this] {
+    HomeNewUI& home = Open<HomeNewUI>();
+    return std::vector<Node*>{home.GetNode().Find("Logo"), &home.btn_startGame->GetNode(), &home.btn_huLi->GetNode(),
+                              &home.btn_miniGame->GetNode(), &home.btn_zhuangXiu->GetNode()};
+  };
+  const std::pair<const char*, std::function<std::vector<Node*>()>> screens[] = {{"GameListUI", openList},
+                                                                                 {"HomeNewUI", openHome}};
+  for (const auto& [name, open] : screens)
+    for (const int side : {0, 1}) {
+      SCOPED_TRACE(fmt::format("{} from the {}", name, side ? "right" : "left"));
+      BubbleAD::forceSide = side;
+      const std::vector<Node*> kept = open();
+      BubbleAD* bubble = nullptr;
+      for (int i = 0; i < 120 && !(bubble && bubble->btn_AdN->GetNode().ActiveSelf()); ++i) {
+        Frames(1);
+        bubble = BubbleAD::Ins();
+      }
+      ASSERT_TRUE(bubble && bubble->btn_AdN->GetNode().ActiveSelf());
+      Node& shown = bubble->btn_AdN->GetNode();
+      Node& badge = *shown.Find("Video");
+      EXPECT_LT(GroupAlpha::AlphaOf(shown), 0.3f);  // it fades in where it starts
+      float brightest = 0, last = 1;
+      int frames = 0;
+      for (; BubbleAD::Ins() && frames < 300; ++frames) {
+        const Rect ball = WorldRect(shown), mark = WorldRect(badge);
+        const Rect whole{glm::min(ball.min, mark.min), glm::max(ball.max, mark.max)};
+        ASSERT_EQ(screen.Intersect(whole), whole) << "cut by the screen's edge at frame " << frames;
+        for (Node* node : kept)
+          ASSERT_TRUE(whole.Intersect(WorldRect(*node)).Empty()) << "over " << node->Name() << " at frame " << frames;
+        last = GroupAlpha::AlphaOf(shown);
+        brightest = std::max(brightest, last);
+        Frames(1);
+      }
+      EXPECT_EQ(BubbleAD::Ins(), nullptr);
+      EXPECT_GT(frames, 90);
+      EXPECT_EQ(brightest, 1.0f);
+      EXPECT_LT(last, 0.3f);  // and fades away where it ends
+      UIMgr::Close(name);
+      Play(0.5);
+    }
+  BubbleAD::forceSide = -1;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "screens/game/PlayLinks.h"
 #include "screens/popups/ChoicePopups.h"
 #include "screens/popups/LoadUI.h"
@@ -82,6 +83,26 @@ TEST_F(PopupsTest, TheFreeChoiceRunsTheFirstActionAndTheRewardedOneItsOwn) {
     EXPECT_EQ(UIMgr::Get(c.screen), nullptr);
     EXPECT_FALSE(AdMgr::Ins().IsLocationEntered(ERewardPosition::change));
   }
+}
+
+// The answers the levels pass, each on one line of its button at a size that reads, in both languages.
+TEST_F(PopupsTest, EveryStoryAnswerFitsOnOneLineOfItsButton) {
+  const std::pair<const char*, const char*> answers[] = {
+      {"ID_182", "ID_183"}, {"ID_184", "ID_185"}, {"ID_23", "ID_24"}, {"ID_267", "ID_268"}, {"ID_269", "ID_270"}};
+  for (const Language language : {Language::English, Language::Chinese}) {
+    texts->SetLanguage(language);
+    for (const auto& [left, right] : answers) {
+      SelectUI& select = OpenScreen<SelectUI>(ArgTuple(Action([] {}), std::string(left), std::string(right)));
+      for (Text* label : {select.txtLeft.Get(), select.txtRight.Get()}) {
+        SCOPED_TRACE(label->Shown());
+        EXPECT_EQ(label->Layout().lines.size(), 1u);
+        EXPECT_GE(label->FittedSize(), 52);
+      }
+      select.OnClose();
+      Frames(2);
+    }
+  }
+  texts->SetLanguage(Language::English);
 }
 
 TEST_F(PopupsTest, AnUnearnedVideoLeavesTheChoiceOpen) {

@@ -4,6 +4,8 @@
 
 #include "RewardScreensFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LanguageTable.h"
+#include "engine/ui/Text.h"
 #include "screens/models/SevenDaysModel.h"
 #include "screens/signin/SevenDaysPanel.h"
 
@@ -34,6 +36,16 @@ TEST_F(SevenDaysPanelTest, AFreeClaimThenAVideoClaimEachPayOnceWhateverIsPressed
   EXPECT_EQ(model().RewardDay(), 2);
   EXPECT_TRUE(model().GetDayBonus(1));
   EXPECT_TRUE(Part(panel, "Claim/Next").ActiveSelf());
+  // The video offer reads on one line, in either language.
+  Text& offer = *Part(panel, "Claim/Next/Text").Get<Text>();
+  Texts& texts = *engine().Find<Texts>();
+  for (const Language language : {Language::English, Language::Chinese}) {
+    texts.SetLanguage(language);
+    Frames(1);
+    EXPECT_EQ(offer.Layout().lines.size(), 1u) << offer.Shown();
+    EXPECT_GE(offer.FittedSize(), 48) << offer.Shown();
+  }
+  texts.SetLanguage(Language::English);
 
   TapOn(claim, 3);  // a video for day 2; the presses while it plays find it under way
   Play(3.5);
