@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,8 +35,8 @@ struct Play {
   std::optional<std::string> restartAt;
 
   // Asks for the game to be quit as a player quits it and started again, in a new process, on the same data
-  // folder, at `now` ("2026-12-30T10:00:00"; empty: the same start time). The walkthrough returns after asking,
-  // and is played again from its top with `life` one higher; only what the game saved carries over.
+  // folder, at `now` ("2026-12-30T10:00:00", see StartTime; empty: the same start time). The walkthrough returns after
+  // asking, and is played again from its top with `life` one higher; only what the game saved carries over.
   void Restart(std::string now = {}) { restartAt = std::move(now); }
 
   // Marks the start of a step; false when the run was asked to stop here.
@@ -53,6 +54,11 @@ struct Walkthrough {
   std::function<Routine(Play&)> run;
   double budget = 900;  // game seconds it may take before it counts as stuck
 };
+
+// A start time for Restart: the game's local moment `unix` seconds, `seconds` from now, or the next day at `hour`.
+std::string StartTime(std::int64_t unix);
+std::string NowPlus(int seconds);
+std::string NextDayAt(int hour);
 
 std::vector<Walkthrough>& Walkthroughs();
 const Walkthrough* FindWalkthrough(const std::string& name);

@@ -25,5 +25,5 @@ VELMO_WALKTHROUGH(engine) {
     log::Error("the shipped configuration was not the one read");
   if (!play.Step("look")) co_return;
   co_await Seconds(1);
-  play.Restart("2026-12-30T10:00:00");
+  play.Restart(playtest::NextDayAt(10));
 }

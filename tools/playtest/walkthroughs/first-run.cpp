@@ -105,7 +105,7 @@ Routine FirstRun(playtest::Play& play) {
     log::Error("the settings have no close button");
   co_await Seconds(1);
   co_await deco.HomeWithRoom(play.step);
-  play.Restart("2026-12-30T10:00:00");
+  play.Restart(playtest::NextDayAt(10));
 }
 
 // Longer than a quarter of an hour of game time: three care levels.

@@ -70,13 +70,6 @@ Left Recall(Play& play) {
 }
 
 // A time as the command line gives a start time.
-std::string StartTime(std::int64_t unix) {
-  const DateTime t = DateTime::FromUnix(unix);
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
-}
-
-std::string NowPlus(int seconds) { return StartTime(LocalNow().ToUnix() + seconds); }
-
 bool Open(const char* screen) { return UIMgr::Get(screen) && UIMgr::Get(screen)->activeSelf(); }
 
 // The photos the album shows in its first page of cells.
