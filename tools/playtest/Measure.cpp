@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -112,6 +113,17 @@ int Measure(const app::Options& options, const std::string& self, std::vector<st
                                    last[1].get<double>()));
     }
     std::cerr << name << ": " << rows.back() << "\n";
+    // What a row over budget spent its slowest frames on, while the run is still at hand.
+    if (ok && !met)
+      for (std::size_t i = 0; i < std::min<std::size_t>(5, r["slowest"].size()); ++i) {
+        const auto& s = r["slowest"][i];
+        std::cerr << fmt::format(
+            "  frame {} ({}): {:.1f} ms, main {:.1f} / all {:.1f} ms CPU, fill {:.2f}, {} calls, "
+            "{:.1f} MB up\n",
+            s["frame"].get<int>(), s["step"].get<std::string>(), s["ms"].get<double>(), s["main_cpu_ms"].get<double>(),
+            s["all_cpu_ms"].get<double>(), s["fill"].get<double>(), s["calls"].get<int>(),
+            s["upload_mb"].get<double>());
+      }
   }
   std::filesystem::remove_all(scratch);
 
