@@ -7,9 +7,14 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "GameProbe.h"
@@ -36,6 +41,26 @@ double NowMs() {
   return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
 }
 
+// When this process began, to the hundredth of a second: a start counts the loading of the program and its
+// libraries, which come before main. Now, if the system does not say.
+double ProcessBeganMs() {
+  const double now = NowMs();
+  std::ifstream in("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto name = stat.rfind(')');
+  timespec boot{};
+  if (name == std::string::npos || clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return now;
+  // The fields after the name start with the third; the 22nd is the start, in clock ticks since boot.
+  std::istringstream fields(stat.substr(name + 1));
+  std::string field;
+  for (int i = 3; i <= 22 && fields >> field; ++i) {
+  }
+  const double ticks = std::strtod(field.c_str(), nullptr), hz = static_cast<double>(sysconf(_SC_CLK_TCK));
+  const double sinceBootMs = boot.tv_sec * 1000.0 + boot.tv_nsec / 1e6;
+  const double ageMs = sinceBootMs - ticks * 1000.0 / hz;
+  return ageMs >= 0 && ageMs < 60000 ? now - ageMs : now;
+}
+
 // Starts this program again with the same command line, a new start time and where to pick up. Returns only
 // if that fails.
 void StartAgain(const std::string& now, const Resume& resume) {
@@ -55,7 +80,8 @@ void StartAgain(const std::string& now, const Resume& resume) {
   if (!now.empty()) added.insert(added.end(), {"--now", now});
   added.insert(added.end(), {"--resume-life", std::to_string(resume.life), "--resume-played",
                              std::to_string(resume.played), "--resume-began", std::to_string(resume.beganMs),
-                             "--resume-start", std::to_string(resume.startMs), "--resume-step", resume.step});
+                             "--resume-start", std::to_string(resume.startMs), "--resume-step", resume.step,
+                             "--resume-exec", std::to_string(static_cast<std::int64_t>(NowMs()))});
   args.insert(args.begin() + (args.empty() ? 0 : 1), added.begin(), added.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -81,13 +107,15 @@ void AddResumeOptions(CLI::App& cli, Resume& resume) {
   cli.add_option("--resume-began", resume.beganMs)->group("");
   cli.add_option("--resume-step", resume.step)->group("");
   cli.add_option("--resume-start", resume.startMs)->group("");
+  cli.add_option("--resume-exec", resume.execMs)->group("");
 }
 
 int RunSession(app::Options options, double timeout, const std::function<Routine(Play&)>& script,
                const std::string& untilStep, const std::string& shotsDir, const Resume& resume) {
   using Clock = std::chrono::steady_clock;
-  const double beganMs = resume.life ? static_cast<double>(resume.beganMs) : NowMs();
-  const double lifeBeganMs = resume.life ? NowMs() : beganMs;
+  const double beganMs = resume.life ? static_cast<double>(resume.beganMs) : ProcessBeganMs();
+  // A later life's start runs from the moment the earlier one asked for it: the new program's loading counts.
+  const double lifeBeganMs = resume.life ? static_cast<double>(resume.execMs) : beganMs;
   const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
   options.stepped = true;
   options.headless = true;

@@ -1,15 +1,12 @@
 #include "framework/web/WebMgr.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
 
 namespace velmo {
 namespace {
@@ -50,24 +47,13 @@ Routine ReadLocalPicture(std::string url, std::function<void(std::shared_ptr<con
 
 std::shared_ptr<WebTexture> WebMgr::DecodePicture(const std::string& bytes, const std::string& name) {
   if (bytes.empty()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!loaded) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return nullptr;
+  auto image = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  if (!image) return nullptr;
   auto picture = std::make_shared<WebTexture>();
   picture->name = name;
-  picture->width = rgba->w;
-  picture->height = rgba->h;
-  const auto row = static_cast<std::size_t>(rgba->w) * 4;
-  picture->rgba.resize(row * static_cast<std::size_t>(rgba->h));
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(picture->rgba.data() + row * static_cast<std::size_t>(y),
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(rgba->pitch) * y, row);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  picture->width = image->width;
+  picture->height = image->height;
+  picture->rgba = std::move(image->pixels);
   return picture;
 }
 
