@@ -7,6 +7,8 @@ pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 find_package(GIF REQUIRED)
 # Baked pages are read with libpng directly, straight into their bitmaps.
 find_package(PNG REQUIRED)
+# Whole pictures inflate through libdeflate, several times faster than a streaming reader.
+pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(AV REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)

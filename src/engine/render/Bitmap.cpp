@@ -5,14 +5,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
-#include <zlib.h>
 
 #include <cerrno>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/render/PngRows.h"
+#include "engine/render/PngWhole.h"
 
 namespace velmo {
 namespace {
@@ -46,18 +45,12 @@ std::optional<Bitmap> FromSurface(SDL_Surface* loaded, std::string* error) {
 }
 
 std::optional<Bitmap> DecodeAny(std::span<const std::uint8_t> bytes, bool premultiply, std::string* error) {
-  // 8-bit RGBA PNG, what the bake writes, goes straight into the bitmap, each row premultiplied while it is still
-  // in cache if asked: no decoded copy on the side, no second pass. Other pictures are left to SDL_image.
+  // 8-bit RGBA PNG, what the bake writes, goes straight into the bitmap. Other pictures are left to SDL_image.
   if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0) {
-    PngRows rows(bytes);
-    if (rows.Ok()) {
-      Bitmap image;
-      if (rows.Read(rows.Height(), image, premultiply)) return image;
-      Fail(error, "cannot decode picture: damaged PNG");
-      return std::nullopt;
-    }
-    if (rows.Damaged()) {
-      Fail(error, "cannot decode picture: damaged PNG");
+    auto whole = png::WholeRgba(bytes, premultiply);
+    if (whole.image) return std::move(whole.image);
+    if (!whole.otherKind) {
+      Fail(error, "cannot decode picture: " + whole.error);
       return std::nullopt;
     }
   }
@@ -85,73 +78,28 @@ std::optional<Bitmap> Bitmap::Load(const std::string& path, std::string* error) 
 }
 
 std::optional<glm::ivec2> Bitmap::CheckPng(std::span<const std::uint8_t> bytes, std::string* error) {
-  const auto be32 = [&](std::size_t at) {
-    return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
-           std::uint32_t(bytes[at + 3]);
-  };
-  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
-    Fail(error, "not a PNG");
+  std::optional<glm::ivec2> size;
+  bool plain = true;
+  std::string broken = png::Chunks(bytes, [&](std::string_view type, std::span<const std::uint8_t> h) {
+    if (type != "IHDR") return true;
+    const auto be32 = [&](std::size_t at) {
+      return std::uint32_t(h[at]) << 24 | std::uint32_t(h[at + 1]) << 16 | std::uint32_t(h[at + 2]) << 8 |
+             std::uint32_t(h[at + 3]);
+    };
+    const std::uint32_t w = h.size() == 13 ? be32(0) : 0, hi = h.size() == 13 ? be32(4) : 0;
+    // Bit depth 8, colour type RGBA, no interlacing: what the bake writes and the readers here take.
+    plain = h.size() == 13 && h[8] == 8 && h[9] == PNG_COLOR_TYPE_RGB_ALPHA && h[12] == PNG_INTERLACE_NONE && w != 0 &&
+            hi != 0 && w <= 1u << 15 && hi <= 1u << 15;
+    if (plain) size = glm::ivec2(static_cast<int>(w), static_cast<int>(hi));
+    return plain;
+  });
+  if (broken.empty() && !plain) broken = "not an 8-bit RGBA PNG";
+  if (!broken.empty()) {
+    Fail(error, std::move(broken));
     return std::nullopt;
   }
-  std::optional<glm::ivec2> size;
-  for (std::size_t at = 8;;) {
-    if (bytes.size() - at < 12 || be32(at) > bytes.size() - at - 12) {
-      Fail(error, "damaged PNG: it ends inside a chunk");
-      return std::nullopt;
-    }
-    const std::uint32_t length = be32(at);
-    const std::uint8_t* type = &bytes[at + 4];
-    if (crc32(crc32(0, nullptr, 0), type, length + 4) != be32(at + 8 + length)) {
-      Fail(error, "damaged PNG: a chunk fails its checksum");
-      return std::nullopt;
-    }
-    const bool header = std::memcmp(type, "IHDR", 4) == 0;
-    if (header != (at == 8)) {
-      Fail(error, "damaged PNG: its header is not its first chunk");
-      return std::nullopt;
-    }
-    if (header) {
-      const std::uint8_t* h = type + 4;
-      const std::uint32_t w = be32(at + 8), hi = be32(at + 12);
-      // Bit depth 8, colour type RGBA, no interlacing: what the bake writes and ReadRgbaPng reads.
-      if (length != 13 || h[8] != 8 || h[9] != PNG_COLOR_TYPE_RGB_ALPHA || h[12] != PNG_INTERLACE_NONE || w == 0 ||
-          hi == 0 || w > 1u << 15 || hi > 1u << 15) {
-        Fail(error, "not an 8-bit RGBA PNG");
-        return std::nullopt;
-      }
-      size = glm::ivec2(static_cast<int>(w), static_cast<int>(hi));
-    }
-    if (std::memcmp(type, "IEND", 4) == 0) return size;
-    at += 12 + std::size_t(length);
-  }
+  return size;
 }
-
-namespace {
-
-// A photo is written while the player plays on: a light deflate with the Sub filter takes a fraction of the
-// default's time for files a little larger.
-bool WriteRgbaPng(std::FILE* file, const Bitmap& image) {
-  png_structp png =
-      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, [](png_structp, png_const_charp) {}, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  bool written = false;
-  if (info && !setjmp(png_jmpbuf(png))) {
-    png_init_io(png, file);
-    png_set_compression_level(png, 3);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y)
-      png_write_row(png, image.pixels.data() + static_cast<std::size_t>(y) * image.width * 4);
-    png_write_end(png, nullptr);
-    written = true;
-  }
-  png_destroy_write_struct(&png, &info);
-  return written;
-}
-
-}  // namespace
 
 bool Bitmap::Save(const std::string& path, int jpegQuality, std::string* error) const {
   Bitmap straight;
@@ -162,16 +110,20 @@ bool Bitmap::Save(const std::string& path, int jpegQuality, std::string* error) 
     source = &straight;
   }
   if (jpegQuality <= 0) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-      Fail(error, "cannot write " + path + ": " + std::strerror(errno));
+    if (source->Empty() || source->pixels.size() < static_cast<std::size_t>(width) * height * 4) {
+      Fail(error, "cannot write " + path + ": no picture");
       return false;
     }
-    const bool encoded = WriteRgbaPng(file, *source);
+    const std::vector<std::uint8_t> png = png::EncodeRgba(*source);
+    std::FILE* file = png.empty() ? nullptr : std::fopen(path.c_str(), "wb");
+    if (!file) {
+      Fail(error, "cannot write " + path + (png.empty() ? "" : std::string(": ") + std::strerror(errno)));
+      return false;
+    }
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
     const bool closed = std::fclose(file) == 0;
-    if (!encoded || !closed)
-      Fail(error, "cannot write " + path + (closed ? "" : std::string(": ") + std::strerror(errno)));
-    return encoded && closed;
+    if (!written || !closed) Fail(error, "cannot write " + path + ": " + std::strerror(errno));
+    return written && closed;
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(source->pixels.data()), width,
                                                             height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);

@@ -1,6 +1,8 @@
-// Decoding pictures: baked pages take a faster road through libpng, which must give what the general one gives.
+// Decoding pictures: baked pages take faster roads than the general reader (whole, or a band of rows at a time),
+// which must all give the same pixels.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/PngRows.h"
@@ -116,6 +118,61 @@ TEST(BitmapDecode, RowsReadInBandsAreTheWholeDecodeAndACutPngFailsWhereItEnds) {
   EXPECT_TRUE(short_.Damaged());
   EXPECT_FALSE(short_.Read(1, band, true));  // and it stays failed
   EXPECT_FALSE(PngRows(EncodePng(Ramp(), PNG_FORMAT_RGB)).Ok());
+}
+
+// A PNG put together by hand from rows that carry their own filter bytes, its data split over two chunks.
+std::vector<std::uint8_t> AssemblePng(int width, int height, const std::vector<std::uint8_t>& filteredRows) {
+  std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  const auto be32 = [](std::vector<std::uint8_t>& to, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) to.push_back(static_cast<std::uint8_t>(v >> shift));
+  };
+  const auto chunk = [&](const char* type, const std::vector<std::uint8_t>& data) {
+    be32(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    be32(out, static_cast<std::uint32_t>(crc32(0, &out[typeAt], static_cast<uInt>(data.size() + 4))));
+  };
+  std::vector<std::uint8_t> header;
+  be32(header, static_cast<std::uint32_t>(width));
+  be32(header, static_cast<std::uint32_t>(height));
+  header.insert(header.end(), {8, 6, 0, 0, 0});
+  chunk("IHDR", header);
+  uLongf size = compressBound(static_cast<uLong>(filteredRows.size()));
+  std::vector<std::uint8_t> packed(size);
+  EXPECT_EQ(compress(packed.data(), &size, filteredRows.data(), static_cast<uLong>(filteredRows.size())), Z_OK);
+  packed.resize(size);
+  const auto half = packed.begin() + static_cast<long>(size / 2);
+  chunk("IDAT", {packed.begin(), half});
+  chunk("IDAT", {half, packed.end()});
+  chunk("IEND", {});
+  return out;
+}
+
+TEST(BitmapDecode, TheWholeReaderUndoesEveryFilterAsTheBandReaderDoes) {
+  constexpr int kWidth = 37, kHeight = 15;  // every filter three times
+  std::vector<std::uint8_t> rows;
+  std::uint32_t noise = 7;
+  for (int y = 0; y < kHeight; ++y) {
+    rows.push_back(static_cast<std::uint8_t>(y % 5));
+    for (int i = 0; i < kWidth * 4; ++i) rows.push_back(static_cast<std::uint8_t>((noise = noise * 1664525u + 1013904223u) >> 24));
+  }
+  const auto png = AssemblePng(kWidth, kHeight, rows);
+  for (const bool premultiply : {false, true}) {
+    PngRows reference(png);
+    Bitmap expected;
+    ASSERT_TRUE(reference.Read(kHeight, expected, premultiply)) << reference.Error();
+    const auto whole = premultiply ? Bitmap::DecodePremultiplied(png) : Bitmap::Decode(png);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->premultiplied, premultiply);
+    EXPECT_EQ(whole->pixels, expected.pixels) << "premultiplied " << premultiply;
+  }
+  rows[(kWidth * 4 + 1) * 3] = 9;  // no such filter
+  std::string error;
+  EXPECT_FALSE(Bitmap::Decode(AssemblePng(kWidth, kHeight, rows), &error));
+  EXPECT_NE(error.find("filter"), std::string::npos) << error;
+  rows.resize(rows.size() - 10);  // the data ends before the last row does
+  EXPECT_FALSE(Bitmap::Decode(AssemblePng(kWidth, kHeight, rows), &error));
 }
 
 TEST(BitmapDecode, CheckPngPassesOnlyAWholeRgbaPng) {
