@@ -1,14 +1,13 @@
 #include "Sheet.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 
 #include "SheetRender.h"
 #include "engine/assets/Doc.h"
+#include "engine/render/PngCodec.h"
 
 namespace velmo::bake {
 
@@ -216,12 +215,16 @@ BakedSheet BakeSheet(const SheetSource& sheet) {
 
 void WritePng(const Image& image, const std::string& path) {
   if (image.width <= 0 || image.height <= 0) throw DocError(path + ": nothing to write");
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) throw DocError(path + ": " + SDL_GetError());
-  const int rc = IMG_SavePNG(surface, path.c_str());
-  SDL_FreeSurface(surface);
-  if (rc != 0) throw DocError(path + ": cannot be written: " + SDL_GetError());
+  Bitmap pixels;
+  pixels.width = image.width;
+  pixels.height = image.height;
+  pixels.pixels = image.rgba;
+  // Banded, so that the game decodes a page several bands at a time and sends it up a band at a time.
+  const std::vector<std::uint8_t> png = png::EncodeRgba(pixels, {.banded = true});
+  if (png.empty()) throw DocError(path + ": cannot be encoded");
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  if (!out.flush()) throw DocError(path + ": cannot be written");
 }
 
 }  // namespace velmo::bake

@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "engine/render/PngRows.h"
-#include "engine/render/PngWhole.h"
+#include "engine/render/PngCodec.h"
 
 namespace velmo {
 namespace {

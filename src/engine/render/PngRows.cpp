@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/PngCodec.h"
 
 namespace velmo {
 namespace {
@@ -43,14 +47,46 @@ bool ReadInto(png_structp png, std::uint8_t* out, png_uint_32 width, int rows, b
 }  // namespace
 
 void PremultiplyRow(std::uint8_t* p, std::size_t pixels) {
-  for (std::size_t i = 0; i < pixels * 4; i += 4) {
-    const unsigned a = p[i + 3];
+  // (c * a + 127) / 255 is exactly (t + (t >> 8)) >> 8 with t = c * a + 128, which needs no division.
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time; the alpha byte is multiplied by 255, which keeps it.
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+  const __m128i keepAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+  const auto scale = [&](__m128i px) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(px, _mm_or_si128(_mm_and_si128(alpha, colours), keepAlpha)), half);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  for (; i + 4 <= pixels; i += 4) {
+    __m128i* at = reinterpret_cast<__m128i*>(p + i * 4);
+    const __m128i v = _mm_loadu_si128(at);
+    _mm_storeu_si128(at, _mm_packus_epi16(scale(_mm_unpacklo_epi8(v, zero)), scale(_mm_unpackhi_epi8(v, zero))));
+  }
+#endif
+  for (; i < pixels; ++i) {
+    std::uint8_t* px = p + i * 4;
+    const unsigned a = px[3];
     if (a == 255) continue;
-    for (int c = 0; c < 3; ++c) p[i + c] = static_cast<std::uint8_t>((p[i + c] * a + 127) / 255);
+    for (int c = 0; c < 3; ++c) {
+      const unsigned t = px[c] * a + 128;
+      px[c] = static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+    }
   }
 }
 
-PngRows::PngRows(std::span<const std::uint8_t> bytes) : input_{bytes} {
+PngRows::PngRows(std::span<const std::uint8_t> bytes) : input_{bytes}, banded_(png::Banded::Open(bytes)) {
+  if (banded_) {
+    width_ = banded_->Width();
+    height_ = banded_->Height();
+    return;
+  }
+  OpenStream();
+}
+
+void PngRows::OpenStream() {
+  const auto bytes = input_.bytes;
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
     error_ = "not a PNG";
     return;
@@ -86,6 +122,35 @@ PngRows::~PngRows() {
   if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
 }
 
+bool PngRows::ReadBands(int rows, std::uint8_t* out) {
+  const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+  while (rows > 0) {
+    if (bandLeft_ == 0) {
+      const std::size_t k = static_cast<std::size_t>(row_ / banded_->BandRows());
+      const int bandRows = std::min(banded_->BandRows(), height_ - row_);
+      // A band wanted whole goes straight where it is wanted.
+      const bool direct = rows >= bandRows;
+      band_.resize(direct ? 0 : bandRows * rowBytes);
+      if (!banded_->Decode(k, direct ? out : band_.data())) return false;
+      if (direct) {
+        out += bandRows * rowBytes;
+        rows -= bandRows;
+        row_ += bandRows;
+        continue;
+      }
+      bandLeft_ = bandRows;
+    }
+    const int take = std::min(rows, bandLeft_);
+    const std::size_t taken = band_.size() / rowBytes - static_cast<std::size_t>(bandLeft_);
+    std::memcpy(out, band_.data() + taken * rowBytes, take * rowBytes);
+    out += take * rowBytes;
+    rows -= take;
+    row_ += take;
+    bandLeft_ -= take;
+  }
+  return true;
+}
+
 bool PngRows::Read(int rows, Bitmap& into, bool premultiply) {
   if (!Ok()) return false;
   rows = std::max(0, std::min(rows, height_ - row_));
@@ -94,6 +159,21 @@ bool PngRows::Read(int rows, Bitmap& into, bool premultiply) {
   into.premultiplied = premultiply;
   into.pixels.resize(static_cast<std::size_t>(width_) * rows * 4);
   if (rows == 0) return true;
+  if (banded_) {
+    const int from = row_;
+    if (ReadBands(rows, into.pixels.data())) {
+      if (premultiply) PremultiplyRow(into.pixels.data(), static_cast<std::size_t>(width_) * rows);
+      return true;
+    }
+    // A table of bands that does not hold: the rows are read again as one stream, up to where this read began.
+    banded_.reset();
+    band_ = {};
+    bandLeft_ = 0;
+    row_ = 0;
+    OpenStream();
+    if (!Ok() || (from > 0 && !Read(from, into, false))) return false;
+    return Read(rows, into, premultiply);
+  }
   const bool last = row_ + rows == height_;
   if (!ReadInto(static_cast<png_structp>(png_), into.pixels.data(), static_cast<png_uint_32>(width_), rows, last,
                 premultiply)) {

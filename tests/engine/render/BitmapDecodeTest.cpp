@@ -4,7 +4,11 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <functional>
+#include <string_view>
+
 #include "engine/render/Bitmap.h"
+#include "engine/render/PngCodec.h"
 #include "engine/render/PngRows.h"
 
 namespace velmo {
@@ -173,6 +177,79 @@ TEST(BitmapDecode, TheWholeReaderUndoesEveryFilterAsTheBandReaderDoes) {
   EXPECT_NE(error.find("filter"), std::string::npos) << error;
   rows.resize(rows.size() - 10);  // the data ends before the last row does
   EXPECT_FALSE(Bitmap::Decode(AssemblePng(kWidth, kHeight, rows), &error));
+}
+
+// Noise over every alpha, so that rows pack poorly and each filter is worth trying somewhere.
+Bitmap Noise(int width, int height) {
+  Bitmap b(width, height);
+  std::uint32_t noise = 11;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      noise = noise * 1664525u + 1013904223u;
+      const auto smooth = static_cast<std::uint8_t>(x + y);  // some rows ask for Up or Paeth
+      b.Set(x, y, {smooth, static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(x * 3),
+                   static_cast<std::uint8_t>((noise >> 16) | (y % 3 ? 0 : 255))});
+    }
+  return b;
+}
+
+// Finds a chunk of `type` in a PNG, lets `edit` change its data in place and seals it again.
+void EditChunk(std::vector<std::uint8_t>& png, std::string_view type, const std::function<void(std::uint8_t*)>& edit) {
+  const auto be32 = [&](std::size_t at) {
+    return std::uint32_t(png[at]) << 24 | std::uint32_t(png[at + 1]) << 16 | std::uint32_t(png[at + 2]) << 8 | png[at + 3];
+  };
+  for (std::size_t at = 8; at + 12 <= png.size(); at += 12 + be32(at)) {
+    if (std::string_view(reinterpret_cast<const char*>(&png[at + 4]), 4) != type) continue;
+    const std::uint32_t length = be32(at);
+    edit(&png[at + 8]);
+    const auto crc = static_cast<std::uint32_t>(crc32(0, &png[at + 4], length + 4));
+    for (int i = 0; i < 4; ++i) png[at + 8 + length + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    return;
+  }
+  ADD_FAILURE() << "no " << type << " chunk";
+}
+
+TEST(BitmapDecode, ABandedPngIsAPlainPngThatEveryReaderReadsAlike) {
+  const Bitmap picture = Noise(512, 1300);  // bands of 512 rows: 512, 512 and 276
+  Bitmap premultiplied = picture;
+  premultiplied.Premultiply();
+  const auto png = png::EncodeRgba(picture, {.banded = true});
+  const auto banded = png::Banded::Open(png);
+  ASSERT_TRUE(banded);
+  EXPECT_EQ(banded->Bands(), 3u);
+
+  // A general reader, which knows nothing of bands.
+  png_image plain{};
+  plain.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_memory(&plain, png.data(), png.size()));
+  plain.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> general(PNG_IMAGE_SIZE(plain));
+  ASSERT_TRUE(png_image_finish_read(&plain, nullptr, general.data(), 0, nullptr));
+  EXPECT_EQ(general, picture.pixels);
+
+  const auto check = [&](const std::vector<std::uint8_t>& file, const char* what) {
+    const auto straight = Bitmap::Decode(file);
+    ASSERT_TRUE(straight) << what;
+    EXPECT_EQ(straight->pixels, picture.pixels) << what;
+    const auto whole = Bitmap::DecodePremultiplied(file);
+    ASSERT_TRUE(whole) << what;
+    EXPECT_EQ(whole->pixels, premultiplied.pixels) << what;
+    // In reads that start and end inside bands, and one that takes two whole bands.
+    PngRows rows(file);
+    std::vector<std::uint8_t> joined;
+    for (const int count : {100, 700, 1024}) {
+      Bitmap band;
+      ASSERT_TRUE(rows.Read(count, band, true)) << what << ": " << rows.Error();
+      joined.insert(joined.end(), band.pixels.begin(), band.pixels.end());
+    }
+    EXPECT_TRUE(rows.Done()) << what;
+    EXPECT_EQ(joined, premultiplied.pixels) << what;
+  };
+  check(png, "banded");
+  // A table that points into the middle of a band is a hint gone wrong, not a damaged picture.
+  auto misled = png;
+  EditChunk(misled, png::kBandChunk, [](std::uint8_t* table) { ++table[11]; });
+  check(misled, "a wrong table");
 }
 
 TEST(BitmapDecode, CheckPngPassesOnlyAWholeRgbaPng) {
