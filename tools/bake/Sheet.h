@@ -17,6 +17,10 @@ struct Image {
   std::vector<std::uint8_t> rgba;
 };
 void WritePng(const Image& image, const std::string& path);
+// The parts of `rect` on `page` worth drawing, in its pixels from its top-left corner (x0, y0, x1, y1): what lies
+// outside them is clear, and so is what filtering brings into them from outside. Empty when the whole rectangle
+// is, near enough, worth drawing.
+std::vector<glm::ivec4> CoverOf(const Image& page, glm::ivec4 rect);
 
 struct SheetSource;
 

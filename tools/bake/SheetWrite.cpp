@@ -58,6 +58,11 @@ std::vector<std::string> WriteSheet(const SheetSource& sheet, const BakedSheet& 
       for (const auto& p : s.outline) polys.push_back(Points(p));
       o["outline"] = polys;
     }
+    if (const auto cover = CoverOf(baked.pages[static_cast<std::size_t>(s.page)], s.rect); !cover.empty()) {
+      Json parts = Json::array();
+      for (const glm::ivec4& p : cover) parts.push_back({p.x, p.y, p.z, p.w});
+      o["cover"] = parts;
+    }
     o["density"] = Round(s.source.density);
     sprites[s.source.id] = o;
   }

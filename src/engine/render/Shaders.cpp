@@ -131,7 +131,7 @@ const std::vector<ShaderDef>& BuiltinShaders() {
        {{"_Mask", F::White}}},
       {"pen", kPen, {E{"_Color", glm::vec4(0.357f, 0.227f, 0.247f, 1)}}, {}},
       {"dotted-line", kDottedLine, {E{"_Spacing", 0.3f}, E{"_Radius", 0.06f}}, {}},
-      {"blur", kBlur, {E{"_Radius", 2.0f}}, {}},
+      {"blur", kBlur, {E{"_Radius", 2.0f}}, {}, true},
   };
   return all;
 }

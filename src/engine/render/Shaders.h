@@ -15,6 +15,7 @@ struct ShaderDef {
   const char* fragment;
   std::vector<Material::Entry> defaults;
   std::vector<std::pair<std::string_view, TextureFallback>> fallbacks;
+  bool samplesAround = false;  // reads texels beyond the one it draws, so a sprite's clear parts still count
 };
 
 const ShaderDef* FindShader(std::string_view name);

@@ -21,6 +21,9 @@ struct Sprite {
   glm::vec4 slice{0};                // borders that do not stretch: left, top, right, bottom, world units
   // Traced silhouettes about the pivot, world units, for sprites baked with one.
   std::vector<std::vector<glm::vec2>> outline;
+  // The parts of its rectangle worth drawing, as fractions of it (left, top, right, bottom), for sprites whose
+  // rectangle is largely clear: drawn alone they give the same pixels for less fill. Empty: all of it.
+  std::vector<glm::vec4> cover;
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 

@@ -161,5 +161,40 @@ TEST_F(SpriteDrawTest, SpritesOfOneTextureShareADrawCallUnlessAnOverlapKeepsThem
   }
 }
 
+TEST_F(SpriteDrawTest, ASpriteDrawnByItsCoverShowsTheSamePixelsForLessFill) {
+  // A 16-texel picture whose top-left quarter alone shows, fading at its edge; the cover keeps that quarter and
+  // the texel beside it, through which filtering reaches.
+  std::vector<std::uint8_t> pixels(16 * 16 * 4, 0);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const auto a = static_cast<std::uint8_t>(x == 7 || y == 7 ? 120 : 255);
+      std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * 16 + x) * 4];
+      p[0] = 200, p[1] = static_cast<std::uint8_t>(x * 30), p[2] = static_cast<std::uint8_t>(y * 30), p[3] = a;
+    }
+  auto whole = std::make_shared<Sprite>();
+  whole->texture = Texture::FromPixels({16, 16}, pixels);
+  whole->size = {1.3f, 1.1f};  // stretched, so that texels and pixels do not line up
+  whole->pivot = {0.4f, 0.7f};
+  auto covered = std::make_shared<Sprite>(*whole);
+  covered->cover = {{0, 0, 9 / 16.0f, 9 / 16.0f}};
+  Camera& camera = MakeCamera();
+  for (const bool flip : {false, true}) {
+    SCOPED_TRACE(flip ? "flipped" : "as drawn");
+    Bitmap shots[2];
+    double fill[2];
+    for (int i = 0; i < 2; ++i) {
+      SpriteRenderer& sprite = Put(i ? covered : whole, {0.07f, -0.03f});
+      sprite.flipX = flip;
+      const RenderStats before = renderer().Stats();
+      shots[i] = Shot(camera);
+      fill[i] = renderer().Stats().fill - before.fill;
+      sprite.GetNode().Destroy();
+      Frames();
+    }
+    EXPECT_EQ(shots[1].pixels, shots[0].pixels);
+    EXPECT_LT(fill[1], fill[0] * 0.4);
+  }
+}
+
 }  // namespace
 }  // namespace velmo::test

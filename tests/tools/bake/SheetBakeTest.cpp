@@ -1,5 +1,6 @@
 // Sheets: crops, pivots, places, markers, variants and hidden groups, as the game reads them back.
 #include <SDL.h>
+#include <algorithm>
 #include <SDL_image.h>
 
 #include "BakeFixture.h"
@@ -340,6 +341,38 @@ TEST_F(SheetBakeTest, StatsWarnOfAFolderOverTheLevelBudget) {
   EXPECT_FALSE(bake::PrintStats(out.string(), text));
   EXPECT_NE(text.str().find("warning: care/level01/ holds 20002000 pixels"), std::string::npos) << text.str();
   EXPECT_EQ(text.str().find("warning: care/level02/"), std::string::npos) << text.str();
+}
+
+TEST(SheetCover, LeavesOutOnlyWhatIsClearAndWhatFilteringCannotReach) {
+  // A 400 x 300 rectangle on a larger page, showing an L: a bar down its left and one along its bottom.
+  bake::Image page{500, 400, std::vector<std::uint8_t>(500 * 400 * 4, 0)};
+  const glm::ivec4 rect{30, 40, 400, 300};
+  const auto show = [&](int x, int y) { page.rgba[(static_cast<std::size_t>(rect.y + y) * page.width + rect.x + x) * 4 + 3] = 9; };
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x)
+      if (x < 37 || y >= 260) show(x, y);
+  page.rgba[(static_cast<std::size_t>(rect.y) * page.width + rect.x + 400) * 4 + 3] = 255;  // beside it: not its own
+  const auto parts = bake::CoverOf(page, rect);
+  ASSERT_FALSE(parts.empty());
+  std::size_t area = 0;
+  for (const auto& p : parts) {
+    EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.z <= 400 && p.w <= 300 && p.x < p.z && p.y < p.w);
+    area += static_cast<std::size_t>(p.z - p.x) * (p.w - p.y);
+  }
+  EXPECT_LT(area, 400u * 300 / 2);
+  const auto inside = [&](int x, int y) {
+    return std::any_of(parts.begin(), parts.end(), [&](const glm::ivec4& p) { return x >= p.x && x < p.z && y >= p.y && y < p.w; });
+  };
+  // Every texel that shows, and each one beside it, lies in a part.
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x)
+      if (x < 38 || y >= 259) ASSERT_TRUE(inside(x, y)) << x << ", " << y;
+
+  // A rectangle that shows nearly everywhere is drawn whole, and so is a small one.
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) show(x, y);
+  EXPECT_TRUE(bake::CoverOf(page, rect).empty());
+  EXPECT_TRUE(bake::CoverOf(page, {0, 0, 100, 100}).empty());
 }
 
 }  // namespace
