@@ -30,7 +30,7 @@ std::vector<glm::ivec4> CoverOf(const Image& page, glm::ivec4 rect) {
     }
   }
   // Runs of cells along each row, and runs that match the row above grown downwards.
-  std::vector<glm::ivec4> parts;              // in cells: x0, y0, x1, y1
+  std::vector<glm::ivec4> parts;                    // in cells: x0, y0, x1, y1
   std::map<std::pair<int, int>, std::size_t> open;  // a run's cells across, to the part it grows
   std::size_t area = 0;
   for (int cy = 0; cy < ny; ++cy) {

@@ -78,10 +78,10 @@ void StartAgain(const std::string& now, const Resume& resume) {
   }
   std::vector<std::string> added;
   if (!now.empty()) added.insert(added.end(), {"--now", now});
-  added.insert(added.end(), {"--resume-life", std::to_string(resume.life), "--resume-played",
-                             std::to_string(resume.played), "--resume-began", std::to_string(resume.beganMs),
-                             "--resume-start", std::to_string(resume.startMs), "--resume-step", resume.step,
-                             "--resume-exec", std::to_string(static_cast<std::int64_t>(NowMs()))});
+  added.insert(added.end(),
+               {"--resume-life", std::to_string(resume.life), "--resume-played", std::to_string(resume.played),
+                "--resume-began", std::to_string(resume.beganMs), "--resume-start", std::to_string(resume.startMs),
+                "--resume-step", resume.step, "--resume-exec", std::to_string(static_cast<std::int64_t>(NowMs()))});
   args.insert(args.begin() + (args.empty() ? 0 : 1), added.begin(), added.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());

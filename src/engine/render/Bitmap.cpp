@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/render/PngRows.h"
 #include "engine/render/PngCodec.h"
+#include "engine/render/PngRows.h"
 
 namespace velmo {
 namespace {

@@ -39,7 +39,9 @@ std::uint32_t AddBytes(std::uint32_t x, std::uint32_t y) {
 }
 
 #if defined(__SSE2__)
-__m128i Widen(std::uint32_t v) { return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(v)), _mm_setzero_si128()); }
+__m128i Widen(std::uint32_t v) {
+  return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(v)), _mm_setzero_si128());
+}
 __m128i Abs16(__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)); }
 #endif
 
@@ -74,9 +76,7 @@ std::uint32_t Mean(std::uint32_t x, std::uint32_t y) { return (x & y) + (((x ^ y
 bool Unfilter(std::uint8_t filter, const std::uint8_t* in, std::uint8_t* out, const std::uint8_t* above,
               std::size_t n) {
   switch (filter) {
-    case 0:
-      std::memmove(out, in, n);
-      return true;
+    case 0: std::memmove(out, in, n); return true;
     case 1: {
       std::uint32_t left = 0;
       for (std::size_t i = 0; i < n; i += 4) Store4(out + i, left = AddBytes(Load4(in + i), left));
@@ -100,8 +100,7 @@ bool Unfilter(std::uint8_t filter, const std::uint8_t* in, std::uint8_t* out, co
       }
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -117,11 +116,9 @@ void PutChunk(std::vector<std::uint8_t>& to, const char* type, std::span<const s
   PutBe32(to, static_cast<std::uint32_t>(crc32(0, &to[typeAt], static_cast<uInt>(data.size() + 4))));
 }
 
-
 // Filters a row as the encoder chooses: `filter` 0 to 4, from `row` and the straight row above (zeros for none)
 // into `out`, one filter byte and the row.
-void Filter(std::uint8_t filter, const std::uint8_t* row, const std::uint8_t* above, std::uint8_t* out,
-            std::size_t n) {
+void Filter(std::uint8_t filter, const std::uint8_t* row, const std::uint8_t* above, std::uint8_t* out, std::size_t n) {
   out[0] = filter;
   ++out;
   for (std::size_t i = 0; i < n; ++i) {
@@ -151,7 +148,8 @@ std::uint8_t ChooseFilter(const std::uint8_t* row, const std::uint8_t* above, st
   for (std::uint8_t f = 0; f <= (mayLookUp ? 4 : 1); ++f) {
     Filter(f, row, above, trial.data(), n);
     std::uint64_t sum = 0;
-    for (std::size_t i = 1; i <= n; ++i) sum += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(trial[i])));
+    for (std::size_t i = 1; i <= n; ++i)
+      sum += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(trial[i])));
     if (sum < least) least = sum, best = f;
   }
   return best;
@@ -169,7 +167,8 @@ std::string Chunks(std::span<const std::uint8_t> bytes,
                    const std::function<bool(std::string_view type, std::span<const std::uint8_t> data)>& each) {
   if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return "not a PNG";
   for (std::size_t at = 8;;) {
-    if (bytes.size() - at < 12 || Be32(&bytes[at]) > bytes.size() - at - 12) return "damaged PNG: it ends inside a chunk";
+    if (bytes.size() - at < 12 || Be32(&bytes[at]) > bytes.size() - at - 12)
+      return "damaged PNG: it ends inside a chunk";
     const std::uint32_t length = Be32(&bytes[at]);
     const std::uint8_t* type = &bytes[at + 4];
     if (crc32(crc32(0, nullptr, 0), type, length + 4) != Be32(&bytes[at + 8 + length]))
@@ -184,10 +183,10 @@ std::string Chunks(std::span<const std::uint8_t> bytes,
 // What the chunks of an 8-bit RGBA PNG say.
 struct Layout {
   std::size_t width = 0, height = 0;
-  std::vector<std::uint8_t> joined;        // the data chunks end to end, when there are several
-  std::span<const std::uint8_t> stream;    // the zlib stream of the rows
-  std::size_t bandRows = 0;                // rows a band, or 0 for none
-  std::vector<std::uint32_t> bandStarts;   // where each band's deflate data starts in the stream
+  std::vector<std::uint8_t> joined;       // the data chunks end to end, when there are several
+  std::span<const std::uint8_t> stream;   // the zlib stream of the rows
+  std::size_t bandRows = 0;               // rows a band, or 0 for none
+  std::vector<std::uint32_t> bandStarts;  // where each band's deflate data starts in the stream
   bool otherKind = false;
   std::string error;
 
@@ -206,8 +205,8 @@ Layout ReadLayout(std::span<const std::uint8_t> bytes) {
   l.error = Chunks(bytes, [&](std::string_view type, std::span<const std::uint8_t> data) {
     if (type == "IHDR") {
       // Bit depth 8, colour type RGBA, standard compression and filters, no interlacing.
-      l.otherKind = data.size() != 13 || data[8] != 8 || data[9] != 6 || data[10] != 0 || data[11] != 0 ||
-                    data[12] != 0;
+      l.otherKind =
+          data.size() != 13 || data[8] != 8 || data[9] != 6 || data[10] != 0 || data[11] != 0 || data[12] != 0;
       if (!l.otherKind) {
         l.width = Be32(&data[0]);
         l.height = Be32(&data[4]);
@@ -217,7 +216,8 @@ Layout ReadLayout(std::span<const std::uint8_t> bytes) {
     }
     if (type == kBandChunk) table = data;
     if (type == "IDAT") {
-      if (packed == 0) onlyChunk = data;
+      if (packed == 0)
+        onlyChunk = data;
       else {
         if (l.joined.empty()) l.joined.assign(onlyChunk.begin(), onlyChunk.end());
         l.joined.insert(l.joined.end(), data.begin(), data.end());
@@ -274,14 +274,16 @@ bool Banded::Decode(std::size_t band, std::uint8_t* out) const {
   const std::size_t from = l.bandStarts[band], to = last ? l.stream.size() - 4 : l.bandStarts[band + 1];
   // Scratch kept by the thread: a band's deflate data with an end put to it, and its rows as filtered.
   thread_local std::vector<std::uint8_t> packed, filtered;
-  packed.assign(l.stream.begin() + static_cast<std::ptrdiff_t>(from), l.stream.begin() + static_cast<std::ptrdiff_t>(to));
+  packed.assign(l.stream.begin() + static_cast<std::ptrdiff_t>(from),
+                l.stream.begin() + static_cast<std::ptrdiff_t>(to));
   if (!last) packed.insert(packed.end(), std::begin(kLastBlock), std::end(kLastBlock));
   const std::size_t rows = l.RowsOf(band), rowBytes = l.RowBytes();
   filtered.resize(rows * (rowBytes + 1));
   const Inflater inflater = NewInflater();
   std::size_t inflated = 0;
-  if (!inflater || libdeflate_deflate_decompress(inflater.get(), packed.data(), packed.size(), filtered.data(),
-                                                 filtered.size(), &inflated) != LIBDEFLATE_SUCCESS ||
+  if (!inflater ||
+      libdeflate_deflate_decompress(inflater.get(), packed.data(), packed.size(), filtered.data(), filtered.size(),
+                                    &inflated) != LIBDEFLATE_SUCCESS ||
       inflated != filtered.size())
     return false;
   // A band's first row looks at no row above it: that is what lets bands inflate apart.
@@ -303,8 +305,9 @@ std::optional<Bitmap> WholeInOne(const Layout& l, bool premultiply, std::string&
   std::vector<std::uint8_t> pixels(filtered);
   const Inflater inflater = NewInflater();
   std::size_t inflated = 0;
-  if (!inflater || libdeflate_zlib_decompress(inflater.get(), l.stream.data(), l.stream.size(), pixels.data(), filtered,
-                                              &inflated) != LIBDEFLATE_SUCCESS ||
+  if (!inflater ||
+      libdeflate_zlib_decompress(inflater.get(), l.stream.data(), l.stream.size(), pixels.data(), filtered,
+                                 &inflated) != LIBDEFLATE_SUCCESS ||
       inflated != filtered) {
     error = "damaged PNG: its rows do not inflate to the picture";
     return std::nullopt;
@@ -341,9 +344,11 @@ std::optional<Bitmap> WholeInBands(const Banded& banded, bool premultiply) {
   const auto work = [&] {
     for (std::size_t k; !failed && (k = next++) < banded.Bands();) {
       std::uint8_t* out = &image.pixels[k * banded.BandRows() * rowBytes];
-      if (!banded.Decode(k, out)) failed = true;
+      if (!banded.Decode(k, out))
+        failed = true;
       else if (premultiply)
-        PremultiplyRow(out, std::min<std::size_t>(banded.BandRows(), image.height - k * banded.BandRows()) * image.width);
+        PremultiplyRow(out,
+                       std::min<std::size_t>(banded.BandRows(), image.height - k * banded.BandRows()) * image.width);
     }
   };
   const std::size_t helpers =
@@ -404,7 +409,8 @@ std::vector<std::uint8_t> EncodeQuick(const std::uint8_t* rgba, std::size_t widt
       libdeflate_alloc_compressor(1), &libdeflate_free_compressor);
   if (!deflater) return {};
   std::vector<std::uint8_t> packed(libdeflate_zlib_compress_bound(deflater.get(), filtered.size()));
-  packed.resize(libdeflate_zlib_compress(deflater.get(), filtered.data(), filtered.size(), packed.data(), packed.size()));
+  packed.resize(
+      libdeflate_zlib_compress(deflater.get(), filtered.data(), filtered.size(), packed.data(), packed.size()));
   if (packed.empty()) return {};
   return Assemble(width, height, packed, {});
 }
@@ -415,7 +421,8 @@ std::vector<std::uint8_t> EncodeBanded(const std::uint8_t* rgba, std::size_t wid
   const std::size_t rowBytes = width * 4;
   z_stream z{};
   if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) return {};
-  std::vector<std::uint8_t> stream(deflateBound(&z, static_cast<uLong>((rowBytes + 1) * height)) + 16 * (height / bandRows + 1));
+  std::vector<std::uint8_t> stream(deflateBound(&z, static_cast<uLong>((rowBytes + 1) * height)) +
+                                   16 * (height / bandRows + 1));
   z.next_out = stream.data();
   z.avail_out = static_cast<uInt>(stream.size());
   std::vector<std::uint8_t> table, row(rowBytes + 1), trial;

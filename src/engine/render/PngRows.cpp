@@ -55,7 +55,8 @@ void PremultiplyRow(std::uint8_t* p, std::size_t pixels) {
   const __m128i keepAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
   const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
   const auto scale = [&](__m128i px) {
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i alpha =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     const __m128i t = _mm_add_epi16(_mm_mullo_epi16(px, _mm_or_si128(_mm_and_si128(alpha, colours), keepAlpha)), half);
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
   };

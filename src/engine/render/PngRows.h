@@ -13,8 +13,8 @@ class Banded;
 }
 
 // An 8-bit RGBA PNG read a few rows at a time, so that a large picture can go where it is wanted without ever
-// being whole on the CPU. A banded file (see png::EncodeRgba) is read a band at a time, several times faster. Keeps `bytes` by reference: they must outlive the reader. Safe off the main thread,
-// one reader to a thread at a time.
+// being whole on the CPU. A banded file (see png::EncodeRgba) is read a band at a time, several times faster. Keeps
+// `bytes` by reference: they must outlive the reader. Safe off the main thread, one reader to a thread at a time.
 class PngRows {
  public:
   // Reads the header. Fails (Ok() false, Error() says why) for anything but a plain 8-bit RGBA PNG.
@@ -50,8 +50,8 @@ class PngRows {
   std::unique_ptr<png::Banded> banded_;
   std::vector<std::uint8_t> band_;  // a band read but not yet all taken
   int bandLeft_ = 0;                // rows of it still to take
-  void* png_ = nullptr;   // png_structp
-  void* info_ = nullptr;  // png_infop
+  void* png_ = nullptr;             // png_structp
+  void* info_ = nullptr;            // png_infop
   int width_ = 0, height_ = 0, row_ = 0;
   bool damaged_ = false;
   std::string error_;

@@ -17,9 +17,11 @@ void EmitSprite(DrawList& list, const Sprite& sprite, const glm::mat4& world, gl
   const auto corner = [&](glm::vec2 f) {
     const glm::vec2 local(f.x * size.x - pivot.x, (1 - f.y) * size.y - pivot.y);
     return Vertex{glm::vec3(world * glm::vec4(local * mirror, 0, 1)),
-                  {uv.x + f.x * (uv.z - uv.x), uv.y + f.y * (uv.w - uv.y)}, color};
+                  {uv.x + f.x * (uv.z - uv.x), uv.y + f.y * (uv.w - uv.y)},
+                  color};
   };
-  const bool parts = !sprite.cover.empty() && sprite.cover.size() < 16384 && !(material && material->Def().samplesAround);
+  const bool parts =
+      !sprite.cover.empty() && sprite.cover.size() < 16384 && !(material && material->Def().samplesAround);
   if (!parts) {
     const glm::vec2 local[4] = {-pivot, {size.x - pivot.x, -pivot.y}, size - pivot, {-pivot.x, size.y - pivot.y}};
     const glm::vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};

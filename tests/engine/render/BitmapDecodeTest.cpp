@@ -159,7 +159,8 @@ TEST(BitmapDecode, TheWholeReaderUndoesEveryFilterAsTheBandReaderDoes) {
   std::uint32_t noise = 7;
   for (int y = 0; y < kHeight; ++y) {
     rows.push_back(static_cast<std::uint8_t>(y % 5));
-    for (int i = 0; i < kWidth * 4; ++i) rows.push_back(static_cast<std::uint8_t>((noise = noise * 1664525u + 1013904223u) >> 24));
+    for (int i = 0; i < kWidth * 4; ++i)
+      rows.push_back(static_cast<std::uint8_t>((noise = noise * 1664525u + 1013904223u) >> 24));
   }
   const auto png = AssemblePng(kWidth, kHeight, rows);
   for (const bool premultiply : {false, true}) {
@@ -187,8 +188,9 @@ Bitmap Noise(int width, int height) {
     for (int x = 0; x < width; ++x) {
       noise = noise * 1664525u + 1013904223u;
       const auto smooth = static_cast<std::uint8_t>(x + y);  // some rows ask for Up or Paeth
-      b.Set(x, y, {smooth, static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(x * 3),
-                   static_cast<std::uint8_t>((noise >> 16) | (y % 3 ? 0 : 255))});
+      b.Set(x, y,
+            {smooth, static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(x * 3),
+             static_cast<std::uint8_t>((noise >> 16) | (y % 3 ? 0 : 255))});
     }
   return b;
 }
@@ -196,7 +198,8 @@ Bitmap Noise(int width, int height) {
 // Finds a chunk of `type` in a PNG, lets `edit` change its data in place and seals it again.
 void EditChunk(std::vector<std::uint8_t>& png, std::string_view type, const std::function<void(std::uint8_t*)>& edit) {
   const auto be32 = [&](std::size_t at) {
-    return std::uint32_t(png[at]) << 24 | std::uint32_t(png[at + 1]) << 16 | std::uint32_t(png[at + 2]) << 8 | png[at + 3];
+    return std::uint32_t(png[at]) << 24 | std::uint32_t(png[at + 1]) << 16 | std::uint32_t(png[at + 2]) << 8 |
+           png[at + 3];
   };
   for (std::size_t at = 8; at + 12 <= png.size(); at += 12 + be32(at)) {
     if (std::string_view(reinterpret_cast<const char*>(&png[at + 4]), 4) != type) continue;

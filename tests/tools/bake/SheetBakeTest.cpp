@@ -1,7 +1,7 @@
 // Sheets: crops, pivots, places, markers, variants and hidden groups, as the game reads them back.
 #include <SDL.h>
-#include <algorithm>
 #include <SDL_image.h>
+#include <algorithm>
 
 #include "BakeFixture.h"
 #include "Sheet.h"
@@ -347,7 +347,9 @@ TEST(SheetCover, LeavesOutOnlyWhatIsClearAndWhatFilteringCannotReach) {
   // A 400 x 300 rectangle on a larger page, showing an L: a bar down its left and one along its bottom.
   bake::Image page{500, 400, std::vector<std::uint8_t>(500 * 400 * 4, 0)};
   const glm::ivec4 rect{30, 40, 400, 300};
-  const auto show = [&](int x, int y) { page.rgba[(static_cast<std::size_t>(rect.y + y) * page.width + rect.x + x) * 4 + 3] = 9; };
+  const auto show = [&](int x, int y) {
+    page.rgba[(static_cast<std::size_t>(rect.y + y) * page.width + rect.x + x) * 4 + 3] = 9;
+  };
   for (int y = 0; y < 300; ++y)
     for (int x = 0; x < 400; ++x)
       if (x < 37 || y >= 260) show(x, y);
@@ -361,7 +363,8 @@ TEST(SheetCover, LeavesOutOnlyWhatIsClearAndWhatFilteringCannotReach) {
   }
   EXPECT_LT(area, 400u * 300 / 2);
   const auto inside = [&](int x, int y) {
-    return std::any_of(parts.begin(), parts.end(), [&](const glm::ivec4& p) { return x >= p.x && x < p.z && y >= p.y && y < p.w; });
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](const glm::ivec4& p) { return x >= p.x && x < p.z && y >= p.y && y < p.w; });
   };
   // Every texel that shows, and each one beside it, lies in a part.
   for (int y = 0; y < 300; ++y)
