@@ -219,8 +219,8 @@ void WritePng(const Image& image, const std::string& path) {
   pixels.width = image.width;
   pixels.height = image.height;
   pixels.pixels = image.rgba;
-  // Banded, so that the game decodes a page several bands at a time and sends it up a band at a time.
-  const std::vector<std::uint8_t> png = png::EncodeRgba(pixels, {.banded = true});
+  // Packed thoroughly: pages are written once and read many times.
+  const std::vector<std::uint8_t> png = png::EncodeRgba(pixels, {.thorough = true});
   if (png.empty()) throw DocError(path + ": cannot be encoded");
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));

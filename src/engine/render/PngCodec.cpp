@@ -267,23 +267,35 @@ int Banded::Height() const { return static_cast<int>(layout_->height); }
 int Banded::BandRows() const { return static_cast<int>(layout_->bandRows); }
 std::size_t Banded::Bands() const { return layout_->Bands(); }
 
-bool Banded::Decode(std::size_t band, std::uint8_t* out) const {
+Banded::Scratch Banded::MakeScratch() const {
   const Layout& l = *layout_;
-  if (band >= l.Bands()) return false;
+  Scratch scratch;
+  std::size_t longest = 0;
+  for (std::size_t k = 0; k < l.Bands(); ++k)
+    longest =
+        std::max<std::size_t>(longest, (k + 1 < l.Bands() ? l.bandStarts[k + 1] : l.stream.size()) - l.bandStarts[k]);
+  scratch.packed.reserve(longest + sizeof kLastBlock);
+  scratch.filtered.reserve(l.bandRows * (l.RowBytes() + 1));
+  scratch.inflater.reset(libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+  return scratch;
+}
+
+bool Banded::Decode(std::size_t band, std::uint8_t* out, Scratch& scratch) const {
+  const Layout& l = *layout_;
+  if (band >= l.Bands() || !scratch.inflater) return false;
   const bool last = band + 1 == l.Bands();
   const std::size_t from = l.bandStarts[band], to = last ? l.stream.size() - 4 : l.bandStarts[band + 1];
-  // Scratch kept by the thread: a band's deflate data with an end put to it, and its rows as filtered.
-  thread_local std::vector<std::uint8_t> packed, filtered;
+  // The band's deflate data with an end put to it, and its rows as filtered.
+  std::vector<std::uint8_t>& packed = scratch.packed;
+  std::vector<std::uint8_t>& filtered = scratch.filtered;
   packed.assign(l.stream.begin() + static_cast<std::ptrdiff_t>(from),
                 l.stream.begin() + static_cast<std::ptrdiff_t>(to));
   if (!last) packed.insert(packed.end(), std::begin(kLastBlock), std::end(kLastBlock));
   const std::size_t rows = l.RowsOf(band), rowBytes = l.RowBytes();
   filtered.resize(rows * (rowBytes + 1));
-  const Inflater inflater = NewInflater();
   std::size_t inflated = 0;
-  if (!inflater ||
-      libdeflate_deflate_decompress(inflater.get(), packed.data(), packed.size(), filtered.data(), filtered.size(),
-                                    &inflated) != LIBDEFLATE_SUCCESS ||
+  if (libdeflate_deflate_decompress(scratch.inflater.get(), packed.data(), packed.size(), filtered.data(),
+                                    filtered.size(), &inflated) != LIBDEFLATE_SUCCESS ||
       inflated != filtered.size())
     return false;
   // A band's first row looks at no row above it: that is what lets bands inflate apart.
@@ -339,24 +351,26 @@ std::optional<Bitmap> WholeInBands(const Banded& banded, bool premultiply) {
   Bitmap image(banded.Width(), banded.Height());
   image.premultiplied = premultiply;
   const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+  const std::size_t threads =
+      std::min<std::size_t>(banded.Bands(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  std::vector<Banded::Scratch> scratch;
+  for (std::size_t i = 0; i < threads; ++i) scratch.push_back(banded.MakeScratch());
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
-  const auto work = [&] {
+  const auto work = [&](Banded::Scratch& mine) {
     for (std::size_t k; !failed && (k = next++) < banded.Bands();) {
       std::uint8_t* out = &image.pixels[k * banded.BandRows() * rowBytes];
-      if (!banded.Decode(k, out))
+      if (!banded.Decode(k, out, mine))
         failed = true;
       else if (premultiply)
         PremultiplyRow(out,
                        std::min<std::size_t>(banded.BandRows(), image.height - k * banded.BandRows()) * image.width);
     }
   };
-  const std::size_t helpers =
-      std::min<std::size_t>(banded.Bands(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1;
-  std::vector<std::thread> threads;
-  for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-  work();
-  for (auto& t : threads) t.join();
+  std::vector<std::thread> helpers;
+  for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work, std::ref(scratch[i]));
+  work(scratch[0]);
+  for (auto& t : helpers) t.join();
   if (failed) return std::nullopt;
   return image;
 }
@@ -394,54 +408,38 @@ std::vector<std::uint8_t> Assemble(std::size_t width, std::size_t height, std::s
   return png;
 }
 
-// A photo: every row Sub, one light deflate.
-std::vector<std::uint8_t> EncodeQuick(const std::uint8_t* rgba, std::size_t width, std::size_t height) {
+// Rows go through zlib one at a time and its output a chunk at a time, so that nothing the size of the picture is
+// made beside it; the stream is flushed whole at every band's end, and the table of bands says where each starts.
+std::vector<std::uint8_t> Encode(const std::uint8_t* rgba, std::size_t width, std::size_t height, bool thorough) {
   const std::size_t rowBytes = width * 4;
-  std::vector<std::uint8_t> filtered((rowBytes + 1) * height);
-  for (std::size_t y = 0; y < height; ++y) {
-    const std::uint8_t* in = rgba + y * rowBytes;
-    std::uint8_t* out = &filtered[y * (rowBytes + 1)];
-    out[0] = 1;
-    std::memcpy(out + 1, in, 4);
-    for (std::size_t i = 4; i < rowBytes; ++i) out[1 + i] = static_cast<std::uint8_t>(in[i] - in[i - 4]);
-  }
-  const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> deflater(
-      libdeflate_alloc_compressor(1), &libdeflate_free_compressor);
-  if (!deflater) return {};
-  std::vector<std::uint8_t> packed(libdeflate_zlib_compress_bound(deflater.get(), filtered.size()));
-  packed.resize(
-      libdeflate_zlib_compress(deflater.get(), filtered.data(), filtered.size(), packed.data(), packed.size()));
-  if (packed.empty()) return {};
-  return Assemble(width, height, packed, {});
-}
-
-// Content: each row's best filter, a thorough deflate flushed whole at every band's end, and the table of bands.
-std::vector<std::uint8_t> EncodeBanded(const std::uint8_t* rgba, std::size_t width, std::size_t height,
-                                       std::size_t bandRows) {
-  const std::size_t rowBytes = width * 4;
+  // Bands of about a megabyte: small enough to share out among threads, large enough to pack well.
+  const std::size_t bandRows = std::max<std::size_t>(8, (1u << 20) / rowBytes);
   z_stream z{};
-  if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) return {};
-  std::vector<std::uint8_t> stream(deflateBound(&z, static_cast<uLong>((rowBytes + 1) * height)) +
-                                   16 * (height / bandRows + 1));
-  z.next_out = stream.data();
-  z.avail_out = static_cast<uInt>(stream.size());
-  std::vector<std::uint8_t> table, row(rowBytes + 1), trial;
+  if (deflateInit(&z, thorough ? Z_DEFAULT_COMPRESSION : 1) != Z_OK) return {};
+  std::vector<std::uint8_t> stream, table, row(rowBytes + 1), trial;
+  std::vector<std::uint8_t> chunk(256 << 10);
   PutBe32(table, static_cast<std::uint32_t>(bandRows));
   const std::vector<std::uint8_t> none(rowBytes, 0);
   bool ok = true;
   for (std::size_t y = 0; y < height && ok; ++y) {
     const bool first = y % bandRows == 0, lastOfBand = (y + 1) % bandRows == 0 || y + 1 == height;
-    if (first) PutBe32(table, static_cast<std::uint32_t>(z.total_out == 0 ? 2 : z.total_out));
+    if (first) PutBe32(table, static_cast<std::uint32_t>(stream.empty() ? 2 : stream.size()));
     const std::uint8_t* in = rgba + y * rowBytes;
     const std::uint8_t* above = first ? none.data() : in - rowBytes;
-    Filter(ChooseFilter(in, above, rowBytes, !first, trial), in, above, row.data(), rowBytes);
+    // A photo is written while the player plays on: every row Sub and a light deflate, for a file hardly larger.
+    Filter(thorough ? ChooseFilter(in, above, rowBytes, !first, trial) : 1, in, above, row.data(), rowBytes);
     z.next_in = row.data();
     z.avail_in = static_cast<uInt>(row.size());
     const int flush = y + 1 == height ? Z_FINISH : lastOfBand ? Z_FULL_FLUSH : Z_NO_FLUSH;
-    const int rc = deflate(&z, flush);
+    int rc = Z_OK;
+    do {
+      z.next_out = chunk.data();
+      z.avail_out = static_cast<uInt>(chunk.size());
+      rc = deflate(&z, flush);
+      stream.insert(stream.end(), chunk.data(), chunk.data() + (chunk.size() - z.avail_out));
+    } while (rc == Z_OK && z.avail_out == 0);
     ok = (flush == Z_FINISH ? rc == Z_STREAM_END : rc == Z_OK) && z.avail_in == 0;
   }
-  stream.resize(z.total_out);
   deflateEnd(&z);
   if (!ok) return {};
   return Assemble(width, height, stream, table);
@@ -453,10 +451,7 @@ std::vector<std::uint8_t> EncodeRgba(const Bitmap& straight, const EncodeOptions
   const std::size_t width = static_cast<std::size_t>(std::max(straight.width, 0));
   const std::size_t height = static_cast<std::size_t>(std::max(straight.height, 0));
   if (width == 0 || height == 0 || straight.pixels.size() < width * height * 4) return {};
-  if (!options.banded) return EncodeQuick(straight.pixels.data(), width, height);
-  // Bands of about a megabyte: small enough to share out among threads, large enough to pack well.
-  const std::size_t bandRows = std::max<std::size_t>(8, (1u << 20) / (width * 4));
-  return EncodeBanded(straight.pixels.data(), width, height, bandRows);
+  return Encode(straight.pixels.data(), width, height, options.thorough);
 }
 
 }  // namespace velmo::png

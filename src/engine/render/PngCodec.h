@@ -10,6 +10,8 @@
 
 #include "engine/render/Bitmap.h"
 
+struct libdeflate_decompressor;
+
 namespace velmo::png {
 
 // Walks a PNG's chunks after its signature, each checked against its checksum, until IEND or until `each` says
@@ -31,12 +33,13 @@ struct Whole {
 Whole WholeRgba(std::span<const std::uint8_t> bytes, bool premultiply);
 
 struct EncodeOptions {
-  // Content: rows filtered each their best way and packed thoroughly, in bands that each inflate alone. Without
-  // it, a photo written while the player plays on: the Sub filter and a light deflate, in a fraction of the time.
-  bool banded = false;
+  // Content: each row filtered its best way and packed thoroughly. Without it, a photo written while the player
+  // plays on: the Sub filter and a light deflate, in a fraction of the time, for a file hardly larger.
+  bool thorough = false;
 };
 
-// A straight-alpha picture as an 8-bit RGBA PNG, which any reader reads; empty if it cannot be made.
+// A straight-alpha picture as an 8-bit RGBA PNG in bands (see kBandChunk), which any reader reads; empty if it
+// cannot be made. Needs little memory beside the picture and the file.
 std::vector<std::uint8_t> EncodeRgba(const Bitmap& straight, const EncodeOptions& options = {});
 
 // A private chunk before the data, which other readers pass over: the rows a band and where each band's deflate data
@@ -57,8 +60,15 @@ class Banded {
   int Height() const;
   int BandRows() const;  // the last band may have fewer
   std::size_t Bands() const;
+  // What decoding a band needs beside the file, kept for the next band: one to a thread at a time. Made on the
+  // thread that owns it, so that threads lent to a decode allocate nothing and leave nothing behind.
+  struct Scratch {
+    std::vector<std::uint8_t> packed, filtered;
+    std::shared_ptr<libdeflate_decompressor> inflater;
+  };
+  Scratch MakeScratch() const;
   // Band `band`'s rows, straight, into `out`, Width() * 4 bytes a row. False if the band is damaged.
-  bool Decode(std::size_t band, std::uint8_t* out) const;
+  bool Decode(std::size_t band, std::uint8_t* out, Scratch& scratch) const;
 
  private:
   explicit Banded(std::shared_ptr<const Layout> layout);

@@ -132,7 +132,8 @@ bool PngRows::ReadBands(int rows, std::uint8_t* out) {
       // A band wanted whole goes straight where it is wanted.
       const bool direct = rows >= bandRows;
       band_.resize(direct ? 0 : bandRows * rowBytes);
-      if (!banded_->Decode(k, direct ? out : band_.data())) return false;
+      if (!scratch_) scratch_ = std::make_unique<png::Banded::Scratch>(banded_->MakeScratch());
+      if (!banded_->Decode(k, direct ? out : band_.data(), *scratch_)) return false;
       if (direct) {
         out += bandRows * rowBytes;
         rows -= bandRows;

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PngCodec.h"
+
 namespace velmo {
 
 struct Bitmap;
-namespace png {
-class Banded;
-}
 
 // An 8-bit RGBA PNG read a few rows at a time, so that a large picture can go where it is wanted without ever
 // being whole on the CPU. A banded file (see png::EncodeRgba) is read a band at a time, several times faster. Keeps
@@ -48,6 +47,7 @@ class PngRows {
 
   Input input_;
   std::unique_ptr<png::Banded> banded_;
+  std::unique_ptr<png::Banded::Scratch> scratch_;
   std::vector<std::uint8_t> band_;  // a band read but not yet all taken
   int bandLeft_ = 0;                // rows of it still to take
   void* png_ = nullptr;             // png_structp

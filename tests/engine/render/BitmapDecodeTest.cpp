@@ -216,7 +216,7 @@ TEST(BitmapDecode, ABandedPngIsAPlainPngThatEveryReaderReadsAlike) {
   const Bitmap picture = Noise(512, 1300);  // bands of 512 rows: 512, 512 and 276
   Bitmap premultiplied = picture;
   premultiplied.Premultiply();
-  const auto png = png::EncodeRgba(picture, {.banded = true});
+  const auto png = png::EncodeRgba(picture, {.thorough = true});
   const auto banded = png::Banded::Open(png);
   ASSERT_TRUE(banded);
   EXPECT_EQ(banded->Bands(), 3u);
