@@ -112,7 +112,8 @@ bool Game::Start() {
     lastDrawAllCpuMs_ = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - drawAllCpuStart_;
   });
   e.drawing = options_.draw;
-  e.Provide<Audio>(e);
+  // Stepped play runs ahead of the clock and nobody hears it: a short buffer spares each quit a 46 ms drain.
+  e.Provide<Audio>(e, AudioOptions{.bufferFrames = options_.stepped ? 64 : 1024});
 
   auto& ui = e.Provide<UiSystem>(e, e.Service<Input>());
   auto& texts = e.Provide<Texts>();

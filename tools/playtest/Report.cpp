@@ -69,7 +69,7 @@ std::string Report::Json() const {
   const auto most = [](const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); };
   const double frameMax = most(frame_);
   return fmt::format(
-      R"({{"ok":{},"errors":{},"game_seconds":{:.2f},"wall_seconds":{:.2f},"start_ms":{:.1f},"starts_ms":{:.1f},"load_ms_max":{:.1f},)"
+      R"({{"ok":{},"errors":{},"game_seconds":{:.2f},"wall_seconds":{:.3f},"start_ms":{:.1f},"starts_ms":{:.1f},"load_ms_max":{:.1f},)"
       R"("update_ms":{{"p50":{:.2f},"p99":{:.2f}}},"frame_ms":{{"p50":{:.2f},"p99":{:.2f},"max":{:.2f}}},)"
       R"("fill_screens":{{"p50":{:.2f},"max":{:.2f}}},"draw_calls":{{"p50":{:.0f},"max":{:.0f},"unblended_p50":{:.0f}}},)"
       R"("draw_cpu_ms":{{"main_p50":{:.2f},"main_p99":{:.2f},"all_p50":{:.2f},"all_p99":{:.2f}}},)"

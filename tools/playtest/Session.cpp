@@ -81,7 +81,7 @@ void StartAgain(const std::string& now, const Resume& resume) {
   added.insert(added.end(),
                {"--resume-life", std::to_string(resume.life), "--resume-played", std::to_string(resume.played),
                 "--resume-began", std::to_string(resume.beganMs), "--resume-start", std::to_string(resume.startMs),
-                "--resume-step", resume.step, "--resume-exec", std::to_string(static_cast<std::int64_t>(NowMs()))});
+                "--resume-step", resume.step, "--resume-asked", std::to_string(resume.askedMs)});
   args.insert(args.begin() + (args.empty() ? 0 : 1), added.begin(), added.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -107,15 +107,16 @@ void AddResumeOptions(CLI::App& cli, Resume& resume) {
   cli.add_option("--resume-began", resume.beganMs)->group("");
   cli.add_option("--resume-step", resume.step)->group("");
   cli.add_option("--resume-start", resume.startMs)->group("");
-  cli.add_option("--resume-exec", resume.execMs)->group("");
+  cli.add_option("--resume-asked", resume.askedMs)->group("");
 }
 
 int RunSession(app::Options options, double timeout, const std::function<Routine(Play&)>& script,
                const std::string& untilStep, const std::string& shotsDir, const Resume& resume) {
   using Clock = std::chrono::steady_clock;
   const double beganMs = resume.life ? static_cast<double>(resume.beganMs) : ProcessBeganMs();
-  // A later life's start runs from the moment the earlier one asked for it: the new program's loading counts.
-  const double lifeBeganMs = resume.life ? static_cast<double>(resume.execMs) : beganMs;
+  // A later life's start runs from the moment the earlier one asked for it, as a player's restart does: the
+  // earlier life's quit and the new program's loading count.
+  const double lifeBeganMs = resume.life ? static_cast<double>(resume.askedMs) : beganMs;
   const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
   options.stepped = true;
   options.headless = true;
@@ -124,6 +125,7 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
   if (resume.life) report.Load(CarriedReport());
   report.startMs = resume.startMs;
   std::optional<std::string> restartAt;
+  std::int64_t restartAskedMs = 0;
   std::string step = resume.step;
   {
     app::Game game(options);
@@ -185,13 +187,14 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
     // A life that logged an error ends the run there, so its report is the one printed.
     if (finished && play.restartAt && log::ErrorCount() == 0) {
       restartAt = play.restartAt;
+      restartAskedMs = static_cast<std::int64_t>(NowMs());
       game.Quit();
     }
   }
   if (restartAt) {
     report.Save(CarriedReport());
-    StartAgain(*restartAt,
-               {resume.life + 1, report.gameSeconds, static_cast<std::int64_t>(beganMs), report.startMs, step});
+    StartAgain(*restartAt, {resume.life + 1, report.gameSeconds, static_cast<std::int64_t>(beganMs), report.startMs,
+                            step, restartAskedMs});
     report.ok = false;
   }
   report.wallSeconds = (NowMs() - beganMs) / 1000.0;

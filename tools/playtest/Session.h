@@ -23,7 +23,7 @@ struct Resume {
   std::int64_t beganMs = 0;  // when the first life began, in milliseconds since 1970
   double startMs = 0;        // how long the first life took to its first screen that takes a touch
   std::string step;          // the step being played when the game was quit
-  std::int64_t execMs = 0;   // when the earlier life started this one, in milliseconds since 1970
+  std::int64_t askedMs = 0;  // when the earlier life asked for this one, in milliseconds since 1970
 };
 
 // Keeps the program's command line for restarts and adds the options a restarted run is started with.

@@ -62,7 +62,7 @@ Audio::Audio(Engine& engine, AudioOptions options) : slots_(static_cast<std::siz
   format_ = AUDIO_S16SYS;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::Warn("audio: no sound device ({}); the game plays silently", SDL_GetError());
-  } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
     log::Warn("audio: the sound device would not open ({}); the game plays silently", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   } else {

@@ -63,6 +63,8 @@ struct MusicOptions {
 
 struct AudioOptions {
   int channels = 10;
+  // Sample frames the device asks for at a time. Closing the device waits out two of them, for the last to drain.
+  int bufferFrames = 1024;
 };
 
 // Sound effects on a pool of channels and one music track, over the sound device. Without a device (none there,
