@@ -119,10 +119,10 @@ int Measure(const app::Options& options, const std::string& self, std::vector<st
         const auto& s = r["slowest"][i];
         std::cerr << fmt::format(
             "  frame {} ({}): {:.1f} ms, main {:.1f} / all {:.1f} ms CPU, fill {:.2f}, {} calls, "
-            "{:.1f} MB up\n",
+            "{:.1f} MB up, {} programs, {} targets\n",
             s["frame"].get<int>(), s["step"].get<std::string>(), s["ms"].get<double>(), s["main_cpu_ms"].get<double>(),
             s["all_cpu_ms"].get<double>(), s["fill"].get<double>(), s["calls"].get<int>(),
-            s["upload_mb"].get<double>());
+            s["upload_mb"].get<double>(), s["programs"].get<int>(), s["targets"].get<int>());
       }
   }
   std::filesystem::remove_all(scratch);
