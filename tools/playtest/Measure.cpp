@@ -121,8 +121,8 @@ int Measure(const app::Options& options, const std::string& self, std::vector<st
             "  frame {} ({}): {:.1f} ms, main {:.1f} / all {:.1f} ms CPU, fill {:.2f}, {} calls, "
             "{:.1f} MB up, {} programs, {} targets\n",
             s["frame"].get<int>(), s["step"].get<std::string>(), s["ms"].get<double>(), s["main_cpu_ms"].get<double>(),
-            s["all_cpu_ms"].get<double>(), s["fill"].get<double>(), s["calls"].get<int>(),
-            s["upload_mb"].get<double>(), s["programs"].get<int>(), s["targets"].get<int>());
+            s["all_cpu_ms"].get<double>(), s["fill"].get<double>(), s["calls"].get<int>(), s["upload_mb"].get<double>(),
+            s["programs"].get<int>(), s["targets"].get<int>());
       }
   }
   std::filesystem::remove_all(scratch);
