@@ -176,6 +176,8 @@ bool Game::TakesTouch() const {
 
 double Game::TextureMegabytes() const { return static_cast<double>(Texture::LiveBytes()) / (1024.0 * 1024.0); }
 
+double Game::TexturePeakMegabytes() const { return static_cast<double>(Texture::PeakBytes()) / (1024.0 * 1024.0); }
+
 std::optional<glm::vec2> Game::ScreenPointOf(const Node& node) const {
   // A screen widget is found by the middle of its rectangle, wherever its pivot lies.
   auto* rect = node.Get<RectTransform>();

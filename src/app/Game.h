@@ -52,6 +52,7 @@ class Game {
   double LastDrawCpuMs() const { return lastDrawCpuMs_; }
   double LastDrawAllCpuMs() const { return lastDrawAllCpuMs_; }
   double TextureMegabytes() const;
+  double TexturePeakMegabytes() const;  // the most alive at once so far, within a frame too
 
   Engine& GetEngine() { return *engine_; }
   const Options& GetOptions() const { return options_; }

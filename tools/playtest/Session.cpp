@@ -168,7 +168,7 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
                               sent.programs - sentBefore.programs, sent.targets - sentBefore.targets},
                              play.step);
         }
-      report.textureMb = std::max(report.textureMb, game.TextureMegabytes());
+      report.textureMb = std::max(report.textureMb, game.TexturePeakMegabytes());
       if (shots) shots->Frame(play.step);
       if (!started && game.TakesTouch()) {
         started = true;

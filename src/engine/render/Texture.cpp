@@ -15,9 +15,15 @@
 namespace velmo {
 namespace {
 std::size_t liveBytes = 0;
-std::size_t waiting = 0;  // textures still kept encoded
+std::size_t peakBytes = 0;  // most ever live at once, a picture made and let go within one frame included
+std::size_t waiting = 0;    // textures still kept encoded
 
 std::size_t BytesOf(glm::ivec2 size) { return static_cast<std::size_t>(size.x) * size.y * 4; }
+
+void Count(std::size_t bytes) {
+  liveBytes += bytes;
+  peakBytes = std::max(peakBytes, liveBytes);
+}
 
 void PremultiplyInto(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels) {
   for (std::size_t i = 0; i < pixels * 4; i += 4) {
@@ -72,7 +78,7 @@ std::shared_ptr<Texture> Texture::FromPngOnUse(glm::ivec2 size, std::string png,
   t->size_ = glm::max(size, glm::ivec2(1));
   t->png_ = std::move(png);
   t->name_ = std::move(name);
-  liveBytes += BytesOf(t->size_);
+  Count(BytesOf(t->size_));
   ++waiting;
   return t;
 }
@@ -201,6 +207,8 @@ void Texture::Create() const {
   const GLint wrap = repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  // Nothing here is mipmapped: without this a driver may keep room for a full chain, a third more memory.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   DecodeOnUse();
@@ -210,7 +218,7 @@ void Texture::Create() const {
   if (renderTarget_) ++DriverWorkSent().targets;
   pending_.clear();
   pending_.shrink_to_fit();
-  liveBytes += static_cast<std::size_t>(size_.x) * size_.y * 4;
+  Count(BytesOf(size_));
   if (renderTarget_) {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -271,21 +279,20 @@ void Texture::Send(const std::uint8_t* rows, std::size_t stride, PixelRect into,
     }
     Create();
   }
-  static std::vector<std::uint8_t> scratch;
-  scratch.resize(static_cast<std::size_t>(w) * h * 4);
-  for (int y = 0; y < h; ++y) {
-    std::uint8_t* out = &scratch[static_cast<std::size_t>(y) * w * 4];
-    if (premultiplied)
-      std::memcpy(out, row(y), static_cast<std::size_t>(w) * 4);
-    else
-      PremultiplyInto(out, row(y), w);
+  // Ready rows go up where they lie; others are premultiplied into a copy that lasts only this upload.
+  std::vector<std::uint8_t> premultipliedRows;
+  if (!premultiplied) {
+    premultipliedRows.resize(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) PremultiplyInto(&premultipliedRows[static_cast<std::size_t>(y) * w * 4], row(y), w);
   }
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, premultiplied ? static_cast<GLint>(stride / 4) : 0);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, into.x, into.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                  premultiplied ? rows : premultipliedRows.data());
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, into.x, into.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, scratch.data());
   gl::Check("uploading a texture");
-  DriverWorkSent().uploadBytes += scratch.size();
+  DriverWorkSent().uploadBytes += static_cast<std::size_t>(w) * h * 4;
 }
 
 void Texture::Resize(glm::ivec2 size) {
@@ -317,5 +324,7 @@ unsigned Texture::Framebuffer() const {
 }
 
 std::size_t Texture::LiveBytes() { return liveBytes; }
+
+std::size_t Texture::PeakBytes() { return peakBytes; }
 
 }  // namespace velmo

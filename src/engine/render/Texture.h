@@ -76,6 +76,8 @@ class Texture {
   unsigned Framebuffer() const;
   // Bytes of texture memory in use, for the budget; a picture kept encoded counts as what it takes once used.
   static std::size_t LiveBytes();
+  // The most LiveBytes has been, counted as each texture is made, not only between frames.
+  static std::size_t PeakBytes();
 
  private:
   Texture() = default;
