@@ -18,6 +18,7 @@ class FingerTest : public test::EngineTest {
   Input& input = Input::Get();
   FingerTest() {
     world().Create("Camera").Add<Camera>();  // size 9.6: 100 pixels to the unit
+    InputMgr::noActionDuration = 0;          // an earlier test's last frames may have counted idle time
   }
   ~FingerTest() override {
     InputMgr::OnMouseBtnDown.clear();
