@@ -11,6 +11,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFixture.h"
+#include "framework/config/AppConst.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/events/EventMgr.h"
 #include "framework/localize/LocalizeMgr.h"
@@ -39,6 +40,7 @@ class ScreensTest : protected ScreensSave, public UiTest {
         assets(engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR})),
         library(engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR)) {
     Hooks().Reset();
+    AppConst::UseSettings({});  // a player's settings: a development build would open locked levels
     ModuleMgr::Ins().Reset();
     EventMgr::Reset();
     TimerMgr::Reset();

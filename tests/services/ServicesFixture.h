@@ -43,6 +43,7 @@ class ServicesTest : public FolderFirst, public EngineTest {
     services::CreateBridgeObjects();
   }
   ~ServicesTest() override {
+    AppConst::UseSettings({});
     Logic::Global::AdMgr::Ins().Reset();
     NimboSDK::SDKManager::Reset();
   }
