@@ -124,6 +124,8 @@ Renderer::Renderer(Engine& engine, Display& display) : engine_(engine), display_
   // milliseconds on a software driver, and those frames are a screen's first.
   for (const ShaderDef& def : BuiltinShaders()) g.For(def);
   gl::Check("starting the renderer");
+  const std::string& name = display.Renderer();
+  softwareRaster_ = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
   engine.OnPhase(Phase::Draw, *this, [this] {
     DrawFrame();
     display_.Present();
@@ -377,8 +379,17 @@ void Renderer::DrawTargetCameras(const Scene& scene) {
     }
     const glm::ivec2 size = c->target->Size();
     Pass(*c, scene, {c->target->Framebuffer(), {0, 0, size.x, size.y}, true});
+    EndTargetPass();
     ++stats_.cameras;
   }
+}
+
+void Renderer::EndTargetPass() {
+  // A software rasterizer draws a pass on its threads while the next is prepared, each in a scene of its own,
+  // and lets go of what a scene drew with only when it takes that scene up again. A scene used only by frames
+  // with a picture drawn first would keep a left level's textures, tens of MB, for as long as none comes.
+  // Waiting for the pass keeps one scene in use.
+  if (softwareRaster_) glFinish();
 }
 
 namespace {
@@ -433,6 +444,7 @@ void Renderer::CaptureInto(const Camera& camera, Texture& target) {
   const glm::ivec2 size = target.Size();
   Pass(camera, scene, {target.Framebuffer(), {0, 0, size.x, size.y}, true});
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  EndTargetPass();
 }
 
 Bitmap Renderer::Capture(const Camera& camera, glm::ivec2 size) {

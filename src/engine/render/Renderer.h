@@ -68,12 +68,14 @@ class Renderer : public Object {
   void Pass(const Camera& camera, const Scene& scene, const Target& target);
   void Submit(const Target& target, const Camera& camera, const glm::mat4& viewProjection);
   Bitmap ReadBack(const Texture& target);
+  void EndTargetPass();
 
   Engine& engine_;
   std::unique_ptr<Display> ownedDisplay_;
   Display& display_;
   std::unique_ptr<Gpu> gpu_;
   RenderStats stats_;
+  bool softwareRaster_ = false;
 };
 
 }  // namespace velmo
