@@ -58,6 +58,10 @@ struct Cached {
 }  // namespace
 
 std::optional<RoomRoutes> ParseCatalogue(const std::string& text, std::string& error) {
+  if (!JsonNestsWithin(text)) {
+    error = "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+    return std::nullopt;
+  }
   const auto doc = ParseJson(text);
   if (!doc.is_array()) {
     error = "not a JSON list";

@@ -173,6 +173,10 @@ void ConfigModel::OnInit() {
 StarConsumption::StarConsumption() : props{50, 200, 600, 800} { props.resize(66, 1200); }
 
 bool ReadConfigModel(std::string_view json, ConfigModel& model, std::string& error) {
+  if (!JsonNestsWithin(json)) {
+    error = "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+    return false;
+  }
   const Json j = ParseOrderedJson(json);
   if (j.is_discarded() || !j.is_object()) {
     error = "not a JSON object";

@@ -34,7 +34,9 @@ TEST(JsonTextTest, DeepDownloadsAreRefusedWhole) {
   std::string error;
   EXPECT_FALSE(ReadConfigModel(deepObject, model, error));
   EXPECT_FALSE(ReadConfigModel(deepList, model, error));
+  EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
   EXPECT_FALSE(Logic::ZhuangXiu::ParseCatalogue(deepList, error));
+  EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
   EXPECT_FALSE(ADInsideUI_UI::ADInsideUIData::Parse(deepObject));
   EXPECT_FALSE(ParseOrderedJson(deepObject).is_object());
   // What is not too deep is still read.
