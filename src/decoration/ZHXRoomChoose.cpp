@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "framework/screen/UIMgr.h"
+#include "services/bubble/BubbleAD.h"
 #include "framework/stage/StageExtension.h"
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/util/UtilScreen.h"
@@ -37,7 +38,7 @@ void RoomCard::Describe(Fields& f) {
 
 void ZHXRoomChoose::Describe(Fields& f) {
   f("mRoomCards", mRoomCards)("btn_close", btn_close)("btn_cuigeng", btn_cuigeng)("txt_cuigeng", txt_cuigeng)(
-      "btn_toBeContinue", btn_toBeContinue)("ani_lock", ani_lock)("scroll", scroll)("taps", taps);
+      "btn_toBeContinue", btn_toBeContinue)("ani_lock", ani_lock)("scroll", scroll)("taps", taps)("bubbleLane", bubbleLane);
 }
 
 void ZHXRoomChoose::Rebind(Button& button, std::function<void()> action, bool clickSound) {
@@ -59,7 +60,7 @@ void ZHXRoomChoose::Init() {
           if (auto* ctrl = ZhuangXiuCtrl::Ins()) ctrl->canMove = true;
           GetNode().SetActive(false);
           UIMgr::Open("TopCommonUI");
-          UIMgr::Open("BubbleAD");
+          Logic::Global::UI::BubbleAD::OpenWithin(bubbleLane.Get());
         },
         true);
   if (btn_cuigeng) {
