@@ -8,10 +8,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "framework/screen/UIMgr.h"
-#include "services/bubble/BubbleAD.h"
 #include "framework/stage/StageExtension.h"
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/util/UtilScreen.h"
+#include "services/bubble/BubbleAD.h"
 
 namespace velmo::Logic::Global::UI {
 
@@ -38,7 +38,8 @@ void RoomCard::Describe(Fields& f) {
 
 void ZHXRoomChoose::Describe(Fields& f) {
   f("mRoomCards", mRoomCards)("btn_close", btn_close)("btn_cuigeng", btn_cuigeng)("txt_cuigeng", txt_cuigeng)(
-      "btn_toBeContinue", btn_toBeContinue)("ani_lock", ani_lock)("scroll", scroll)("taps", taps)("bubbleLane", bubbleLane);
+      "btn_toBeContinue", btn_toBeContinue)("ani_lock", ani_lock)("scroll", scroll)("taps", taps)("bubbleLane",
+                                                                                                  bubbleLane);
 }
 
 void ZHXRoomChoose::Rebind(Button& button, std::function<void()> action, bool clickSound) {

@@ -15,7 +15,6 @@
 #include "framework/events/EventMgr.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/screen/UIMgr.h"
-#include "services/bubble/BubbleAD.h"
 #include "framework/stage/StageExtension.h"
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/util/UtilLog.h"
@@ -23,6 +22,7 @@
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/models/SevenDaysCommand.h"
 #include "services/ads/AdMgr.h"
+#include "services/bubble/BubbleAD.h"
 #include "services/device/PluginMgr.h"
 
 namespace velmo::Logic::Global::UI {
@@ -58,8 +58,8 @@ ZhuangXiuUI* ZhuangXiuUI::Live() { return ins.Get(); }
 void ZhuangXiuUI::Describe(Fields& f) {
   f("btn_back", btn_back)("btn_nextgame", btn_nextgame)("btn_setBG", btn_setBG)("txt_setBG", txt_setBG)(
       "btn_rvDog", btn_rvDog)("obj_rvDogRec", obj_rvDogRec)("btn_rvDogRec", btn_rvDogRec)("btn_closeRec", btn_closeRec)(
-      "obj_loading", obj_loading)("btn_roomChoose", btn_roomChoose)("mRoomChooseCtrl", mRoomChooseCtrl)(
-      "bubbleLane", bubbleLane);
+      "obj_loading", obj_loading)("btn_roomChoose", btn_roomChoose)("mRoomChooseCtrl", mRoomChooseCtrl)("bubbleLane",
+                                                                                                        bubbleLane);
   static const char* const names[3][8] = {{"btn_upgradeRoute1", "img_btnBg_1", "img_btnIcon_1", "txt_name_1",
                                            "txt_starprice_1", "obj_starUnlock_1", "obj_adUnlock_1", "obj_max1"},
                                           {"btn_upgradeRoute2", "img_btnBg_2", "img_btnIcon_2", "txt_name_2",

@@ -22,8 +22,8 @@
 #include "screens/ScreenParts.h"
 #include "screens/home/TopCommonUI.h"
 #include "services/ads/AdMgr.h"
-#include "services/bubble/BubbleAD.h"
 #include "services/analytics/DaDianMgr.h"
+#include "services/bubble/BubbleAD.h"
 
 namespace velmo {
 
