@@ -29,6 +29,9 @@ VELMO_REGISTER(XiLianTool);
 
 namespace {
 
+// Where the scrub's guide hand rubs, from the scrubbing hand on her crown.
+constexpr glm::vec2 kHandBesideScrub{2.1f, 0.1f};
+
 // The in-game screen's looping hand hint; none while the screen is not open.
 Ref<Node> HandHint() {
   if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) return game->rigWuXianShou;
@@ -130,7 +133,11 @@ void XiFaTool::StartXiTou() {
   for (auto& foam : _roleLayer->spr_step3_paoMo)
     if (foam) ShowWhiteClear(*foam);
   objWuXianShou = HandHint();
-  if (objWuXianShou) objWuXianShou->SetActive(true);
+  // The hint rubs on her hair, beside the scrubbing hand, not on her face.
+  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) {
+    const glm::vec3 onHair = nowRig->GetNode().WorldPosition() + glm::vec3(kHandBesideScrub, 0);
+    game->ShowGuideHand(&onHair);
+  }
   test = true;
 }
 

@@ -26,6 +26,7 @@ struct ShaderDef;
 //   flipped-mask  the same with the mask's value turned over (1 - mask): shows where nothing was painted
 //   pen           _Color in the shape of the picture's alpha
 //   dotted-line   round dots _Spacing apart of radius _Radius, along a line (LineRenderer's coordinates)
+//                 from _Offset on; the outer _RimShare of each dot's radius is drawn in _Rim
 //   blur          the picture blurred over _Radius texels
 class Material {
  public:

@@ -84,12 +84,18 @@ void main() {
 
 const char* const kDottedLine = VELMO_FRAGMENT(R"(uniform float _Spacing;
 uniform float _Radius;
+uniform float _Offset;
+uniform vec4 _Rim;
+uniform float _RimShare;
 void main() {
-  float along = (fract(v_uv.x / _Spacing) - 0.5) * _Spacing;
+  float along = (fract((v_uv.x - _Offset) / _Spacing) - 0.5) * _Spacing;
   float d = length(vec2(along, v_uv.y));
   float soft = max(fwidth(d), 1e-4);
   float inside = 1.0 - smoothstep(_Radius - soft, _Radius + soft, d);
-  o_color = v_color * inside;
+  float r = _Radius * (1.0 - _RimShare);
+  float core = _RimShare > 0.0 ? 1.0 - smoothstep(r - soft * 1.5, r + soft * 1.5, d) : 1.0;
+  vec4 rim = vec4(_Rim.rgb * _Rim.a, _Rim.a) * v_color.a;
+  o_color = mix(rim, v_color, core) * inside;
 })");
 
 const char* const kBlur = VELMO_FRAGMENT(R"(uniform float _Radius;
@@ -130,7 +136,10 @@ const std::vector<ShaderDef>& BuiltinShaders() {
         E{"_Mask", std::shared_ptr<Texture>()}},
        {{"_Mask", F::White}}},
       {"pen", kPen, {E{"_Color", glm::vec4(0.357f, 0.227f, 0.247f, 1)}}, {}},
-      {"dotted-line", kDottedLine, {E{"_Spacing", 0.3f}, E{"_Radius", 0.06f}}, {}},
+      {"dotted-line",
+       kDottedLine,
+       {E{"_Spacing", 0.3f}, E{"_Radius", 0.06f}, E{"_Offset", 0.0f}, E{"_Rim", glm::vec4(0)}, E{"_RimShare", 0.0f}},
+       {}},
       {"blur", kBlur, {E{"_Radius", 2.0f}}, {}, true},
   };
   return all;
