@@ -102,9 +102,7 @@ void DiBanAnim::Finish() {
 void DiBanAnim::Play(std::function<void()> endCb) {
   SetUp();
   Sequence show(*this);
-  show.Append(To(
-                  *this, [this] { return shown_; }, [this](float v) { Reveal(v); }, 1.0f, 1.0)
-                  .SetEase(Ease::Linear));
+  show.Append(To(*this, [this] { return shown_; }, [this](float v) { Reveal(v); }, 1.0f, 1.0).SetEase(Ease::Linear));
   if (objHighLight) {
     Node& glint = *objHighLight;
     show.Insert(0, MoveTo(glint, bottomRight_, 1.2).SetEase(Ease::InQuart).OnStart(*this, [this] {
@@ -122,8 +120,7 @@ void DiBanAnim::Play(std::function<void()> endCb) {
 Routine DiBanAnim::Play(bool) {
   SetUp();
   co_await Seconds(0.1);
-  co_await To(
-      *this, [this] { return shown_; }, [this](float v) { Reveal(v); }, 1.0f, 1.0);
+  co_await To(*this, [this] { return shown_; }, [this](float v) { Reveal(v); }, 1.0f, 1.0);
   if (objHighLight) {
     objHighLight->SetActive(true);
     if (objHighLight->ChildCount() > 0)
