@@ -22,7 +22,7 @@ class DotLine : public Component {
   static constexpr int kPointCount = 5;
   static constexpr float kRaise = 4;  // how far `isOffset` lifts the guide
   // The line's width as a share of the view's height, so the dots look the same at any zoom.
-  static constexpr float kWidthShare = 1.0f / 110;
+  static constexpr float kWidthShare = 1.0f / 95;
   // Dots, in line widths: their radius and about the distance between their centres (fitted so that a whole
   // number of dots goes round). The outer share of a dot's radius that is its rim.
   static constexpr float kDotRadius = 0.45f, kDotSpacing = 2.4f, kRimShare = 0.42f;
