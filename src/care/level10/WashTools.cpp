@@ -205,7 +205,11 @@ void LinYuTool::OnInit() {
 Routine LinYuTool::Play() {
   RoleLayer_10& layer = *_roleLayer;
   objWuXianShou = HandHint();
-  if (objWuXianShou) objWuXianShou->SetActive(true);
+  // The rinse is on her hair too.
+  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) {
+    const glm::vec3 onHair = layer.colHead2->WorldPosition() + glm::vec3(kHandBesideScrub, 0);
+    game->ShowGuideHand(&onHair);
+  }
   co_await MoveIn(0, -0.45f);
   co_await Reach(*layer.colHead2, 2.5f, {.dotLine = true, .snap = true});
   _audioSource = audio_chongxi ? AudioMgr::Ins().PlaySound(audio_chongxi, 0.5f, true) : nullptr;
@@ -298,7 +302,8 @@ void XiLianTool::Dabbed(std::size_t i) {
 
 void XiLianTool::StartSpread() {
   IsCanDrag = false;
-  if (rigWuXianShou) rigWuXianShou->SetActive(true);
+  // Over her face, where the layout puts the hand.
+  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) game->ShowGuideHand();
   if (Rig* hands = Role().quanLianXieZhuangShou.Get()) {
     hands->GetNode().SetActive(true);
     StageExtension::SetShow(hands->GetNode());
