@@ -29,7 +29,7 @@ class DotLine : public Component {
   // The corners' rounding: a share of the shorter half side, and at most a share of the view's height.
   static constexpr float kCornerShare = 0.6f, kCornerMost = 0.05f;
 
-  glm::vec4 rim{0.949f, 0.471f, 0.624f, 1};  // the dots' rim, rose; none when clear
+  glm::vec4 rim{0.247f, 0.710f, 0.639f, 1};  // the dots' rim, the teal of what to do next; none when clear
   float march = 0.6f;                        // dots a second that the guide walks round, clockwise
 
   // Draws the guide around `target` (its box collider when it has one, else its sprite) and shows it; the line,
