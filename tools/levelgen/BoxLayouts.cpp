@@ -1,7 +1,9 @@
 // Turns the levels of the box games into layouts for the bake.
+#include <cmath>
 #include <sstream>
 
 #include <fmt/format.h>
+#include <glm/trigonometric.hpp>
 
 #include "BoxLevels.h"
 #include "Generate.h"
@@ -26,6 +28,16 @@ void Row(std::ostringstream& o, const std::string& indent, const std::string& sp
     o << indent << "- {name: Side, at: " << V({(lo + hi) / 2, (y0 + y1) / 2}) << ", sprite: " << sprite << pieces[k]
       << "@" << tone << ", order: " << order << ", SpriteRenderer: {size: " << V({hi - lo, y1 - y0 + kSeam}) << "}}\n";
   }
+}
+
+// The soft shade under a thing, a little below it on the screen whichever way the thing lies turned (`turn`), drawn
+// at `order`: below every loose thing, above what they lie on.
+std::string Shade(const Thing& thing, float turn, int order) {
+  const float a = glm::radians(-turn);
+  const glm::vec2 down(0.1f, -0.22f);
+  const glm::vec2 at(down.x * std::cos(a) - down.y * std::sin(a), down.x * std::sin(a) + down.y * std::cos(a));
+  return "{name: Shade, at: " + V(at) + ", sprite: packing/boxes#thing-shade, order: " + std::to_string(order) +
+         ", SpriteRenderer: {size: " + V(thing.size * 1.08f + glm::vec2(0.2f)) + "}}";
 }
 
 // A wall of the packing box: a collider only, the box draws it.
@@ -72,7 +84,7 @@ GeneratedLayout Packing(const PackingLevel& level) {
   for (const Placed& p : level.things)
     o << "  - {name: " << p.thing.name << ", tag: StorageObj, layer: 7, sprite: items#" << p.thing.id
       << ", at: " << V(p.start) << ", turn: " << p.turn << ", PolygonCollider: {outline: items#" << p.thing.id
-      << "}, Logic::PackMaster::StorageObj: {}}\n";
+      << "}, Logic::PackMaster::StorageObj: {}, children: [" << Shade(p.thing, p.turn, -1) << "]}\n";
   return {"packing/Level" + std::to_string(level.number), o.str()};
 }
 
@@ -133,7 +145,7 @@ GeneratedLayout Storage(const StorageLevel& level) {
     o << "      - {name: " << p.thing.name << ", sprite: items#" << p.thing.id << ", at: " << V(p.start)
       << ", turn: " << fmt::format("{:.1f}", level.startTurns[k]) << ", scale: " << level.scale
       << ", PolygonCollider: {outline: items#" << p.thing.id << "}, Logic::LittleGame::DragDemo::item: {number: " << k
-      << ", layerNumber: " << 10 + k << "}}\n";
+      << ", layerNumber: " << 10 + k << "}, children: [" << Shade(p.thing, 0, 9) << "]}\n";
   }
   return {"storage/Level" + std::to_string(level.number), o.str()};
 }
@@ -164,7 +176,8 @@ GeneratedLayout Pairs(const PairLevel& level) {
     o << "      - {name: " << p.thing.name << ", layer: 8, sprite: items#" << p.thing.id << ", at: " << V(p.start)
       << ", turn: " << fmt::format("{:.1f}", p.turn) << ", scale: " << kPairScale
       << ", PolygonCollider: {outline: items#" << p.thing.id
-      << "}, Logic::LittleGame::BaleGame::BaleObj: {layerNumber: " << 10 + k << "}}\n";
+      << "}, Logic::LittleGame::BaleGame::BaleObj: {layerNumber: " << 10 + k << "}, children: [" << Shade(p.thing, 0, 5)
+      << "]}\n";
   }
   if (guide)
     o << "  - name: Hands\n"

@@ -214,7 +214,8 @@ std::vector<PackingLevel> MakePacking(const Recipe& recipe) {
         sizes.push_back(fp);
       }
       const Rect tray{level.boxAt - level.inside / 2.0f - 0.6f, level.boxAt + level.inside / 2.0f + 0.6f};
-      const Rect area{{-kPackingHalfWidth + 0.3f, tray.hi.y + 0.4f}, {kPackingHalfWidth - 0.3f, 10.5f}};
+      // The things lie on the table top, below where it meets the wall.
+      const Rect area{{-kPackingHalfWidth + 0.3f, tray.hi.y + 0.4f}, {kPackingHalfWidth - 0.3f, kPackingTableTop}};
       std::vector<glm::vec2> starts;
       if (!Scatter(dice, sizes, area, {tray}, 0.35f, starts)) {
         if (attempt < 20) continue;

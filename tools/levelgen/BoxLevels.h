@@ -62,6 +62,8 @@ std::vector<PairLevel> MakePairs(const Recipe& recipe);
 
 // The packing game's view: camera size 15 on the tall screen.
 constexpr float kPackingHalfWidth = 15.0f * 1080 / 1920;
+// Where the vanity's table top meets the wall in the packing game's view: the loose things lie below it.
+constexpr float kPackingTableTop = 7.2f;
 // Between things, and between a thing and a wall, in the solution: room for a finger's error.
 constexpr float kClearance = 0.3f;
 // The packing box's walls, where its colliders lie, and its front face below the front wall.

@@ -56,10 +56,10 @@ TEST(BoxLevelsTest, PackingSolutionsFitTheTrayWithRoomForAFingerAndTheThingsStar
       EXPECT_GE(solved.back().lo.y - inside.lo.y, kClearance - 1e-3f) << p.thing.name;
       EXPECT_GE(inside.hi.y - solved.back().hi.y, kClearance - 1e-3f) << p.thing.name;
       EXPECT_GT(Gap(starts.back(), tray), 0) << p.thing.name << " starts on the tray";
-      // Within the view and below the top bar.
+      // Within the view, on the table top.
       EXPECT_GE(starts.back().lo.x, -kPackingHalfWidth);
       EXPECT_LE(starts.back().hi.x, kPackingHalfWidth);
-      EXPECT_LE(starts.back().hi.y, 11.0f);
+      EXPECT_LE(starts.back().hi.y, kPackingTableTop);
     }
     for (std::size_t i = 0; i < solved.size(); ++i)
       for (std::size_t j = i + 1; j < solved.size(); ++j) {
