@@ -104,8 +104,9 @@ std::vector<PackingLevel> MakePacking(const Recipe& recipe) {
   for (int i = 0; i < recipe.packing; ++i) {
     const float t = Progress(i, recipe.packing);
     Dice dice(recipe.seed * 1000003ull + 101 + static_cast<unsigned>(i));
-    // Even the first box holds six things; the last ones hold twelve.
-    const int wanted = 6 + static_cast<int>(std::lround(t * 6));
+    // Even the first box holds seven things, as many as its shallow box can be proved to take every time; the
+    // last ones hold twelve.
+    const int wanted = 7 + static_cast<int>(std::lround(t * 5));
     // Early boxes are wide and shallow, standing low in the view; later ones may fill more of it.
     const float maxWidth = std::min(10.0f + t * 4.0f, 2 * kPackingHalfWidth - 2.4f);
     const float maxHeight = 7.0f + t * 2.5f;

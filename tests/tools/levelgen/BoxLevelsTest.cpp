@@ -40,7 +40,7 @@ TEST(BoxLevelsTest, PackingSolutionsFitTheTrayWithRoomForAFingerAndTheThingsStar
   for (const auto& level : levels) {
     SCOPED_TRACE("packing level " + std::to_string(level.number));
     // Every box is a tidy-up worth doing, however early.
-    EXPECT_GE(level.things.size(), 6u);
+    EXPECT_GE(level.things.size(), 7u);
     const Box inside = Around(level.boxAt, level.inside);
     const Box tray = Around(level.boxAt, level.inside + glm::vec2(2 * kBoxWall));
     EXPECT_GE(tray.lo.x, -kPackingHalfWidth);
