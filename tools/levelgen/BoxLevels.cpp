@@ -243,7 +243,6 @@ std::vector<StorageLevel> MakeStorage(const Recipe& recipe) {
     const float t = Progress(i, recipe.storage);
     Dice dice(recipe.seed * 1000003ull + 20011 + static_cast<unsigned>(i));
     const int wanted = 6 + static_cast<int>(std::lround(t * 6));
-    const int columns = wanted <= 4 ? wanted : (wanted <= 8 ? (wanted + 1) / 2 : (wanted + 2) / 3);
     for (int attempt = 0;; ++attempt) {
       StorageLevel level;
       level.number = i + 1;
@@ -251,16 +250,26 @@ std::vector<StorageLevel> MakeStorage(const Recipe& recipe) {
       std::vector<Thing> pool = recipe.things;
       dice.Shuffle(pool);
       pool.resize(static_cast<std::size_t>(wanted));
-      const int rows = (wanted + columns - 1) / columns;
       // A cell holds the largest thing with room round it; the things are shrunk when the shelf would be wider
-      // or taller than the view allows.
+      // or taller than the view allows, so the shelf takes the columns that shrink them least.
       glm::vec2 cell(0);
       for (const Thing& thing : pool) cell = glm::max(cell, thing.size);
       const float pad = 0.7f - 0.35f * t;
-      // The frame, its crown and its feet stand round the cells; the crown stays below the top bar.
-      const glm::vec2 room(2 * halfWidth - 2 * kShelfSide - 0.6f, 12.5f);
-      const glm::vec2 natural = (cell + glm::vec2(2 * pad)) * glm::vec2(columns, rows);
-      level.scale = std::min({1.3f, room.x / natural.x, room.y / natural.y});
+      // The frame, its crown and its feet stand round the cells; the crown stays below the top bar, and the feet
+      // leave the lower part of the view to the loose things.
+      const glm::vec2 room(2 * halfWidth - 2 * kShelfSide - 0.6f, 15.5f);
+      int columns = 1, rows = wanted;
+      level.scale = 0;
+      for (int c = 1; c <= wanted; ++c) {
+        const int r = (wanted + c - 1) / c;
+        const glm::vec2 natural = (cell + glm::vec2(2 * pad)) * glm::vec2(c, r);
+        const float scale = std::min({1.3f, room.x / natural.x, room.y / natural.y});
+        if (scale > level.scale + 0.02f || (scale > level.scale - 0.02f && c * r < columns * rows)) {
+          columns = c;
+          rows = r;
+          level.scale = scale;
+        }
+      }
       cell = (cell + glm::vec2(2 * pad)) * level.scale;
       level.cell = cell;
       level.columns = columns;
