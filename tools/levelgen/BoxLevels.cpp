@@ -134,10 +134,10 @@ std::vector<PackingLevel> MakePacking(const Recipe& recipe) {
         std::vector<std::pair<Placed, glm::vec2>> laid;  // thing, its footprint
         float width = 0, height = 0;
       };
-      const auto lay = [&](const std::vector<std::pair<Thing, float>>& chosen, float limit) {
+      const auto lay = [&](const std::vector<std::pair<Thing, float>>& things, float limit) {
         Laying out;
         std::vector<Rect> rests;
-        for (const auto& [thing, turn] : chosen) {
+        for (const auto& [thing, turn] : things) {
           const glm::vec2 fp = Footprint(thing, turn);
           std::vector<float> xs{kClearance}, ys{kClearance};
           for (const Rect& r : rests) {
