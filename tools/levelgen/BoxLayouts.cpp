@@ -71,6 +71,18 @@ GeneratedLayout Packing(const PackingLevel& level) {
   Row(o, "      ", sprite, tone, top, x0, x1, half.y - kBoxBack, half.y + w, side, side, -6);
   Row(o, "      ", sprite, tone, middle, x0, x1, -half.y, half.y - kBoxBack, side, side, -6);
   Row(o, "      ", sprite, tone, bottom, x0, x1, -half.y - kBoxFace - w, -half.y, side, side, -6);
+  // The lining over the floor, in tiles of about two units stretched a little to fill it exactly.
+  const glm::vec2 floorLo(-half.x + 0.22f, -half.y), floorHi(half.x - 0.22f, half.y - kBoxBack);
+  const glm::vec2 span = floorHi - floorLo;
+  const int across = std::max(1, static_cast<int>(std::lround(span.x / 2))),
+            down = std::max(1, static_cast<int>(std::lround(span.y / 2)));
+  const glm::vec2 tile = span / glm::vec2(across, down);
+  for (int r = 0; r < down; ++r)
+    for (int c = 0; c < across; ++c)
+      o << "      - {name: Lining, at: "
+        << V(floorLo + tile * glm::vec2(static_cast<float>(c) + 0.5f, static_cast<float>(r) + 0.5f))
+        << ", sprite: packing/boxes#lining-tile@" << tone << ", order: -6, SpriteRenderer: {size: " << V(tile)
+        << "}}\n";
   const float face = -half.y - w - kBoxFace / 2;
   o << "      - {name: Handle, at: " << V({0, face}) << ", sprite: packing/boxes#box-handle@" << tone
     << ", order: -5}\n";
