@@ -134,12 +134,15 @@ std::vector<PackingLevel> MakePacking(const Recipe& recipe) {
         std::vector<std::pair<Placed, glm::vec2>> laid;  // thing, its footprint
         float width = 0, height = 0;
       };
+      std::vector<Rect> rests;
+      std::vector<float> xs, ys;
       const auto lay = [&](const std::vector<std::pair<Thing, float>>& things, float limit) {
         Laying out;
-        std::vector<Rect> rests;
+        rests.clear();
         for (const auto& [thing, turn] : things) {
           const glm::vec2 fp = Footprint(thing, turn);
-          std::vector<float> xs{kClearance}, ys{kClearance};
+          xs.assign(1, kClearance);
+          ys.assign(1, kClearance);
           for (const Rect& r : rests) {
             xs.push_back(r.hi.x + kClearance);
             ys.push_back(r.hi.y + kClearance);
@@ -172,7 +175,7 @@ std::vector<PackingLevel> MakePacking(const Recipe& recipe) {
       // The things as dealt, and then turned other ways (those that may lie down), each tallest first or largest
       // first.
       std::optional<Laying> tightest;
-      for (int variant = 0; variant < 24; ++variant) {
+      for (int variant = 0; variant < 8; ++variant) {
         std::vector<std::pair<Thing, float>> turned = chosen;
         float wide = widest;
         if (variant > 0) {
@@ -191,7 +194,7 @@ std::vector<PackingLevel> MakePacking(const Recipe& recipe) {
           const float ka = variant % 2 ? fa.x * fa.y : fa.y, kb = variant % 2 ? fb.x * fb.y : fb.y;
           return ka != kb ? ka > kb : a.first.id < b.first.id;
         });
-        for (float limit = wide + 2 * kClearance; limit <= maxWidth + 1e-4f; limit += 0.25f) {
+        for (float limit = wide + 2 * kClearance; limit <= maxWidth + 1e-4f; limit += 0.5f) {
           Laying l = lay(turned, limit);
           if (l.laid.size() < turned.size()) continue;
           if (!tightest || cost(l) < cost(*tightest) - 1e-3f) tightest = std::move(l);
