@@ -1,5 +1,6 @@
 // The opening, the detangler and the brush.
 #include "care/level02/Tools.h"
+#include "caretools/tool/StoryPopup.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -74,7 +75,7 @@ void TiMaoTool::OnInit() {
     if (self) self->Enter();
   };
   // Both answers lead on; without the popup the story goes straight on.
-  if (!UIMgr::Open("SelectUI", ArgTuple(go, std::string("ID_182"), std::string("ID_183")))) go();
+  if (!OpenStoryPopup("SelectUI", ArgTuple(go, std::string("ID_182"), std::string("ID_183")))) go();
 }
 
 void TiMaoTool::Enter() {

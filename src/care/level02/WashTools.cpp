@@ -105,6 +105,7 @@ Routine YuHuaTool::Play() {
   auto& audio = AudioMgr::Ins();
   EffectSource* foaming = soundMuYuYeFaPao ? audio.PlaySound(soundMuYuYeFaPao, 1, true) : nullptr;
   if (foaming) audio.PauseSound(foaming);
+  const auto held = Awaits(Gesture::Hold);
   while (!*pumped) {
     const Pointer& finger = Input::Get().GetPointer();
     if (finger.pressed) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "care/level04/Tools.h"
+#include "caretools/tool/StoryPopup.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/ToolSelectUI.h"
@@ -119,7 +120,7 @@ Routine RuChangTool::KeepMakeMoney() {
         std::function<void()> go = [self] {
           if (self) self->LevelTarget();
         };
-        if (!UIMgr::Open("SelectUI", ArgTuple(go, std::string("ID_184"), std::string("ID_185")))) go();
+        if (!OpenStoryPopup("SelectUI", ArgTuple(go, std::string("ID_184"), std::string("ID_185")))) go();
       },
       0.7f, 1, 0);
 }

@@ -128,6 +128,7 @@ Routine ZheXiaTool::RubIn() {
 
   constexpr float kRub = 5;
   float held = 0;
+  const auto holding = Awaits(Gesture::Hold);
   while (held < kRub) {
     co_await NextFrame();
     const Pointer& finger = Input::Get().GetPointer();

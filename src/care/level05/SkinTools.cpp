@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "care/level05/Tools.h"
+#include "caretools/tool/StoryPopup.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/ToolSelectUI.h"
@@ -78,7 +79,7 @@ Routine RuChangTool::Play() {
     Latch chosen;
     std::function<void()> go = [chosen] { chosen.Open(); };
     // Either answer leads on; without the popup the story goes straight on.
-    if (!UIMgr::Open("SelectUI", ArgTuple(go, std::string("ID_23"), std::string("ID_24")))) go();
+    if (!OpenStoryPopup("SelectUI", ArgTuple(go, std::string("ID_23"), std::string("ID_24")))) go();
     co_await chosen;
     UIMgr::Close("SelectUI");
   }
@@ -174,7 +175,10 @@ Routine PiFuHuLiTool::Lift() {
   if (objClickHand) objClickHand->SetActive(true);
   Latch up = NextRelease(*this);
   oily.GetNode().SetActive(false);
-  co_await up;
+  {
+    const auto release = Awaits(Gesture::Hold);
+    co_await up;
+  }
   VibrateTool::VibrateTransient(100, 20);
   if (objClickHand) objClickHand->SetActive(false);
   for (auto& paper : allXiYouZhi)
@@ -286,7 +290,10 @@ Routine HeiYanQuanTool::Patches(int i) {
     co_await Seconds(2);
   }
   if (clickHand) clickHand->SetActive(true);
-  co_await NextRelease(*this);
+  {
+    const auto release = Awaits(Gesture::Hold);
+    co_await NextRelease(*this);
+  }
   if (clickHand) clickHand->SetActive(false);
   MoveTo(*left, OutsidePos, 0.5);
   co_await MoveTo(*right, OutsidePos, 0.5);

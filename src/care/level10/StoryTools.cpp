@@ -1,5 +1,6 @@
 // The opening, the story choice and the three dress-up steps.
 #include "care/level10/Tools.h"
+#include "caretools/tool/StoryPopup.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/core/Log.h"
@@ -59,7 +60,7 @@ Routine KaiChangTool::Play() {
     self->UnloadTool();
   };
   // Both answers lead on; without the popup the story goes straight on.
-  if (!UIMgr::Open("SelectUI", ArgTuple(go, std::string("ID_267"), std::string("ID_268")))) go();
+  if (!OpenStoryPopup("SelectUI", ArgTuple(go, std::string("ID_267"), std::string("ID_268")))) go();
 }
 
 // ---- the story choice ------------------------------------------------------------------------------------------
@@ -87,7 +88,7 @@ Routine JuQingSelectTool::Play() {
     NextStep();
     self->UnloadTool();
   };
-  if (!UIMgr::Open("SelectUI_2", ArgTuple(party, dress, std::string("ID_269"), std::string("ID_270")))) dress();
+  if (!OpenStoryPopup("SelectUI_2", ArgTuple(party, dress, std::string("ID_269"), std::string("ID_270")))) dress();
 }
 
 // ---- the dress-up ----------------------------------------------------------------------------------------------

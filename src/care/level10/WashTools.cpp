@@ -132,6 +132,7 @@ void XiFaTool::StartXiTou() {
   objWuXianShou = HandHint();
   if (objWuXianShou) objWuXianShou->SetActive(true);
   test = true;
+  held_ = Awaits(Gesture::Hold);
 }
 
 void XiFaTool::Update(float dt) {
@@ -161,6 +162,7 @@ void XiFaTool::Update(float dt) {
       for (auto& foam : foams)
         if (foam) foam->color.w = 1;
       test = false;
+      held_.Withdraw();
       if (objWuXianShou) objWuXianShou->SetActive(false);
       Node& hand = nowRig->GetNode();
       glm::vec3 away = hand.Position();
@@ -299,6 +301,7 @@ void XiLianTool::StartSpread() {
   }
   Role().SetAnimation("2_biyan");
   IsStartPressCheck = true;
+  held_ = Awaits(Gesture::Hold);
   if (_roleLayer->obj_mainXiMianNai) ShowWhiteClear(*_roleLayer->obj_mainXiMianNai);
 }
 
@@ -327,6 +330,7 @@ void XiLianTool::Update(float dt) {
   _audioSource = nullptr;
   if (rigWuXianShou) rigWuXianShou->SetActive(false);
   IsStartPressCheck = false;
+  held_.Withdraw();
   if (lather) lather->color.w = 1;
   After(0.5, [this] {
     if (Rig* h = Role().quanLianXieZhuangShou.Get()) StageExtension::SetHide(h->GetNode());

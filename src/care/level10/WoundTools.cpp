@@ -64,7 +64,10 @@ void QingLiTool::OnInit() {
   if (!_roleLayer) return;
   After(0.2, [this] {
     for (auto& area : _roleLayer->step1_collider_Yu)
-      if (area) area->SetActive(true);
+      if (area) {
+        area->SetActive(true);
+        taps_.push_back(Awaits(Gesture::Tap, area.Get()));
+      }
   });
 }
 

@@ -295,6 +295,12 @@ void BaseYanYingTool::BeginPainting() {
   curDrawTarget->GetNode().SetActive(true);
   _drawableExt->InitPaint(*curDrawTarget);
   DotLine::LoadDotLineRect(curDrawTarget->GetNode(), false, 1);
+  rub_ = PlayerWaits::Publish({.gesture = Gesture::Rub,
+                               .tool = this,
+                               .part = &GetNode(),
+                               .layer = curDrawTarget,
+                               .painter = _drawableExt,
+                               .what = GetNode().Name()});
 }
 
 void BaseYanYingTool::Update(float dt) {
@@ -309,6 +315,7 @@ void BaseYanYingTool::Update(float dt) {
     if (_sourceTuMo) audio.PauseSound(_sourceTuMo);
     if (mainRig) RigExtension::SetAnimation(*mainRig, "idle", true);
     if (!_drawableExt->JudgeWin(true)) return;
+    rub_.Withdraw();
     if (++_finishNum == 1) {
       StartDrawLeftYanYing();
       return;

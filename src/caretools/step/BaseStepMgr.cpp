@@ -64,12 +64,15 @@ void BaseStepMgr::StartStep(int stepIndex) {
   StartStep(stepList[static_cast<std::size_t>(i)]);
 }
 
-void BaseStepMgr::OnStepFinish(const ArgTuple*) {
+void BaseStepMgr::OnStepFinish(const ArgTuple* tuple) {
+  // As the in-game screen: an empty finish shows its next button.
+  if (!tuple || tuple->Size() == 0) next_ = PlayerWaits::Publish({.gesture = Gesture::Next, .what = CurStepName});
   DotLine::Unload();
   Util::ClearMemory();
 }
 
 void BaseStepMgr::OnStartNextStep(const ArgTuple*) {
+  next_.Withdraw();
   if (HaveDiTanRv) Logic::Global::AdMgr::Ins().OnExitRewardLocation(Logic::Global::ERewardPosition::dttiaoguo);
   HaveDiTanRv = false;
   HaveIconRv = false;

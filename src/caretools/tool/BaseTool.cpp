@@ -6,6 +6,7 @@
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/step/BaseStepMgr.h"
+#include "caretools/tool/PlayerWait.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/pick/Collider.h"
@@ -233,8 +234,11 @@ RoutineHandle BaseTool::StartDistanceCheck(Node& triggerTarget, float triggerDis
 
 Routine BaseTool::DistanceRoutine(Ref<Node> trigger, float distance, std::function<void()> cb, bool dotLine,
                                   bool snap) {
+  auto wait = PlayerWaits::Publish(
+      {.gesture = Gesture::Drag, .tool = this, .target = trigger, .radius = distance, .what = GetNode().Name()});
   while (!trigger || holdChecks || Distance2D(trigger->WorldPosition(), DragPosition()) > distance)
     co_await NextFrame();
+  wait.Withdraw();
   IsCanDrag = false;
   if (dotLine) DotLine::Unload();
   if (snap && DragTarget) {
@@ -285,7 +289,16 @@ Routine BaseTool::PartRoutine(Ref<Node> trigger, Ref<Node> part, float distance,
     if (judgeY) return t.y - part->WorldPosition().y <= distance;
     return Distance2D(t, part->WorldPosition()) <= distance;
   };
+  Ref<Node> moved = hasList ? (parts.empty() ? Ref<Node>() : parts.front()) : part;
+  auto wait = PlayerWaits::Publish({.gesture = Gesture::Drag,
+                                    .tool = this,
+                                    .part = moved,
+                                    .target = trigger,
+                                    .radius = distance,
+                                    .heightOnly = judgeY,
+                                    .what = GetNode().Name()});
   while (!passed()) co_await NextFrame();
+  wait.Withdraw();
   IsCanDrag = false;
   if (dotLine) DotLine::Unload();
   if (cb) cb();
@@ -300,6 +313,8 @@ void BaseTool::StartClickCheck(Node& triggerTarget, std::function<void()> cb) {
 }
 
 Routine BaseTool::ClickRoutine(Ref<Node> trigger, std::function<void()> cb) {
+  const auto wait =
+      PlayerWaits::Publish({.gesture = Gesture::Tap, .tool = this, .target = trigger, .what = GetNode().Name()});
   for (;;) {
     if (!trigger || !trigger->ActiveSelf()) co_return;
     const Pointer& finger = Finger();
@@ -402,6 +417,7 @@ Routine BaseTool::HoldToPlay(Rig& rig, std::string clip, std::shared_ptr<const A
   auto& audio = AudioMgr::Ins();
   EffectSource* source = sound ? audio.PlaySound(sound, volume, true) : nullptr;
   if (source) audio.PauseSound(source);
+  auto wait = PlayerWaits::Publish({.gesture = Gesture::Hold, .tool = this, .what = GetNode().Name()});
   while (!*ended && r) {
     const Pointer& finger = Finger();
     if (finger.pressed) {
@@ -417,7 +433,12 @@ Routine BaseTool::HoldToPlay(Rig& rig, std::string clip, std::shared_ptr<const A
     }
     co_await NextFrame();
   }
+  wait.Withdraw();
   if (source) audio.StopSound(source);
+}
+
+PlayerWaits::Token BaseTool::Awaits(Gesture gesture, Node* target) {
+  return PlayerWaits::Publish({.gesture = gesture, .tool = this, .target = target, .what = GetNode().Name()});
 }
 
 void BaseTool::Describe(Fields& f) {

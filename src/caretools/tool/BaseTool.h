@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Latch.h"
+#include "caretools/tool/PlayerWait.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
@@ -157,6 +158,10 @@ class BaseTool : public Component {
   Routine HoldToPlay(Rig& rig, std::string clip, std::shared_ptr<const AudioClip> sound, float volume = 1,
                      std::function<void()> onPress = {}, std::function<void()> onRelease = {},
                      std::function<void()> onHeld = {});
+
+  // Publishes what the tool's own finger handling waits for, until the token goes: the forms above publish
+  // theirs themselves.
+  [[nodiscard]] PlayerWaits::Token Awaits(Gesture gesture, Node* target = nullptr);
 
   void Describe(Fields& f) override;
 
