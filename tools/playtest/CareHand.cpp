@@ -438,13 +438,25 @@ Routine CareHand::Run(CarePlay plan, std::function<void(bool)> done) {
   };
   round_ = 0;
   co_await WaitUntil([&] { return InLevel(plan.scene); });
+  const int photoAt = plan.steps.empty() ? 1 << 20 : static_cast<int>(plan.steps.size()) - 1;
   int step = -1, picks = 0;
+  std::string current;
   double idle = Now();
   std::vector<std::pair<PlayerWait, int>> tries;
   bool ok = true;
   while (ok && alive.lock()) {
     // A new step, or the level started over.
-    if (InLevel(plan.scene) && BaseStepMgr::CurStepIndex != step) {
+    // A step begins with its tool, or with the photo after the last; a tool may move the index on ahead of the
+    // step it skips (the wand skips the scar).
+    const auto key = [&] {
+      return BaseStepMgr::CurStepName + (BaseStepMgr::CurStepIndex >= photoAt ? "#photo" : "");
+    };
+    if (InLevel(plan.scene) && key() != current) {
+      // A step counts once it holds: one that moves straight on is never played.
+      const std::string next = key();
+      co_await Seconds(0.5);
+      if (key() != next) continue;
+      current = next;
       step = BaseStepMgr::CurStepIndex;
       picks = 0;
       tries.clear();
@@ -468,6 +480,7 @@ Routine CareHand::Run(CarePlay plan, std::function<void(bool)> done) {
         ++round_;
         if (plan.newRound) plan.newRound(plan, round_);
         step = -1;
+        current.clear();
         continue;
       }
     }
@@ -513,7 +526,8 @@ Routine CareHand::Run(CarePlay plan, std::function<void(bool)> done) {
     const PlayerWait wait = *first;
     auto tried = std::find_if(tries.begin(), tries.end(), [&](const auto& t) { return Same(t.first, wait); });
     if (tried == tries.end()) tried = tries.insert(tries.end(), {wait, 0});
-    if (++tried->second > kTries) {
+    // The picks are as many as the table names; any other wait a few tries end.
+    if (wait.gesture != Gesture::Pick && ++tried->second > kTries) {
       log::Error("{}: step {} is stuck: {}, and {} tries did not end it", plan.scene, label(step), Describe(wait),
                  kTries);
       ok = false;
