@@ -47,13 +47,13 @@ Routine RuChangTool::Play() {
   // Each piece of litter in turn: shown, tapped, gone.
   const std::pair<Ref<Node>, const char*> litter[] = {{objClickLaJi2, "laji_2"}, {objClickLaJi1, "laji_1"}};
   for (const auto& [target, slot] : litter) {
-    if (!target) co_return;
+    if (Lacks({{!target, "a piece of litter"}})) co_return;
     target->SetActive(true);
     co_await Tap(*target);
     target->Destroy();
     RigExtension::HideSlot(*_rigRuChang, slot, 0);
   }
-  if (!objClickGou) co_return;
+  if (Lacks({{!objClickGou, "objClickGou"}})) co_return;
   objClickGou->SetActive(true);
   co_await Tap(*objClickGou);
   objClickGou->Destroy();
@@ -168,9 +168,9 @@ void ShuMaoTool::OnInit() {
     if (brush) StageExtension::SetHide(*brush);
   if (!_roleLayer) return;
   GameCamera* cam = GameCamera::Ins();
-  if (!cam) return;
+  if (Lacks({{!cam, "a game camera"}})) return;
   cam->ResizeCamera(26, 0.5f, {}, Ease::OutQuad);
-  if (!_roleLayer->dogCenter) return;
+  if (Lacks({{!_roleLayer->dogCenter, "dogCenter"}})) return;
   cam->FocusTo(*_roleLayer->dogCenter, 0.5f, [self = Ref<ShuMaoTool>(*this)] {
     if (self)
       self->OpenStrip(

@@ -45,7 +45,7 @@ void EndOfPainting(int timer) {
 void ChongShuiTool::OnInit() {
   DogTool::OnInit();
   dogRig = Role().mainRig;
-  if (!_roleLayer || !dogRig || !waterAnimator) return;
+  if (!_roleLayer || Lacks({{!dogRig, "dogRig"}, {!waterAnimator, "waterAnimator"}})) return;
   if (Role().rigErDao) StageExtension::SetHide(Role().rigErDao->GetNode());
   StageExtension::SetShow(dogRig->GetNode());
   WholeDog(*_roleLayer);
@@ -75,7 +75,7 @@ void ChongShuiTool::Describe(Fields& f) {
 
 void YuHuaTool::OnInit() {
   DogTool::OnInit();
-  if (!_roleLayer || !objYuHua || !jiYePosMark || !mainRig || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!objYuHua, "objYuHua"}, {!jiYePosMark, "jiYePosMark"}, {!mainRig, "mainRig"}, {!GameCamera::Ins(), "a game camera"}})) return;
   StartRoutine(Play());
 }
 
@@ -130,7 +130,7 @@ Routine YuHuaTool::Play() {
   isCurTool = true;
   co_await MoveIn(0, -0.45f);
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
-  if (!layer.srPaoMo || !drawableExt) co_return;
+  if (Lacks({{!layer.srPaoMo, "srPaoMo"}, {!drawableExt, "drawableExt"}})) co_return;
   // The foam has waited unseen on the dog until now; painting shows it where the puff goes.
   layer.srPaoMo->GetNode().SetActive(true);
   DotLine::LoadDotLineRect(layer.srPaoMo->GetNode(), false, 1);
@@ -207,7 +207,7 @@ void ShunMaoTool::Describe(Fields& f) {
 
 void ChongXiTool::OnInit() {
   DogTool::OnInit();
-  if (!_roleLayer || !objMaoJin || !waterAnimator) return;
+  if (!_roleLayer || Lacks({{!objMaoJin, "objMaoJin"}, {!waterAnimator, "waterAnimator"}})) return;
   if (objHuaSa) StageExtension::SetHide(*objHuaSa);
   StageExtension::SetHide(*objMaoJin);
   WholeDog(*_roleLayer);
@@ -222,7 +222,7 @@ Routine ChongXiTool::Dry() {
   MoveToolObj = objMaoJin;
   isCurTool = true;
   co_await MoveIn(0, -0.45f);
-  if (!_roleLayer->srShiShui || !drawableExt) co_return;
+  if (Lacks({{!_roleLayer->srShiShui, "srShiShui"}, {!drawableExt, "drawableExt"}})) co_return;
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
   const int timer = StartProgressTimer(*drawableExt);
   co_await Paint(*drawableExt, *_roleLayer->srShiShui, *objMaoJin, {.sound = soundCaShui});

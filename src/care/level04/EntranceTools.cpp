@@ -67,7 +67,7 @@ Routine GirlTool::Fill(Ref<Image> bar, double seconds) {
       },
       1.f, seconds)
       .SetEase(Ease::Linear);
-  if (!bar) co_return;
+  if (Lacks({{!bar, "bar"}})) co_return;
   bar->fillAmount = 0;
   RingOf(bar)->SetActive(false);
 }
@@ -93,7 +93,7 @@ Routine RuChangTool::Play() {
   Node* hand = nullptr;
   for (const auto& child : rigKaiChang->GetNode().Children())
     if (child->Name() == "ClickCheck_Hand" && child->Get<BoxCollider>()) hand = child.get();
-  if (!hand) co_return;
+  if (Lacks({{!hand, "ClickCheck_Hand with a collider"}})) co_return;
   hand->SetActive(true);
   co_await Tap(*hand);
   hand->SetActive(false);
@@ -169,7 +169,7 @@ void RuChangTool::MakeMoney() {
 
 void RuChangTool::LevelTarget() {
   if (rigKaiChang) rigKaiChang->GetNode().Destroy();
-  if (!rigLevelTarget) return;
+  if (Lacks({{!rigLevelTarget, "rigLevelTarget"}})) return;
   rigLevelTarget->GetNode().SetActive(true);
   RigExtension::SetAnimation(*rigLevelTarget, "animation", false, 0, [self = Ref<RuChangTool>(*this)] {
     if (!self || !Role4Controller::Ins()) return;

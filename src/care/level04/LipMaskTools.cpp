@@ -110,7 +110,7 @@ Routine ZuiBuHuLiTool::Play() {
   // It soaks in while the ring fills.
   FadeTo(*_roleLayer->zuibuxiaciSR, 0, 3);
   FadeTo(balm, 0, 3);
-  if (!imgBar) co_return;
+  if (Lacks({{!imgBar, "imgBar"}})) co_return;
   Node& ring = *RingOf(imgBar);
   ring.SetActive(true);
   DragTarget = Ref<Node>(ring);
@@ -145,7 +145,7 @@ void MianMoTool::OnInit() {
   if (objSlideHand) objSlideHand->SetActive(false);
   for (auto& sheet : srMianMo)
     if (sheet) sheet->GetNode().SetActive(false);
-  if (!mainRig || !_roleLayer || !_roleLayer->mianmoSR || !_drawableExt || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!mainRig, "mainRig"}, {!_roleLayer->mianmoSR, "mianmoSR"}, {!_drawableExt, "drawableExt"}, {!GameCamera::Ins(), "a game camera"}})) return;
   StageExtension::SetHide(mainRig->GetNode());
   if (!srMianMo.empty() && srMianMo[0]) srMianMo[0]->color = Util::ToColor("EBFFE4");
   StartRoutine(Play());

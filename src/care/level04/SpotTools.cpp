@@ -130,7 +130,7 @@ void HeiTouTool::OnInit() {
   GirlTool::OnInit();
   if (imgBar) RingOf(imgBar)->SetActive(false);
   if (objSliderHand) objSliderHand->SetActive(false);
-  if (!mainRig || !_roleLayer || !_roleLayer->heitoutieSR || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!mainRig, "mainRig"}, {!_roleLayer->heitoutieSR, "heitoutieSR"}, {!GameCamera::Ins(), "a game camera"}})) return;
   StageExtension::SetHide(mainRig->GetNode());
   Hold(mainRig->GetNode(), 2);
   StartRoutine(Play());
@@ -159,7 +159,7 @@ Routine HeiTouTool::Play() {
   if (_roleLayer->heitouSR) _roleLayer->heitouSR->GetNode().SetActive(false);
   RigExtension::SetAnimation(*mainRig, "action1", false);
   co_await Fill(imgBar, 2);
-  if (!srHeiTouTie) co_return;
+  if (Lacks({{!srHeiTouTie, "srHeiTouTie"}})) co_return;
   Ref<HeiTouTool> self(*this);
   TearOffPlus::OnInit(
       *srHeiTouTie, spriteHeiTouTieBack, _roleLayer->heitoutieSR->WorldPosition(),

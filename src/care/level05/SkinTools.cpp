@@ -107,7 +107,7 @@ void PiFuHuLiTool::OnInit() {
   if (!objClickHand) log::Error("手势预制体未添加");
   if (objClickHand) objClickHand->SetActive(false);
   if (objMoveHand) objMoveHand->SetActive(false);
-  if (!_roleLayer || !_roleLayer->youguanglianSR || !mainRig || allXiYouZhi.size() < 4 || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!_roleLayer->youguanglianSR, "youguanglianSR"}, {!mainRig, "mainRig"}, {allXiYouZhi.size() < 4, "four blotting papers"}, {!GameCamera::Ins(), "a game camera"}})) return;
   StageExtension::SetHide(mainRig->GetNode());
   for (const auto& child : _roleLayer->youguanglianSR->GetNode().Children()) _allYouGuangHint.emplace_back(*child);
   StartRoutine(Play());
@@ -222,7 +222,7 @@ void HeiYanQuanTool::OnInit() {
     for (auto& hand : *hands)
       if (hand) hand->SetActive(false);
   if (mainRig) StageExtension::SetHide(mainRig->GetNode());
-  if (!_roleLayer || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!GameCamera::Ins(), "a game camera"}})) return;
   OpenStrip(allIcon, [this](const SpritePtr& s) { OnCardSelected(s); }, ToolSelectModule::StepBack);
 }
 
@@ -242,7 +242,7 @@ Routine HeiYanQuanTool::Patches(int i) {
     co_return;
   Ref<Node> right = objRightTiPian[at], left = objLeftTiPian[at];
   Ref<Node> rightSpot = lists.heiyanquanTPRightSR[at], leftSpot = lists.heiyanquanTPLeftSR[at];
-  if (!right || !left || !rightSpot || !leftSpot) co_return;
+  if (Lacks({{!right, "objRightTiPian"}, {!left, "objLeftTiPian"}, {!rightSpot, "heiyanquanTPRightSR"}, {!leftSpot, "heiyanquanTPLeftSR"}})) co_return;
   Ref<Node> moveHand = at < objMoveHand.size() ? objMoveHand[at] : Ref<Node>();
   Ref<Node> clickHand = at < objClickHand.size() ? objClickHand[at] : Ref<Node>();
 
@@ -315,7 +315,7 @@ Routine HeiYanQuanTool::EyeGuideHand(int i) {
 }
 
 Routine HeiYanQuanTool::Massage() {
-  if (!mainRig || !_drawableExt || !_roleLayer->heiyanquanRightSR || !_roleLayer->heiyanquanLeftSR) co_return;
+  if (Lacks({{!mainRig, "mainRig"}, {!_drawableExt, "drawableExt"}, {!_roleLayer->heiyanquanRightSR, "heiyanquanRightSR"}, {!_roleLayer->heiyanquanLeftSR, "heiyanquanLeftSR"}})) co_return;
   GameCamera& cam = *GameCamera::Ins();
   cam.FocusTo(_roleLayer->heiyanquanRightSR->GetNode(), 0.5f);
   co_await cam.ResizeCamera(8, 0.5f);

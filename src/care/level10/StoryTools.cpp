@@ -142,7 +142,7 @@ void ShangZhuangTool::OnCardSelected(const SpritePtr& sprite) {
 void ShangZhuangTool::LeaveStep(const ArgTuple*) {
   ToolSelectUI::Close();
   if (audio_shangzhuang) AudioMgr::Ins().PlaySound(audio_shangzhuang, 0.5f, false);
-  if (!_roleLayer || !_roleLayer->rig_huaZhuang) return;
+  if (!_roleLayer || Lacks({{!_roleLayer->rig_huaZhuang, "rig_huaZhuang"}})) return;
   Ref<Rig> sparkle = _roleLayer->rig_huaZhuang;
   sparkle->GetNode().SetActive(true);
   StageExtension::SetShow(sparkle->GetNode());

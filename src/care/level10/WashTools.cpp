@@ -53,7 +53,7 @@ void ShowWhiteClear(SpriteRenderer& sr) {
 
 void XiFaShuiTool::OnInit() {
   GirlTool::OnInit();
-  if (!_roleLayer || !mainRig || !_roleLayer->colHead || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!mainRig, "mainRig"}, {!_roleLayer->colHead, "colHead"}, {!GameCamera::Ins(), "a game camera"}})) return;
   StartRoutine(Play());
 }
 
@@ -77,7 +77,7 @@ Routine XiFaShuiTool::Play() {
     if (self) self->MoveOut(0.5f);
   });
   co_await Seconds(2.15);
-  if (!layer.xiFaShui) co_return;
+  if (Lacks({{!layer.xiFaShui, "xiFaShui"}})) co_return;
   Node& blob = layer.xiFaShui->GetNode();
   const glm::vec3 scale = blob.Scale();
   blob.SetScale(glm::vec3(0));
@@ -193,7 +193,7 @@ void XiFaTool::Describe(Fields& f) {
 
 void LinYuTool::OnInit() {
   GirlTool::OnInit();
-  if (!_roleLayer || !_roleLayer->colHead2) return;
+  if (!_roleLayer || Lacks({{!_roleLayer->colHead2, "colHead2"}})) return;
   StartRoutine(Play());
 }
 
@@ -245,7 +245,7 @@ void LinYuTool::Describe(Fields& f) {
 
 void XiLianTool::OnInit() {
   GirlTool::OnInit();
-  if (!_roleLayer || !mainRig) return;
+  if (!_roleLayer || Lacks({{!mainRig, "mainRig"}})) return;
   rigWuXianShou = HandHint();
   auto& audio = AudioMgr::Ins();
   _audioSource = audio_cuoxi ? audio.PlaySound(audio_cuoxi, 0.5f, true) : nullptr;
@@ -344,7 +344,7 @@ void XiLianTool::StartWaterCleanFace() {
   for (auto& dot : _roleLayer->allXiMianNai)
     if (dot) dot->SetActive(false);
   StageExtension::SetShow(GetNode());
-  if (!waterAnimator) return;
+  if (Lacks({{!waterAnimator, "waterAnimator"}})) return;
   waterAnimator->Play([this] { StartMaoJinCaLian(); },
                       [this] {
                         RoleLayer_10& layer = *_roleLayer;
@@ -362,7 +362,7 @@ void XiLianTool::StartWaterCleanFace() {
 }
 
 void XiLianTool::StartMaoJinCaLian() {
-  if (!maoJin || !_roleLayer->spr_shuiZi || !_drawableExt) return;
+  if (Lacks({{!maoJin, "maoJin"}, {!_roleLayer->spr_shuiZi, "spr_shuiZi"}, {!_drawableExt, "drawableExt"}})) return;
   IsCanDrag = true;
   maoJin->SetActive(true);
   StageExtension::SetShow(*maoJin);

@@ -172,7 +172,7 @@ void BaseSaiHongTool::OnCardSelected(const SpritePtr& sprite) {
 }
 
 Routine BaseSaiHongTool::Dip(int i, int pick) {
-  if (!Cam() || !_drawableExt) co_return;
+  if (Lacks({{!Cam(), "a game camera"}, {!_drawableExt, "drawableExt"}})) co_return;
   GameCamera& cam = *Cam();
   Rig* box = rigSaiHongHe.Get();
   if (box) {
@@ -265,7 +265,7 @@ void BaseYanYingTool::OnCardSelected(const SpritePtr& sprite) {
     return;
   }
   SpriteRenderer* right = At(role.biyanyingRightSR, i);
-  if (!right || !Cam()) return;
+  if (Lacks({{!right, "biyanyingRightSR"}, {!Cam(), "a game camera"}})) return;
   curDrawTarget = Ref<SpriteRenderer>(*right);
   Cam()->FocusTo(right->GetNode(), 0.5f);
   const int pick = pick_;

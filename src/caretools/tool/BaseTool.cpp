@@ -8,6 +8,7 @@
 #include "caretools/step/BaseStepMgr.h"
 #include "caretools/tool/PlayerWait.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/pick/Collider.h"
 #include "engine/pick/Pick.h"
@@ -435,6 +436,16 @@ Routine BaseTool::HoldToPlay(Rig& rig, std::string clip, std::shared_ptr<const A
   }
   wait.Withdraw();
   if (source) audio.StopSound(source);
+}
+
+bool BaseTool::Lacks(std::initializer_list<std::pair<bool, std::string_view>> parts) const {
+  bool lacks = false;
+  for (const auto& [missing, what] : parts)
+    if (missing) {
+      log::Error("{}: its content has no {}", GetNode().Name(), what);
+      lacks = true;
+    }
+  return lacks;
 }
 
 PlayerWaits::Token BaseTool::Awaits(Gesture gesture, Node* target) {
