@@ -66,10 +66,12 @@ std::string Describe(const PlayerWait& w) {
   std::string out = fmt::format("{} waits to {}", w.what, GestureName(w.gesture));
   switch (w.gesture) {
     case Gesture::Drag:
-      out += fmt::format(" '{}' to '{}' (within {})", Moved(w) ? Moved(w)->Name() : "nothing", NameOf(w.target),
-                         w.radius);
+      out +=
+          fmt::format(" '{}' to '{}' (within {})", Moved(w) ? Moved(w)->Name() : "nothing", NameOf(w.target), w.radius);
       break;
-    case Gesture::Rub: out += fmt::format(" '{}' over '{}'", NameOf(w.part), w.layer ? w.layer->GetNode().Name() : ""); break;
+    case Gesture::Rub:
+      out += fmt::format(" '{}' over '{}'", NameOf(w.part), w.layer ? w.layer->GetNode().Name() : "");
+      break;
     case Gesture::Tap:
     case Gesture::Peel: out += fmt::format(" '{}'", NameOf(w.target)); break;
     default: break;
@@ -310,7 +312,8 @@ Routine CareHand::RubWait(const PlayerWait& w, bool& ok) {
     for (const float u : {-0.45f, 0.45f}) {
       const double leg = Now() + 1.5;
       while (Now() < leg && Published(wait) && !full() && tip && sprite) {
-        const glm::vec3 goal = sprite->WorldPosition() + glm::vec3(u * size.x * ((row % 2) ? -1.0f : 1.0f), v * size.y, 0);
+        const glm::vec3 goal =
+            sprite->WorldPosition() + glm::vec3(u * size.x * ((row % 2) ? -1.0f : 1.0f), v * size.y, 0);
         const auto at = AtNode(*tip);
         const auto to = play_.game.ScreenPointOfWorld(goal, sprite->Layer());
         if (!at || !to || glm::length(*to - *at) < 20) break;
@@ -448,9 +451,7 @@ Routine CareHand::Run(CarePlay plan, std::function<void(bool)> done) {
     // A new step, or the level started over.
     // A step begins with its tool, or with the photo after the last; a tool may move the index on ahead of the
     // step it skips (the wand skips the scar).
-    const auto key = [&] {
-      return BaseStepMgr::CurStepName + (BaseStepMgr::CurStepIndex >= photoAt ? "#photo" : "");
-    };
+    const auto key = [&] { return BaseStepMgr::CurStepName + (BaseStepMgr::CurStepIndex >= photoAt ? "#photo" : ""); };
     if (InLevel(plan.scene) && key() != current) {
       // A step counts once it holds: one that moves straight on is never played.
       const std::string next = key();

@@ -24,7 +24,7 @@ struct CarePlay {
   // By step: the cards picked in turn, each a step of the run of its own ("outfit 2") when there are more than
   // one. A step not named picks the first card.
   std::map<int, std::vector<int>> cards;
-  std::map<int, int> answers;  // by step: 1 takes a story popup's right answer (after a video), else the left
+  std::map<int, int> answers;        // by step: 1 takes a story popup's right answer (after a video), else the left
   std::vector<std::string> dismiss;  // what may open over the level, closed when it shows ("Close")
   // In the middle of each of these steps in turn: home by the back button and in again, and the level starts over.
   std::vector<int> leaveAt;

@@ -1,7 +1,7 @@
 // The opening, the detangler and the brush.
 #include "care/level02/Tools.h"
-#include "caretools/tool/StoryPopup.h"
 #include "caretools/select/ToolSelectUI.h"
+#include "caretools/tool/StoryPopup.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
@@ -183,7 +183,7 @@ void ShuMaoTool::OnCardSelected(const SpritePtr& sprite) {
   const auto it = std::find(ToolChangeIcons.begin(), ToolChangeIcons.end(), sprite);
   if (it == ToolChangeIcons.end()) return;
   const auto index = static_cast<std::size_t>(it - ToolChangeIcons.begin());
-  if (index >= srBodyTool.size() || !srBodyTool[index]) return;
+  if (Lacks({{index >= srBodyTool.size() || !srBodyTool[index], "a brush for each card (srBodyTool)"}})) return;
   _curTool = srBodyTool[index];
   StageExtension::SetShow(*_curTool);
   MoveToolObj = _curTool;
@@ -204,7 +204,7 @@ void ShuMaoTool::OnCardSelected(const SpritePtr& sprite) {
 Routine ShuMaoTool::Brush() {
   const int pick = pick_;
   co_await MoveIn(0, -0.3f);
-  if (pick != pick_ || !_roleLayer || !_roleLayer->shuMaoPosMark) co_return;
+  if (pick != pick_ || !_roleLayer || Lacks({{!_roleLayer->shuMaoPosMark, "shuMaoPosMark"}})) co_return;
   IsCanDrag = true;
   co_await Reach(*_roleLayer->shuMaoPosMark, 7, {.dotLine = true, .snap = true});
   if (pick != pick_) co_return;

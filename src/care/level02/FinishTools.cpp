@@ -106,7 +106,10 @@ void HongGanTool::Describe(Fields& f) {
 
 void TiBianMaoTool::OnInit() {
   DogTool::OnInit();
-  if (!_roleLayer || Lacks({{!Role().mainRig, "the character's rig"}, {!drawableExt, "drawableExt"}, {!_roleLayer->srTuiZiZaMao, "srTuiZiZaMao"}})) return;
+  if (!_roleLayer || Lacks({{!Role().mainRig, "the character's rig"},
+                            {!drawableExt, "drawableExt"},
+                            {!_roleLayer->srTuiZiZaMao, "srTuiZiZaMao"}}))
+    return;
   StartRoutine(Play());
 }
 
@@ -165,7 +168,9 @@ void TiBianMaoTool::Describe(Fields& f) {
 void JianDaoTool::OnInit() {
   DogTool::OnInit();
   _drawableExt = Ref<DrawableExt>(GetNode().Get<DrawableExt>());
-  if (!_roleLayer || Lacks({{!mainRig, "mainRig"}, {!_drawableExt, "drawableExt"}, {!GameCamera::Ins(), "a game camera"}})) return;
+  if (!_roleLayer ||
+      Lacks({{!mainRig, "mainRig"}, {!_drawableExt, "drawableExt"}, {!GameCamera::Ins(), "a game camera"}}))
+    return;
   StartRoutine(Play());
 }
 

@@ -75,7 +75,11 @@ void ChongShuiTool::Describe(Fields& f) {
 
 void YuHuaTool::OnInit() {
   DogTool::OnInit();
-  if (!_roleLayer || Lacks({{!objYuHua, "objYuHua"}, {!jiYePosMark, "jiYePosMark"}, {!mainRig, "mainRig"}, {!GameCamera::Ins(), "a game camera"}})) return;
+  if (!_roleLayer || Lacks({{!objYuHua, "objYuHua"},
+                            {!jiYePosMark, "jiYePosMark"},
+                            {!mainRig, "mainRig"},
+                            {!GameCamera::Ins(), "a game camera"}}))
+    return;
   StartRoutine(Play());
 }
 
@@ -171,7 +175,7 @@ void ShunMaoTool::OnCardSelected(const SpritePtr& sprite) {
   const auto it = std::find(ToolChangeIcons.begin(), ToolChangeIcons.end(), sprite);
   if (it == ToolChangeIcons.end()) return;
   const auto index = static_cast<std::size_t>(it - ToolChangeIcons.begin());
-  if (index >= objBody_Tool.size() || !objBody_Tool[index]) return;
+  if (Lacks({{index >= objBody_Tool.size() || !objBody_Tool[index], "a comb for each card (objBody_Tool)"}})) return;
   _curTool = objBody_Tool[index];
   StageExtension::SetShow(*_curTool);
   MoveToolObj = _curTool;
@@ -186,7 +190,9 @@ void ShunMaoTool::OnCardSelected(const SpritePtr& sprite) {
 Routine ShunMaoTool::Comb() {
   const int pick = pick_;
   co_await MoveIn(0, -0.45f);
-  if (pick != pick_ || !_roleLayer || !_roleLayer->srPaoMo || !drawableExt || !_curTool) co_return;
+  if (pick != pick_ || !_roleLayer ||
+      Lacks({{!_roleLayer->srPaoMo, "srPaoMo"}, {!drawableExt, "drawableExt"}, {!_curTool, "the picked comb"}}))
+    co_return;
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
   const int timer = StartProgressTimer(*drawableExt);
   co_await Paint(*drawableExt, *_roleLayer->srPaoMo, *_curTool, {.sound = soundShunMao});

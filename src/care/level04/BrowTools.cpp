@@ -124,7 +124,9 @@ Routine HuaMeiTool::Draw(int i) {
     if (pencil) RigExtension::SetAnimation(*pencil, "idle", true);
   };
   for (const auto* brows : {&_roleLayer->huameiRightSR, &_roleLayer->huameiLeftSR}) {
-    if (at >= brows->size() || !(*brows)[at]) co_return;
+    if (Lacks({{at >= brows->size() || !(*brows)[at],
+                "a brow on each side for each card (huameiRightSR, huameiLeftSR)"}}))
+      co_return;
     SpriteRenderer& brow = *(*brows)[at];
     DotLine::LoadDotLineRect(brow.GetNode(), false, 1);
     brow.GetNode().SetActive(true);

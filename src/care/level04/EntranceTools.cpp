@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "care/level04/Tools.h"
-#include "caretools/tool/StoryPopup.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/ToolSelectUI.h"
+#include "caretools/tool/StoryPopup.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"

@@ -130,7 +130,9 @@ void HeiTouTool::OnInit() {
   GirlTool::OnInit();
   if (imgBar) RingOf(imgBar)->SetActive(false);
   if (objSliderHand) objSliderHand->SetActive(false);
-  if (!_roleLayer || Lacks({{!mainRig, "mainRig"}, {!_roleLayer->heitoutieSR, "heitoutieSR"}, {!GameCamera::Ins(), "a game camera"}})) return;
+  if (!_roleLayer ||
+      Lacks({{!mainRig, "mainRig"}, {!_roleLayer->heitoutieSR, "heitoutieSR"}, {!GameCamera::Ins(), "a game camera"}}))
+    return;
   StageExtension::SetHide(mainRig->GetNode());
   Hold(mainRig->GetNode(), 2);
   StartRoutine(Play());
@@ -141,7 +143,7 @@ Routine HeiTouTool::Play() {
   const SpritePtr card = co_await PickCard(allIcon, ToolSelectModule::StepBack);
   const auto k = static_cast<std::size_t>(std::find(allIcon.begin(), allIcon.end(), card) - allIcon.begin());
   const auto& strips = Role().heiTouTie;
-  if (k >= strips.size() || !strips[k]) co_return;
+  if (Lacks({{k >= strips.size() || !strips[k], "a nose strip for each card (heiTouTie)"}})) co_return;
   srHeiTouTie = strips[k];
   // The first strip keeps the applicator's own look and back.
   if (k > 0) {

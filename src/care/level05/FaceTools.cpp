@@ -189,7 +189,12 @@ void HighBrushTool::OnDrag() {
 void YinYingTool::OnInit() {
   GirlTool::OnInit();
   _drawableExt = Ref<DrawableExt>(GetNode().Get<DrawableExt>());
-  if (!_roleLayer || Lacks({{!mainRig, "mainRig"}, {!_roleLayer->fenbingSR, "fenbingSR"}, {!rigYinYingHe, "rigYinYingHe"}, {!_drawableExt, "drawableExt"}, {!GameCamera::Ins(), "a game camera"}})) return;
+  if (!_roleLayer || Lacks({{!mainRig, "mainRig"},
+                            {!_roleLayer->fenbingSR, "fenbingSR"},
+                            {!rigYinYingHe, "rigYinYingHe"},
+                            {!_drawableExt, "drawableExt"},
+                            {!GameCamera::Ins(), "a game camera"}}))
+    return;
   StartRoutine(Play());
 }
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "care/level05/Tools.h"
-#include "caretools/tool/StoryPopup.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/ToolSelectUI.h"
+#include "caretools/tool/StoryPopup.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
@@ -107,7 +107,11 @@ void PiFuHuLiTool::OnInit() {
   if (!objClickHand) log::Error("手势预制体未添加");
   if (objClickHand) objClickHand->SetActive(false);
   if (objMoveHand) objMoveHand->SetActive(false);
-  if (!_roleLayer || Lacks({{!_roleLayer->youguanglianSR, "youguanglianSR"}, {!mainRig, "mainRig"}, {allXiYouZhi.size() < 4, "four blotting papers"}, {!GameCamera::Ins(), "a game camera"}})) return;
+  if (!_roleLayer || Lacks({{!_roleLayer->youguanglianSR, "youguanglianSR"},
+                            {!mainRig, "mainRig"},
+                            {allXiYouZhi.size() < 4, "four blotting papers"},
+                            {!GameCamera::Ins(), "a game camera"}}))
+    return;
   StageExtension::SetHide(mainRig->GetNode());
   for (const auto& child : _roleLayer->youguanglianSR->GetNode().Children()) _allYouGuangHint.emplace_back(*child);
   StartRoutine(Play());
@@ -242,7 +246,11 @@ Routine HeiYanQuanTool::Patches(int i) {
     co_return;
   Ref<Node> right = objRightTiPian[at], left = objLeftTiPian[at];
   Ref<Node> rightSpot = lists.heiyanquanTPRightSR[at], leftSpot = lists.heiyanquanTPLeftSR[at];
-  if (Lacks({{!right, "objRightTiPian"}, {!left, "objLeftTiPian"}, {!rightSpot, "heiyanquanTPRightSR"}, {!leftSpot, "heiyanquanTPLeftSR"}})) co_return;
+  if (Lacks({{!right, "objRightTiPian"},
+             {!left, "objLeftTiPian"},
+             {!rightSpot, "heiyanquanTPRightSR"},
+             {!leftSpot, "heiyanquanTPLeftSR"}}))
+    co_return;
   Ref<Node> moveHand = at < objMoveHand.size() ? objMoveHand[at] : Ref<Node>();
   Ref<Node> clickHand = at < objClickHand.size() ? objClickHand[at] : Ref<Node>();
 
@@ -315,7 +323,11 @@ Routine HeiYanQuanTool::EyeGuideHand(int i) {
 }
 
 Routine HeiYanQuanTool::Massage() {
-  if (Lacks({{!mainRig, "mainRig"}, {!_drawableExt, "drawableExt"}, {!_roleLayer->heiyanquanRightSR, "heiyanquanRightSR"}, {!_roleLayer->heiyanquanLeftSR, "heiyanquanLeftSR"}})) co_return;
+  if (Lacks({{!mainRig, "mainRig"},
+             {!_drawableExt, "drawableExt"},
+             {!_roleLayer->heiyanquanRightSR, "heiyanquanRightSR"},
+             {!_roleLayer->heiyanquanLeftSR, "heiyanquanLeftSR"}}))
+    co_return;
   GameCamera& cam = *GameCamera::Ins();
   cam.FocusTo(_roleLayer->heiyanquanRightSR->GetNode(), 0.5f);
   co_await cam.ResizeCamera(8, 0.5f);

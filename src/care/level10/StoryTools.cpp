@@ -1,8 +1,8 @@
 // The opening, the story choice and the three dress-up steps.
 #include "care/level10/Tools.h"
-#include "caretools/tool/StoryPopup.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/step/BaseStepMgr.h"
+#include "caretools/tool/StoryPopup.h"
 #include "engine/core/Log.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"

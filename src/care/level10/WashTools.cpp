@@ -53,7 +53,9 @@ void ShowWhiteClear(SpriteRenderer& sr) {
 
 void XiFaShuiTool::OnInit() {
   GirlTool::OnInit();
-  if (!_roleLayer || Lacks({{!mainRig, "mainRig"}, {!_roleLayer->colHead, "colHead"}, {!GameCamera::Ins(), "a game camera"}})) return;
+  if (!_roleLayer ||
+      Lacks({{!mainRig, "mainRig"}, {!_roleLayer->colHead, "colHead"}, {!GameCamera::Ins(), "a game camera"}}))
+    return;
   StartRoutine(Play());
 }
 
@@ -117,7 +119,7 @@ void XiFaTool::OnCardSelected(const SpritePtr& sprite) {
   if (it == ToolChangeIcons.end() || !_roleLayer) return;
   const auto index = static_cast<std::size_t>(it - ToolChangeIcons.begin());
   auto& hands = _roleLayer->rig_step3_allHand;
-  if (index >= hands.size() || !hands[index]) return;
+  if (Lacks({{index >= hands.size() || !hands[index], "a hand for each card (rig_step3_allHand)"}})) return;
   if (_roleLayer->rig_step3_selectHand) StageExtension::SetHide(_roleLayer->rig_step3_selectHand->GetNode());
   _roleLayer->rig_step3_selectHand = hands[index];
   StageExtension::SetShow(hands[index]->GetNode());

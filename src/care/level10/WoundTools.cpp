@@ -271,7 +271,9 @@ void FengShangKouTool::OnCardSelected(const SpritePtr& sprite) {
 }
 
 void FengShangKouTool::StartSliderCheck(int index) {
-  if (index < 0 || index >= static_cast<int>(listLine.size()) || !listLine[index]) return;
+  if (Lacks({{index < 0 || index >= static_cast<int>(listLine.size()) || !listLine[index],
+              "a line for each stitch (listLine)"}}))
+    return;
   listLine[index]->StartSliderCheck([this, index] { LineDone(index); }, index != 0);
 }
 
@@ -358,7 +360,8 @@ void QuShangBaTool::OnCardSelected(const SpritePtr& sprite) {
 
 Routine QuShangBaTool::BandAid() {
   RoleLayer_10& layer = *_roleLayer;
-  if (Lacks({{!chuangKeTie, "chuangKeTie"}, {!layer.colShangBa, "colShangBa"}, {!spr_chuangKeTie, "spr_chuangKeTie"}})) co_return;
+  if (Lacks({{!chuangKeTie, "chuangKeTie"}, {!layer.colShangBa, "colShangBa"}, {!spr_chuangKeTie, "spr_chuangKeTie"}}))
+    co_return;
   mainRig = chuangKeTie;
   MoveToolObj = Ref<Node>(chuangKeTie->GetNode());
   StageExtension::SetShow(chuangKeTie->GetNode());

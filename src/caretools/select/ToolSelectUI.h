@@ -69,7 +69,7 @@ class ToolSelectUI : public BaseUI {
   SpriteAction _clickCb;
   SpriteAction _curToolAction;
   SpritePtr _curSprite;
-  bool picked_ = false;  // a card has asked to go on since the strip opened
+  bool picked_ = false;      // a card has asked to go on since the strip opened
   PlayerWaits::Token wait_;  // while open, a card may be picked
 };
 

@@ -398,7 +398,7 @@ Done<> BaseTool::Paint(DrawableExt& drawableExt, SpriteRenderer& targetSr, Node&
   Ref<SpriteRenderer> layer(targetSr);
   Ref<Node> nib(drawTrans);
   return Done<>([this, painter, layer, nib, o = std::move(o), poll](std::function<void()> done) {
-    if (!painter || !layer || !nib) return;
+    if (Lacks({{!painter, "a painter"}, {!layer, "a layer to paint"}, {!nib, "a nib"}})) return;
     if (poll)
       StartDrawable(*painter, *layer, *nib, true, o.sound, done, o.mouseDownCb, o.mouseUpCb, o.mouseCb, o.soundNum,
                     o.endManually, o.showProgress);

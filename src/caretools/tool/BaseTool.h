@@ -1,15 +1,15 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Latch.h"
 #include "caretools/tool/PlayerWait.h"
+#include "engine/core/Latch.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"

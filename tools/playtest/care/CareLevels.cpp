@@ -29,8 +29,8 @@ CarePlay SkinPlay() {
 
 CarePlay FaceCarePlay() {
   return {.scene = "Level4",
-          .steps = {"opening", "hair wash", "pimples", "blackheads", "lip balm", "face mask", "trimming",
-                    "brow pencil", "blush", "eye shadow", "lipstick", "hair", "outfit", "photo"},
+          .steps = {"opening", "hair wash", "pimples", "blackheads", "lip balm", "face mask", "trimming", "brow pencil",
+                    "blush", "eye shadow", "lipstick", "hair", "outfit", "photo"},
           .cards = {{4, {1}}, {9, {2}}, {10, {2}}, {11, {2}}, {12, {1}}}};
 }
 

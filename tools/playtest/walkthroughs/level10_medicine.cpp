@@ -10,9 +10,6 @@ VELMO_LONG_WALKTHROUGH(level10_medicine, 1800) {
   if (!play.Step("dog level")) co_return;
   co_await playtest::ReachGirlLevel(hand);
   playtest::CarePlay plan = playtest::GirlPlay();
-  plan.cards = {{9, {1}},
-                {11, {0, 1, 2}},
-                {12, {0, 1, 2, 3, 4, 5, 6, 2}},
-                {13, {4, 0, 5, 7, 6, 8, 1, 9, 2, 3, 6, 4}}};
+  plan.cards = {{9, {1}}, {11, {0, 1, 2}}, {12, {0, 1, 2, 3, 4, 5, 6, 2}}, {13, {4, 0, 5, 7, 6, 8, 1, 9, 2, 3, 6, 4}}};
   co_await hand.PlayLevel(plan);
 }

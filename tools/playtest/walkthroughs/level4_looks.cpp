@@ -12,10 +12,9 @@ VELMO_LONG_WALKTHROUGH(level4_looks, 1800) {
   co_await playtest::ReachFaceCareLevel(hand);
   // The strip of each look step, by step; the longest strips hold four cards, those of three start over in the
   // last round.
-  const std::map<int, std::pair<const char*, int>> strips{{1, {"brush", 3}},  {3, {"nose strip", 3}},
-                                                          {4, {"balm", 3}},   {5, {"mask", 4}},
-                                                          {7, {"brow", 4}},   {8, {"blush", 4}},
-                                                          {9, {"eye shadow", 4}}, {10, {"lipstick", 4}}};
+  const std::map<int, std::pair<const char*, int>> strips{
+      {1, {"brush", 3}}, {3, {"nose strip", 3}}, {4, {"balm", 3}},       {5, {"mask", 4}},
+      {7, {"brow", 4}},  {8, {"blush", 4}},      {9, {"eye shadow", 4}}, {10, {"lipstick", 4}}};
   playtest::CarePlay plan = playtest::FaceCarePlay();
   plan.leaveAt = {11, 11, 11};
   plan.newRound = [&](playtest::CarePlay& p, int round) {
