@@ -71,6 +71,10 @@ std::string Describe(const PlayerWait& w) {
       break;
     case Gesture::Rub:
       out += fmt::format(" '{}' over '{}'", NameOf(w.part), w.layer ? w.layer->GetNode().Name() : "");
+      // The step's bar: a painting is won once it is full.
+      if (w.painter)
+        out += fmt::format(" (the bar stays at {:.0f} %)",
+                           100 * std::min(1.0f, w.painter->GetDrawPercent() / w.painter->finishPercent));
       break;
     case Gesture::Tap:
     case Gesture::Peel: out += fmt::format(" '{}'", NameOf(w.target)); break;
@@ -250,15 +254,21 @@ Routine CareHand::DragWait(const PlayerWait& w, bool& ok) {
     before = at;
   }
   if (!Published(wait)) co_return;
-  const auto from = part ? AtNode(*part) : std::nullopt;
+  // Where it is to go first, as a player looks there first; then whether the tool shows to take.
   const auto to = target ? play_.game.ScreenPointOfWorld(target->WorldPosition(), target->Layer()) : std::nullopt;
-  if (!from || !to) {
-    log::Error("{}, but '{}' is off the screen", Describe(wait), NameOf(from ? target : part));
+  if (!to) {
+    log::Error("{}, but '{}' is off the screen", Describe(wait), NameOf(target));
     ok = false;
     co_return;
   }
   if (const std::string why = Blocked(*to); !why.empty()) {
     log::Error("{}, but '{}' lies {}", Describe(wait), NameOf(target), why);
+    ok = false;
+    co_return;
+  }
+  const auto from = part ? AtNode(*part) : std::nullopt;
+  if (!from) {
+    log::Error("{}, but '{}' is off the screen", Describe(wait), NameOf(part));
     ok = false;
     co_return;
   }
@@ -427,14 +437,7 @@ Routine CareHand::Act(const PlayerWait& w, CarePlay& plan, int step, bool& ok) {
 
 // ---- one level, played from what it waits for -------------------------------------------------------------------
 
-Done<bool> CareHand::PlayLevel(CarePlay plan) {
-  return Done<bool>([this, plan = std::move(plan)](std::function<void(bool)> done) mutable {
-    Engine::Get().routines.Start(Owner::Run(), Run(std::move(plan), std::move(done)));
-  });
-}
-
-Routine CareHand::Run(CarePlay plan, std::function<void(bool)> done) {
-  const std::weak_ptr<const CareHand*> alive = self_;
+Routine CareHand::PlayLevel(CarePlay plan) {
   const auto label = [&](int step) {
     const auto k = static_cast<std::size_t>(std::clamp(step, 0, static_cast<int>(plan.steps.size())));
     return plan.prefix + (k < plan.steps.size() ? plan.steps[k] : "step " + std::to_string(step));
@@ -447,7 +450,8 @@ Routine CareHand::Run(CarePlay plan, std::function<void(bool)> done) {
   double idle = Now();
   std::vector<std::pair<PlayerWait, int>> tries;
   bool ok = true;
-  while (ok && alive.lock()) {
+  finished_ = false;
+  while (ok) {
     // A new step, or the level started over.
     // A step begins with its tool, or with the photo after the last; a tool may move the index on ahead of the
     // step it skips (the wand skips the scar).
@@ -547,7 +551,7 @@ Routine CareHand::Run(CarePlay plan, std::function<void(bool)> done) {
     if (plan.after) co_await plan.after(step, wait.gesture);
     idle = Now();
   }
-  if (alive.lock()) done(ok);
+  finished_ = ok;
 }
 
 }  // namespace velmo::playtest
@@ -567,9 +571,21 @@ std::string CareHand::SlotPicture(const std::string& rigNode, const std::string&
 }
 
 Routine CareHand::LeaveAndComeBack(std::string scene, int step, std::function<void()> atHome) {
-  co_await Tap("BtnBackHome");
-  co_await Tap("BtnConfirm");
-  co_await WaitUntil([scene] { return !InLevel(scene); });
+  // As a player would: the back button and the confirmation, pressed again if the screen did not answer (a
+  // blocker was up while something opened).
+  for (int tries = 0; tries < 3 && InLevel(scene); ++tries) {
+    for (const char* button : {"BtnBackHome", "BtnConfirm"}) {
+      if (button == std::string_view("BtnBackHome") && At("BtnConfirm")) continue;
+      const double until = Now() + 5;
+      while (Util::RayMaskOpen() && Now() < until) co_await NextFrame();
+      co_await Tap(button, 10);
+    }
+    for (const double until = Now() + 5; InLevel(scene) && Now() < until;) co_await NextFrame();
+  }
+  if (InLevel(scene)) {
+    log::Error("{}: the back button and the confirmation did not leave the level at step {}", scene, step);
+    co_return;
+  }
   if (!co_await Await("Play", 20)) co_return;
   co_await Seconds(1);
   if (Util::RayMaskOpen()) log::Error("the blocker is still up at home after leaving at step {}", step);

@@ -53,8 +53,9 @@ class CareHand {
   // Plays the current care level by finger to its finish screen (or to the last leave, see CarePlay) from what
   // its steps wait for: the tool pressed where it shows and dragged at a finger's speed to its target, rubbed
   // until the step's bar fills, held, the card of the table picked, sheets peeled, the popup answered and next
-  // pressed. Where a player would be stuck it logs why and returns false.
-  Done<bool> PlayLevel(CarePlay plan);
+  // pressed. Where a player would be stuck it logs why and stops; Finished() tells whether it got there.
+  Routine PlayLevel(CarePlay plan);
+  bool Finished() const { return finished_; }
 
   // Where a node shows on the screen now, if it shows.
   std::optional<glm::vec2> At(const std::string& name) const;
@@ -88,7 +89,6 @@ class CareHand {
   Routine Settle(Ref<Node> node, double until);
   // Why a player could not reach `point` with the finger, or empty when they could.
   std::string Blocked(glm::vec2 point) const;
-  Routine Run(CarePlay plan, std::function<void(bool)> done);
   Routine Act(const PlayerWait& wait, CarePlay& plan, int step, bool& ok);
   Routine TapNode(Node& node, bool& ok, const std::string& what);
   Routine DragWait(const PlayerWait& wait, bool& ok);
@@ -100,6 +100,7 @@ class CareHand {
 
   Play& play_;
   int round_ = 0;
+  bool finished_ = false;
   // Waits outlive a hand whose walkthrough is cut off (as the monkey does): they end quietly once it is gone.
   std::shared_ptr<const CareHand*> self_ = std::make_shared<const CareHand*>(this);
 };

@@ -271,9 +271,8 @@ void FengShangKouTool::OnCardSelected(const SpritePtr& sprite) {
 }
 
 void FengShangKouTool::StartSliderCheck(int index) {
-  if (Lacks({{index < 0 || index >= static_cast<int>(listLine.size()) || !listLine[index],
-              "a line for each stitch (listLine)"}}))
-    return;
+  if (index < 0 || index >= static_cast<int>(listLine.size())) return;  // every line is stitched
+  if (Lacks({{!listLine[index], "a line for each stitch (listLine)"}})) return;
   listLine[index]->StartSliderCheck([this, index] { LineDone(index); }, index != 0);
 }
 

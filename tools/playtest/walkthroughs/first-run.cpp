@@ -52,7 +52,8 @@ Routine FirstRun(playtest::Play& play) {
   for (int visit = 0; visit < 4; ++visit) {
     playtest::CarePlay plan = levels[visit].first;
     plan.prefix = levels[visit].second;
-    if (!co_await hand.PlayLevel(plan)) co_return;
+    co_await hand.PlayLevel(plan);
+    if (!hand.Finished()) co_return;
     if (visit < 3) co_await Decorate(play, hand, deco, visit + 1);
   }
   // From the finish screen home, with the room behind the home screen.
