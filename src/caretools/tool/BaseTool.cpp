@@ -86,7 +86,7 @@ void BaseTool::CardSorting(const ArgTuple* tuple) {
 
 Latch BaseTool::MoveIn(std::function<void()> endCb, float duration, float posX, float posY, bool isSetShow) {
   Latch done;
-  if (!DragTarget || !Cam()) {
+  if (!DragTarget || Lacks({{!Cam(), "a game camera"}})) {
     done.Open();
     return done;
   }
