@@ -207,13 +207,6 @@ std::string CareHand::Blocked(glm::vec2 point) const {
   return {};
 }
 
-Routine CareHand::Hold(double seconds, std::function<bool()> until) {
-  co_await play_.finger.Press(EmptySpot());
-  const double end = Now() + seconds;
-  while (Now() < end && !(until && until())) co_await NextFrame();
-  co_await play_.finger.Release();
-}
-
 Routine CareHand::PressNext(double wait) {
   if (!co_await Await("BtnNextStep", wait)) co_return;
   // As a player would: wait for the screen to settle, press, and press again if nothing happened.
@@ -452,9 +445,8 @@ Routine CareHand::PlayLevel(CarePlay plan) {
   bool ok = true;
   finished_ = false;
   while (ok) {
-    // A new step, or the level started over.
-    // A step begins with its tool, or with the photo after the last; a tool may move the index on ahead of the
-    // step it skips (the wand skips the scar).
+    // A new step, or the level started over. A step begins with its tool, or with the photo after the last; a
+    // tool may move the index on ahead of the step it skips (the wand skips the scar).
     const auto key = [&] { return BaseStepMgr::CurStepName + (BaseStepMgr::CurStepIndex >= photoAt ? "#photo" : ""); };
     if (InLevel(plan.scene) && key() != current) {
       // A step counts once it holds: one that moves straight on is never played.
@@ -466,13 +458,12 @@ Routine CareHand::PlayLevel(CarePlay plan) {
       picks = 0;
       tries.clear();
       idle = Now();
-      const bool photo = step >= static_cast<int>(plan.steps.size()) - 1;
       if (!play_.Step(label(step))) {
         ok = false;  // the run stops here
         break;
       }
       if (plan.started) plan.started(step);
-      if (!plan.leaveAt.empty() && plan.leaveAt.front() == step && !photo) {
+      if (!plan.leaveAt.empty() && plan.leaveAt.front() == step && step < photoAt) {
         co_await Seconds(2.5);  // in the middle of the step
         for (const std::string& name : plan.dismiss)
           if (At(name)) co_await Tap(name, 1);

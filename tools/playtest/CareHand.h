@@ -63,10 +63,6 @@ class CareHand {
   Done<bool> Await(const std::string& name, double seconds = 15);
   // Taps a node once it shows.
   Routine Tap(const std::string& name, double wait = 15);
-  // Holds the finger down on an empty spot of the scene for `seconds`, or until `until` holds.
-  Routine Hold(double seconds, std::function<bool()> until = {});
-  // Waits for the in-game next button and presses it.
-  Routine PressNext(double wait = 20);
   // From the middle of a step of the level on `scene`: home by the back button and the confirmation, checking that
   // home is clean (no blocker, no looping sound left), then Play again, until the level is back. `atHome` runs
   // once home has settled.
@@ -87,6 +83,8 @@ class CareHand {
   std::optional<glm::vec2> AtNode(const Node& node) const;
   glm::vec2 EmptySpot() const;
   Routine Settle(Ref<Node> node, double until);
+  // Waits for the in-game next button and presses it.
+  Routine PressNext(double wait);
   // Why a player could not reach `point` with the finger, or empty when they could.
   std::string Blocked(glm::vec2 point) const;
   Routine Act(const PlayerWait& wait, CarePlay& plan, int step, bool& ok);
