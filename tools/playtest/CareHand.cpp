@@ -297,7 +297,7 @@ Routine CareHand::RubWait(const PlayerWait& w, bool& ok) {
   const double ready = Now() + 3;
   while (wait.tool && !wait.tool->IsCanDrag && Now() < ready && Published(wait)) co_await NextFrame();
   co_await Settle(tip, Now() + 10);
-  if (!tip) co_return;
+  if (!tip || !sprite || !wait.layer) co_return;
   const auto from = AtNode(*tip);
   if (!from) {
     log::Error("{}, but '{}' is off the screen", Describe(wait), NameOf(tip));
@@ -306,9 +306,9 @@ Routine CareHand::RubWait(const PlayerWait& w, bool& ok) {
   }
   // The bar is full: a release now wins.
   const auto full = [&] { return painter && painter->GetDrawPercent() > painter->finishPercent + 0.03f; };
-  co_await finger.Press(*from);
   // Sweeps row by row over the layer's rectangle, as a player colouring it in would.
   const glm::vec2 size = wait.layer->Size() * glm::abs(glm::vec2(sprite->WorldScale()));
+  co_await finger.Press(*from);
   const double end = Now() + 12;
   for (int row = 0; Now() < end && Published(wait) && !full(); ++row) {
     const float v = (static_cast<float>(row % 6) + 0.5f) / 6 - 0.5f;
