@@ -37,6 +37,7 @@ class ZhuangXiuUI : public BaseUI {
   Ref<Image> obj_loading;
   Ref<Button> btn_roomChoose;
   Ref<ZHXRoomChoose> mRoomChooseCtrl;
+  Ref<Node> adInsideCtrl;  // where the cross-promotion panel goes
   std::array<RouteButton, 3> route;
   std::vector<SpritePtr> sprite_bg;  // the button, and the button when the stars do not reach
   std::map<std::string, SpritePtr> sDict;

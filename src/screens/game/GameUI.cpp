@@ -107,7 +107,7 @@ void GameUI::CloseStar(const ArgTuple*) {
 void GameUI::ChangeStarCount() {
   if (!starCount) return;
   if (Node* text = starCount->Find("Text"))
-    if (auto* label = text->Get<Text>()) label->SetText(std::to_string(MiniGameDataModel::CurTotalStarCount()));
+    if (auto* label = text->Get<Text>()) label->SetText(std::to_string(MiniGameDataModel::ShownStarCount()));
 }
 
 void GameUI::OnStepFinish(const ArgTuple* tuple) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/config/AppConst.h"
 #include "framework/data/TypedPrefs.h"
+#include "screens/game/PlayLinks.h"
 #include "screens/gamelist/GameListUI.h"
 #include "screens/home/HomeNewUI.h"
 #include "screens/home/HomePageUI.h"
@@ -206,6 +207,20 @@ TEST_F(HomeScreensTest, TheRewardBubbleDriftsWholeOnTheScreenOverNothingItCouldH
       Play(0.5);
     }
   BubbleAD::forceSide = -1;
+}
+
+// Home and decoration each start the cross-promotion panel at their own position, on their own spot.
+TEST_F(HomeScreensTest, HomeAndDecorationStartTheCrossPromotionPanel) {
+  using Logic::Global::UI::PlayLinks;
+  std::vector<std::pair<std::string, int>> started;
+  PlayLinks::startAdInside = [&started](Node& spot, int position) { started.emplace_back(spot.Name(), position); };
+  Open<HomeNewUI>();
+  EXPECT_EQ(started, (std::vector<std::pair<std::string, int>>{{"AdInside", 0}}));
+  started.clear();
+  UIMgr::Open("ZhuangXiuUI");
+  Play(1);
+  EXPECT_EQ(started, (std::vector<std::pair<std::string, int>>{{"AdInside", 2}}));
+  PlayLinks::startAdInside = nullptr;
 }
 
 }  // namespace
