@@ -109,27 +109,31 @@ def halo(y=560, spread=1.0):
 
 # --- bob: chin length, a full soft fringe, the ends curling in under the jaw ---------------------------------------
 back = fall("bob", [(960, 452), (700, 480), (510, 600), (410, 820), (380, 1100), (376, 1420), (396, 1640)], [1790, 1830, 1810, 1770], inner=760, top=500, curl=70, width=150)
-front = [mass(sym_blob([(960, 428), (720, 452), (540, 540), (430, 700), (392, 920), (384, 1200), (392, 1480), (420, 1680), (490, 1790), (560, 1780), (520, 1660), (500, 1400), (500, 1120), (520, 960), (640, 920), (800, 930), (960, 920)]), "hair")]
+front = [mass(sym_blob([(960, 428), (720, 452), (540, 540), (430, 700), (392, 920), (384, 1200), (392, 1480), (420, 1680), (490, 1790), (560, 1780), (520, 1660), (500, 1400), (500, 1120), (510, 900), (600, 800), (780, 770), (960, 770)]), "hair")]
 # side curtains, the ends turned in
 front.append(both(lk, [(600, 560), (470, 760), (420, 1080), (424, 1420), (460, 1660), (540, 1790), (610, 1800)], 190, 40, shine=(0.1, 0.3)))
 front.append(both(lk, [(700, 520), (560, 700), (500, 1000), (490, 1380), (516, 1640), (580, 1760)], 120, 30))
-# the fringe, lock by lock across the brow, the middle ones longest
-fr = [(960, 470), (760, 490), (600, 560), (520, 680), (500, 800), (520, 930)]
-edge = [(560, 920), (620, 950), (680, 916), (740, 948), (820, 916), (900, 952), (960, 920), (1020, 952), (1100, 916), (1180, 948), (1240, 916), (1300, 950), (1360, 920)]
-front.append(f'<path d="{blob(fr + edge[::-1][::-1] + M(fr[::-1]))}" class="hair" stroke-width="5"/>' if False else '')
-front.append(mass([(960, 440), (760, 460), (600, 540), (510, 680), (496, 860)] + edge + [(1424, 860), (1410, 680), (1320, 540), (1160, 460)], "hair", 5))
-for (x, y) in edge[2::2]:
-    rx = 960 + (x - 960) * 0.3
-    front.append(f'<path d="{lock([(rx, 500), (rx + (x - rx) * 0.5, 700), (x, y - 6)], 26, 4, 0.25, r0=0.2)}" class="hair-deep" style="stroke:none" opacity=".7"/>')
-for (x, y) in edge[1::2]:
-    rx = 960 + (x - 960) * 0.3
-    front.append(f'<path d="{lock([(rx, 520), (rx + (x - rx) * 0.5, 700), (x - 20, y - 40)], 16, 0, 0.3, r0=0.3)}" fill="#FFF" opacity=".14"/>')
-for x in (650, 800, 960, 1120, 1270):
-    rx = 960 + (x - 960) * 0.35
-    front.append(lk([(rx, 520), (rx + (x - rx) * 0.6, 720), (x + (x - 960) * 0.05, 950)], 120, 8, bulge=0.65, r0=0.25))
+# the fringe, lock by lock across the brow, the middle ones longest: the mass behind stops short of the brow so the
+# locks' own tips make its edge, the under locks deeper, each upper lock with a shine on its lit side
+front.append(mass([(960, 440), (760, 460), (600, 540), (510, 680), (500, 800), (560, 820), (760, 780), (960, 790), (1160, 780), (1360, 820), (1420, 800), (1410, 680), (1320, 540), (1160, 460)], "hair", 5))
+fringe = []  # the fringe's outline alone, for the shadow it casts on the brow
+under = [(720, 490, 610, 920, 150), (900, 460, 860, 950, 150), (1030, 460, 1080, 950, 150), (1210, 490, 1320, 920, 150)]
+over = [(660, 520, 530, 900, 190), (810, 470, 720, 960, 210), (960, 450, 958, 990, 210), (1110, 470, 1200, 960, 210), (1260, 520, 1390, 900, 190)]
+for rx, ry, tx, ty, w in under:
+    bend = (tx - rx) * 0.5
+    front.append(lk([(rx, ry), (rx + bend, (ry + ty) / 2), (tx, ty)], w, 6, bulge=0.45, r0=0.2, cls="hair-deep"))
+    fringe.append(f'<path d="{lock([(rx, ry), (rx + bend, (ry + ty) / 2), (tx, ty)], w, 6, 0.45, r0=0.2)}"/>')
+for k, (rx, ry, tx, ty, w) in enumerate(over):
+    flick = (tx - 960) * 0.08
+    pts = [(rx, ry), (rx + (tx - rx) * 0.3, ry + (ty - ry) * 0.35), (rx + (tx - rx) * 0.75, ry + (ty - ry) * 0.75), (tx + flick, ty)]
+    front.append(lk(pts, w, 6, bulge=0.45, r0=0.2))
+    fringe.append(f'<path d="{lock(pts, w, 6, 0.45, r0=0.2)}"/>')
+    # the crown's ring of light, broken lock by lock, brighter to the upper left
+    front.append(f'<path d="{lock(pts, w * 0.6, 0, 0.5, shift=0.15, t0=0.2, t1=0.33)}" fill="#FFF" opacity="{.42 - k * 0.05:.2f}"/>')
 front.append(halo(590))
 front.append(shine_arc([(540, 760), (610, 660), (700, 610)], 26, ".3"))
 styles["bob"] = (back, front)
+extra = {"fkh-bob-fringe": fringe}
 
 # --- long: straight, parted in the middle, falling past the shoulders -------------------------------------------
 back = fall("long", [(960, 456), (700, 484), (500, 620), (400, 880), (360, 1300), (340, 1800), (330, 2300)], [2560, 2620, 2560, 2450], inner=720)
@@ -289,4 +293,7 @@ with open(OUT, "w") as o:
     for name, (back, front) in styles.items():
         o.write(f'<g id="fkh-{name}-back">{"".join(back)}</g>\n')
         o.write(f'<g id="fkh-{name}-front">{"".join(front)}</g>\n')
+    o.write("<!-- The bob's fringe as plain shapes, uncoloured: offset down a little over the brow, it is the shadow the fringe casts -->\n")
+    for name, parts in extra.items():
+        o.write(f'<g id="{name}">{"".join(parts)}</g>\n')
     o.write("</defs>\n</svg>\n")
