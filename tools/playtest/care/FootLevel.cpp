@@ -46,7 +46,7 @@ Routine ReachFootLevel(Play& play, CareHand& hand) {
 }
 
 const std::vector<std::string>& FootSteps() {
-  static const std::vector<std::string> names{"opening", "spray", "scab",  "alcohol", "dab",      "file",
+  static const std::vector<std::string> names{"opening", "spray",  "scab",  "alcohol", "dab",      "file",
                                               "clipper", "cotton", "brace", "wax",     "nail oil", "photo"};
   return names;
 }
