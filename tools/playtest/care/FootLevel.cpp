@@ -20,7 +20,10 @@ Routine PeelScabPanel(CareHand& hand) {
   if (!page) co_return;
   auto& rect = RectTransform::On(*page);
   const auto from = hand.play().game.ScreenPointOfWorld(rect.WorldPoint({0.1f, 0.5f}), page->Layer());
-  const auto to = hand.play().game.ScreenPointOfWorld(rect.WorldPoint({0.95f, 0.5f}), page->Layer());
+  // Over the right half, as far as the screen goes.
+  std::optional<glm::vec2> to;
+  for (int far = 19; !to && far >= 11; --far)
+    to = hand.play().game.ScreenPointOfWorld(rect.WorldPoint({static_cast<float>(far) / 20, 0.5f}), page->Layer());
   if (!from || !to) {
     log::Error("the scab panel is off the screen");
     co_return;
