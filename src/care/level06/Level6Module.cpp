@@ -17,6 +17,12 @@ Level6Module::Level6Module()
                   .start = Framing{10.2f, {0, 0}},
                   .end = Framing{9.67f, {0, -7.41f}}}) {}
 
+void Level6Module::OnLoadFinished(const ArgTuple& tuple) {
+  CareModule::OnLoadFinished(tuple);
+  // The wax strip peels off on a canvas in the world, through this level's camera also when it is played again.
+  GameCamera::TakeWorldCanvasInput();
+}
+
 void EndCompare::OnInit() {
   BaseEndCompare::OnInit();
   Node* beforeNode = GetNode().Find("BeforeRole");

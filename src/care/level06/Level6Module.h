@@ -11,6 +11,9 @@ class Level6Module : public CareModule<Role6Controller, RoleBlinkStepMgr<Role6Co
  public:
   static constexpr const char* kModuleName = "Level6Module";
   Level6Module();
+
+ protected:
+  void OnLoadFinished(const ArgTuple& tuple) override;
 };
 
 // The foot as it came, left of the divider on the finish screen, beside the treated foot of the scene.

@@ -54,6 +54,13 @@ const std::vector<std::string>& FootSteps() {
   return names;
 }
 
+Routine BrushOil(CareHand& hand, int oil) {
+  co_await hand.PickCard(oil);
+  co_await Seconds(2.2);
+  co_await hand.DragTo("brush", "Nails");
+  co_await Seconds(6);
+}
+
 Routine PlayFootStep(CareHand& hand, int step, int oil) {
   const auto next = [&] { return hand.At("BtnNextStep").has_value(); };
   switch (step) {
@@ -116,12 +123,7 @@ Routine PlayFootStep(CareHand& hand, int step, int oil) {
       break;
     case 10:
       co_await StartOf(10);
-      if (oil >= 0) {
-        co_await hand.PickCard(oil);
-        co_await Seconds(2.2);
-        co_await hand.DragTo("brush", "Nails");
-        co_await Seconds(6);
-      }
+      if (oil >= 0) co_await BrushOil(hand, oil);
       co_await hand.PressNext();
       break;
     case 11:

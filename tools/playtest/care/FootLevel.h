@@ -14,5 +14,7 @@ const std::vector<std::string>& FootSteps();
 // Plays step `step` (0 the opening ... 10 the nail oil, 11 the photo) from its start to its next button. `oil` is
 // the card picked in the last step, -1 for none.
 Routine PlayFootStep(CareHand& hand, int step, int oil = 1);
+// In the oil step: picks card `oil` and brushes that oil on, until the next button shows again.
+Routine BrushOil(CareHand& hand, int oil);
 
 }  // namespace velmo::playtest
