@@ -247,12 +247,16 @@ Routine ZhiLiaoJiaoZhiTool::Play() {
   if (foot.DaMuZhiTransform) co_await cam.FocusTo(*foot.DaMuZhiTransform, 0.5f);
   if (foot.DaMuZhiXueJiaQuYuTransform) DotLine::LoadDotLineRect(*foot.DaMuZhiXueJiaQuYuTransform, false, 1);
   SetActive(slideHand, true);
-  MoveIn([this] { IsCanDrag = false; }, 0.5f, 0.4f, -0.5f, true);
-  if (slideHand) {
-    glm::vec3 to = slideHand->WorldPosition();
-    to.y = -8;
-    MoveTo(*slideHand, to, 3).SetLoops(-1, LoopType::Restart).OwnedBy(*this);
-  }
+  // The hand slides from where the tool has come to, not from where it starts beyond the edge.
+  MoveIn(
+      [this] {
+        IsCanDrag = false;
+        if (!slideHand) return;
+        glm::vec3 to = slideHand->WorldPosition();
+        to.y = -8;
+        MoveTo(*slideHand, to, 3).SetLoops(-1, LoopType::Restart).OwnedBy(*this);
+      },
+      0.5f, 0.4f, -0.5f, true);
   RefreshFace();
   auto* game = Game();
   if (!game) co_return;
