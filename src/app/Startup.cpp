@@ -13,6 +13,7 @@
 #include "framework/config/AppConst.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/config/Settings.h"
+#include "framework/input/VibrateTool.h"
 #include "framework/localize/LocalizedTexts.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/res/ResMgr.h"
@@ -31,11 +32,13 @@
 #include "screens/models/Level8DataModel.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/models/ModelHooks.h"
+#include "screens/models/SetDataModel.h"
 #include "screens/popups/StorageNotices.h"
 #include "services/ServiceContext.h"
 #include "services/Services.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
+#include "services/device/PluginMgr.h"
 #include "services/identity/AntiAddictionMgr.h"
 #include "services/promo/ADInsideCtrl.h"
 #include "services/rating/AppAssess.h"
@@ -163,6 +166,21 @@ void JoinHooks() {
 
 }  // namespace
 
+void JoinDevice() {
+  using Core::Mgr::TimerMgr::PluginMgr;
+  auto& device = VibrateTool::device();
+  device.vibratorOnce = [](int millisecond, int amplitude) {
+    if (PluginMgr* bridge = PluginMgr::Ins()) bridge->VibratorOnce(millisecond, amplitude);
+  };
+  device.vibratorWave = [](int millisecond, int amplitude) {
+    if (PluginMgr* bridge = PluginMgr::Ins()) bridge->VibratorWave(millisecond, amplitude);
+  };
+  device.stopWaveVibrator = [] {
+    if (PluginMgr* bridge = PluginMgr::Ins()) bridge->StopWaveVibrator();
+  };
+  VibrateTool::vibrateOn = [] { return Logic::Global::UI::SetDataModel::VibrateOn(); };
+}
+
 bool StartFramework(Game& game) {
   Engine& engine = game.GetEngine();
   const Options& options = game.GetOptions();
@@ -193,6 +211,7 @@ bool StartFramework(Game& game) {
   JoinHooks();
   JoinModels();
   JoinServices();
+  JoinDevice();
   StartScene::Build();
   services::BuildStartObjects();
   Logic::Global::UI::WatchStorage();

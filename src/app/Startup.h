@@ -9,4 +9,7 @@ class Game;
 // Until the home screens exist, the hub shows the puppy's corner of the salon in their place.
 bool StartFramework(Game& game);
 
+// Vibration goes to the device bridge, as the player's vibration setting allows.
+void JoinDevice();
+
 }  // namespace velmo::app

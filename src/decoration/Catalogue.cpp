@@ -1,9 +1,11 @@
 #include "decoration/Catalogue.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/config/ConfigMgr.h"
 
@@ -11,13 +13,16 @@ namespace velmo::Logic::ZhuangXiu {
 
 namespace {
 
+// Above any balance a player could gather; a catalogue asking more is not one this game can sell from.
+constexpr std::int64_t kMostPrice = 100000000;
+
 std::optional<Route> ParseRoute(const nlohmann::json& element, int index, std::string& error) {
   const auto where = "route " + std::to_string(index + 1);
   if (!element.is_object() || !element.contains("mdata") || !element["mdata"].is_string()) {
     error = where + " has no mdata text";
     return std::nullopt;
   }
-  const auto items = nlohmann::json::parse(element["mdata"].get<std::string>(), nullptr, false);
+  const auto items = ParseJson(element["mdata"].get<std::string>());
   if (!items.is_array()) {
     error = where + ": mdata is not a JSON list";
     return std::nullopt;
@@ -29,8 +34,14 @@ std::optional<Route> ParseRoute(const nlohmann::json& element, int index, std::s
       error = where + ": an item lacks resourceName or price";
       return std::nullopt;
     }
+    // Read wide: a price beyond an int must not wrap round into a small or negative one.
+    const auto price = item["price"].get<std::int64_t>();
+    if (price < 0 || price > kMostPrice) {
+      error = where + ": the price " + std::to_string(price) + " is no price";
+      return std::nullopt;
+    }
     route.push_back({item.value("id", 0), item.value("name", std::string()), item["resourceName"].get<std::string>(),
-                     item["price"].get<int>()});
+                     static_cast<int>(price)});
   }
   if (route.empty()) {
     error = where + " is empty";
@@ -47,7 +58,11 @@ struct Cached {
 }  // namespace
 
 std::optional<RoomRoutes> ParseCatalogue(const std::string& text, std::string& error) {
-  const auto doc = nlohmann::json::parse(text, nullptr, false);
+  if (!JsonNestsWithin(text)) {
+    error = "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+    return std::nullopt;
+  }
+  const auto doc = ParseJson(text);
   if (!doc.is_array()) {
     error = "not a JSON list";
     return std::nullopt;

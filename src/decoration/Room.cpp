@@ -19,6 +19,10 @@ namespace {
 
 constexpr const char* kEffectAddress = "ZhuangXiuAni/effectCtrl.controller";
 constexpr float kNoiseTiles = 1.25f;
+// The reveal's rim fades over this share of the noise's range: a soft, clean edge with no glow.
+constexpr float kSoftRim = 0.1f;
+// The reveal runs mostly corner to corner, after the glint, its rim wavy with the noise.
+constexpr float kSweep = 0.6f;
 
 // The engine's dissolve shows what its noise reaches above the threshold, so "shown" runs the other way.
 void SetShown(Material& material, float shown) { material.SetFloat("_Threshold", 1 - shown); }
@@ -68,9 +72,16 @@ void DiBanAnim::SetUp() {
   // The noise is looked up by the sprite's place in its sheet: spread over a sprite that is a small part of the
   // sheet, its texels grow to blocks whose edge steps. Once and a quarter across the sprite keeps them a few pixels
   // wide.
-  if (const SpritePtr& sprite = srDiBan->GetSprite(); material_ && sprite)
-    if (const float across = std::abs(sprite->uv.z - sprite->uv.x); across > 0)
-      material_->SetFloat("_NoiseScale", kNoiseTiles / across);
+  if (const SpritePtr& sprite = srDiBan->GetSprite(); material_ && sprite) {
+    const float across = std::abs(sprite->uv.z - sprite->uv.x), down = std::abs(sprite->uv.w - sprite->uv.y);
+    if (across > 0) material_->SetFloat("_NoiseScale", kNoiseTiles / across);
+    // As many noise texels to the unit down the sprite as across it: a page is seldom as tall as it is wide, and
+    // unequal scales draw the patches out into drips.
+    if (across > 0 && down > 0 && size.x > 0) material_->SetFloat("_NoiseAspect", size.y * across / (size.x * down));
+    material_->SetFloat("_Soft", kSoftRim);
+    material_->SetFloat("_Sweep", kSweep);
+    material_->SetVector("_MainRect", sprite->uv);
+  }
   shown_ = 0;
   if (material_) SetShown(*material_, 0);
   srDiBan->material = material_;

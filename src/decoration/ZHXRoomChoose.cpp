@@ -11,6 +11,7 @@
 #include "framework/stage/StageExtension.h"
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/util/UtilScreen.h"
+#include "services/bubble/BubbleAD.h"
 
 namespace velmo::Logic::Global::UI {
 
@@ -37,7 +38,8 @@ void RoomCard::Describe(Fields& f) {
 
 void ZHXRoomChoose::Describe(Fields& f) {
   f("mRoomCards", mRoomCards)("btn_close", btn_close)("btn_cuigeng", btn_cuigeng)("txt_cuigeng", txt_cuigeng)(
-      "btn_toBeContinue", btn_toBeContinue)("ani_lock", ani_lock)("scroll", scroll)("taps", taps);
+      "btn_toBeContinue", btn_toBeContinue)("ani_lock", ani_lock)("scroll", scroll)("taps", taps)("bubbleLane",
+                                                                                                  bubbleLane);
 }
 
 void ZHXRoomChoose::Rebind(Button& button, std::function<void()> action, bool clickSound) {
@@ -59,7 +61,7 @@ void ZHXRoomChoose::Init() {
           if (auto* ctrl = ZhuangXiuCtrl::Ins()) ctrl->canMove = true;
           GetNode().SetActive(false);
           UIMgr::Open("TopCommonUI");
-          UIMgr::Open("BubbleAD");
+          Logic::Global::UI::BubbleAD::OpenWithin(bubbleLane.Get());
         },
         true);
   if (btn_cuigeng) {

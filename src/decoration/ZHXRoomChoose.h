@@ -4,6 +4,7 @@
 #include "engine/rig/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
@@ -34,6 +35,7 @@ class ZHXRoomChoose : public Component {
   Ref<ScrollView> scroll;
   // Off while a card unlocks, so that no tap lands meanwhile.
   Ref<GroupAlpha> taps;
+  Ref<RectTransform> bubbleLane;  // where the reward bubble may drift once the list closes
 
   void Init();
   void InitCard();

@@ -53,11 +53,6 @@ void ZhuangXiuModule::OnLoadFinished(const ArgTuple& tuple) {
       "zhuangxiu", "content", "zhuangxiu_open",
       {{"again", again}, {"starnum", stars}, {"time", modules.numOfZhuangXiu()}, {"house", Save::RoomId()}});
   Util::Log("进入装修打点===={}++{}+++{}", again, stars, modules.numOfZhuangXiu());
-  // From the first visit on, the room being decorated stands behind the home screen until the player picks another.
-  if (again == 1) {
-    Save::RoomIdBg(Save::RoomId());
-    Save::ShowZhXHome(true);
-  }
   firstZX(1);
   if (auto* ctrl = ZhuangXiuCtrl::Ins())
     ctrl->Init();

@@ -19,9 +19,11 @@
 #include "framework/startup/FrameworkHooks.h"
 #include "framework/util/UtilLog.h"
 #include "framework/util/UtilScreen.h"
+#include "screens/game/PlayLinks.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/models/SevenDaysCommand.h"
 #include "services/ads/AdMgr.h"
+#include "services/bubble/BubbleAD.h"
 #include "services/device/PluginMgr.h"
 
 namespace velmo::Logic::Global::UI {
@@ -57,7 +59,8 @@ ZhuangXiuUI* ZhuangXiuUI::Live() { return ins.Get(); }
 void ZhuangXiuUI::Describe(Fields& f) {
   f("btn_back", btn_back)("btn_nextgame", btn_nextgame)("btn_setBG", btn_setBG)("txt_setBG", txt_setBG)(
       "btn_rvDog", btn_rvDog)("obj_rvDogRec", obj_rvDogRec)("btn_rvDogRec", btn_rvDogRec)("btn_closeRec", btn_closeRec)(
-      "obj_loading", obj_loading)("btn_roomChoose", btn_roomChoose)("mRoomChooseCtrl", mRoomChooseCtrl);
+      "obj_loading", obj_loading)("btn_roomChoose", btn_roomChoose)("mRoomChooseCtrl", mRoomChooseCtrl)(
+      "adInsideCtrl", adInsideCtrl)("bubbleLane", bubbleLane);
   static const char* const names[3][8] = {{"btn_upgradeRoute1", "img_btnBg_1", "img_btnIcon_1", "txt_name_1",
                                            "txt_starprice_1", "obj_starUnlock_1", "obj_adUnlock_1", "obj_max1"},
                                           {"btn_upgradeRoute2", "img_btnBg_2", "img_btnIcon_2", "txt_name_2",
@@ -115,6 +118,7 @@ void ZhuangXiuUI::InitData() {
     for (const auto& sprite : ctrl->mRoomCtrl->mFurSprite)
       if (sprite) sDict[sprite->name] = sprite;
   InitBtnLv(0);
+  if (adInsideCtrl && PlayLinks::startAdInside) PlayLinks::startAdInside(*adInsideCtrl, 2);
 
   SetBgLabel(ZhuangXiu::Save::RoomIdBg() == room_ && ZhuangXiu::Save::ShowZhXHome());
   if (btn_setBG) StageExtension::BindEvent(btn_setBG.Get(), [this] { ToggleHomeBackground(); });
@@ -156,7 +160,7 @@ void ZhuangXiuUI::InitData() {
 
 void ZhuangXiuUI::OpenTopBar() {
   UIMgr::Open("TopCommonUI");
-  UIMgr::Open("BubbleAD");
+  Logic::Global::UI::BubbleAD::OpenWithin(bubbleLane.Get());
 }
 
 void ZhuangXiuUI::SetBgLabel(bool shown) {
@@ -211,7 +215,7 @@ bool ZhuangXiuUI::StarsBuyAny() {
   return false;
 }
 
-bool ZhuangXiuUI::CanUnlock(int price) { return Stars() >= price; }
+bool ZhuangXiuUI::CanUnlock(int price) { return price >= 0 && Stars() >= price; }
 
 void ZhuangXiuUI::BtnStateUpdate(int r) {
   auto* ctrl = ZhuangXiuCtrl::Ins();

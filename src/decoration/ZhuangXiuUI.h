@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/screen/BaseUI.h"
 
@@ -37,6 +38,8 @@ class ZhuangXiuUI : public BaseUI {
   Ref<Image> obj_loading;
   Ref<Button> btn_roomChoose;
   Ref<ZHXRoomChoose> mRoomChooseCtrl;
+  Ref<Node> adInsideCtrl;  // where the cross-promotion panel goes
+  Ref<RectTransform> bubbleLane;  // where the reward bubble may drift
   std::array<RouteButton, 3> route;
   std::vector<SpritePtr> sprite_bg;  // the button, and the button when the stars do not reach
   std::map<std::string, SpritePtr> sDict;

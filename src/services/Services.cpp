@@ -56,8 +56,15 @@ void BuildStartObjects() {
   World& world = Engine::Get().world;
   auto& gate = world.Create("AntiAddictionMgr").Add<AntiAddictionMgr>();
   gate.objHealthyGame = Ref<Node>(&HealthyGameNotice(world));
-  world.Create("AppFlyerEventController").Add<AppFlyerEventController>();
-  world.Create("ADInsideConfigMgr").Add<ADInsideUI_UI::ADInsideConfigMgr>();
+  // Both serve every scene: the milestones come from the levels and the decoration, the panel's callbacks from
+  // every screen that shows it.
+  const auto kept = [&world](const char* name) -> Node& {
+    Node& node = world.Create(name);
+    world.KeepAcrossScenes(node);
+    return node;
+  };
+  kept("AppFlyerEventController").Add<AppFlyerEventController>();
+  kept("ADInsideConfigMgr").Add<ADInsideUI_UI::ADInsideConfigMgr>();
 
   auto& hooks = Hooks();
   hooks.checkCertification = [](std::function<void()> done) {

@@ -43,6 +43,15 @@ TEST(CatalogueTest, ReadsThreeRoutesAndRefusesWhatTheModeCannotUse) {
       {"[" + RouteText(1, "a") + R"(,{"mdata":7},)" + RouteText(1, "c") + "]", "route 2 has no mdata text"},
       {"[" + RouteText(1, "a") + R"(,{"mdata":"[{\"id\":1}]"},)" + RouteText(1, "c") + "]",
        "route 2: an item lacks resourceName or price"},
+      // A price that would pay the buyer, or wrap round in an int.
+      {"[" + RouteText(1, "a") + R"(,{"mdata":"[{\"resourceName\":\"b\",\"price\":-50}]"},)" + RouteText(1, "c") + "]",
+       "route 2: the price -50 is no price"},
+      {"[" + RouteText(1, "a") + R"(,{"mdata":"[{\"resourceName\":\"b\",\"price\":-2147483648}]"},)" +
+           RouteText(1, "c") + "]",
+       "route 2: the price -2147483648 is no price"},
+      {"[" + RouteText(1, "a") + R"(,{"mdata":"[{\"resourceName\":\"b\",\"price\":4294967396}]"},)" +
+           RouteText(1, "c") + "]",
+       "route 2: the price 4294967396 is no price"},
   };
   for (const auto& c : bad) {
     error.clear();

@@ -1,6 +1,9 @@
 // Effects on a pool of ten sources: the eleventh is dropped, one-shots come back by themselves, stops free them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "FrameworkFixture.h"
 #include "engine/LogCapture.h"
 
@@ -93,6 +96,34 @@ TEST_F(AudioMgrTest, EffectsPlayAtHalfTheVolumeWhateverTheScaleAndNotAtAllWithSo
   EXPECT_EQ(mgr().PlaySound(Clip("short"), 1, false), nullptr);
   Frames(2);
   EXPECT_TRUE(mgr().workPool().empty());
+}
+
+// A sound that cannot be read is tried and reported once, not at every play.
+TEST_F(AudioMgrTest, ABrokenSoundIsLoadedAndReportedOnce) {
+  const std::filesystem::path broken = content.path() / "Audios/broken.wav";
+  {
+    std::ofstream out(broken, std::ios::binary);
+    out << "not a sound at all";
+  }
+  test::LogCapture logs;
+  const auto told = [&logs] {
+    std::size_t n = 0;
+    for (const auto& line : logs.Errors()) n += line.find("broken.wav") != std::string::npos;
+    return n;
+  };
+  mgr().PlaySound("broken", EAudioSuffix::wav, 1);
+  Frames(2);
+  const std::size_t once = told();
+  EXPECT_GT(once, 0u);
+  for (int i = 0; i < 4; ++i) {
+    mgr().PlaySound("broken", EAudioSuffix::wav, 1);
+    Frames(2);
+  }
+  EXPECT_EQ(told(), once);
+  EXPECT_TRUE(mgr().workPool().empty());
+  mgr().PlaySound("btnClick", EAudioSuffix::wav, 1);  // the others still play
+  Frames(2);
+  EXPECT_EQ(mgr().workPool().size(), 1u);
 }
 
 }  // namespace

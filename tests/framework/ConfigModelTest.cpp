@@ -57,5 +57,40 @@ TEST(ConfigModelTest, ATextThatDoesNotFitChangesNothing) {
   EXPECT_EQ(StarConsumption().props[4], 1200);
 }
 
+// Amounts no reward, price or refill could mean fall back to the built-in ones; sensible ones are kept.
+TEST(ConfigModelTest, AmountsThatMakeNoSenseFallBackToTheBuiltInOnes) {
+  const TicketsData built;
+  const struct {
+    const char* text;
+    int TicketsData::* field;
+    int want;
+  } cases[] = {
+      {R"({"TicketsData": {"miniGameTicketsResumeRate": 0}})", &TicketsData::miniGameTicketsResumeRate, 180},
+      {R"({"TicketsData": {"miniGameTicketsResumeRate": -60}})", &TicketsData::miniGameTicketsResumeRate, 180},
+      {R"({"TicketsData": {"miniGameTicketsResumeRate": 60}})", &TicketsData::miniGameTicketsResumeRate, 60},
+      {R"({"TicketsData": {"miniGameWinRewardStarCount": -100}})", &TicketsData::miniGameWinRewardStarCount, 100},
+      {R"({"TicketsData": {"miniGameWinRewardStarCount": 2147483647}})", &TicketsData::miniGameWinRewardStarCount, 100},
+      {R"({"TicketsData": {"careGameRewardStartCount": -2147483648}})", &TicketsData::careGameRewardStartCount, 400},
+      {R"({"TicketsData": {"careGameRewardStartCount": 0}})", &TicketsData::careGameRewardStartCount, 0},
+      {R"({"TicketsData": {"rewardAddStarCount": -1}})", &TicketsData::rewardAddStarCount, 699},
+      {R"({"TicketsData": {"rewardAddMiniGameTicketsCount": -5}})", &TicketsData::rewardAddMiniGameTicketsCount, 5},
+      {R"({"TicketsData": {"miniGameTicketsCountMax": -1}})", &TicketsData::miniGameTicketsCountMax, 5},
+  };
+  for (const auto& c : cases) {
+    ConfigModel m;
+    std::string error;
+    ASSERT_TRUE(ReadConfigModel(c.text, m, error)) << c.text << error;
+    EXPECT_EQ(m.TicketsData.*c.field, c.want) << c.text;
+  }
+  ConfigModel m;
+  std::string error;
+  ASSERT_TRUE(ReadConfigModel(R"({"TicketsData": {"starMultipleCount": [0, -3]},
+                                  "shangYe3": {"baoXiangStarNum": [-20], "ZhuanPanStar": {"pisa": [2147483647]}}})",
+                              m, error));
+  EXPECT_EQ(m.TicketsData.starMultipleCount, built.starMultipleCount);
+  EXPECT_EQ(m.shangYe3.baoXiangStarNum, ShangYe3().baoXiangStarNum);
+  EXPECT_EQ(m.shangYe3.ZhuanPanStar.pisa, ShangYe3().ZhuanPanStar.pisa);
+}
+
 }  // namespace
 }  // namespace velmo

@@ -4,9 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ClosedPort.h"
+#include "framework/startup/FrameworkHooks.h"
 #include "services/ScreensFixture.h"
 #include "services/attribution/AppFlyerEvent.h"
 #include "services/attribution/AttributionChannelMgr.h"
+#include "services/promo/ADInsideConfigMgr.h"
 
 namespace velmo {
 namespace {
@@ -117,6 +119,24 @@ TEST_F(MilestoneTest, ListedCounterValuesAreSentOnce) {
   fresh.FurnishNumber(fresh.FurnishNumber());  // the same value announced again is sent again
   EXPECT_EQ(sent(), (std::vector<std::string>{"complete_level_3", "unlock_room_2", "furnish_num_1", "furnish_num_1"}));
   EXPECT_EQ(prefs->GetInt("CompleteLevel"), 4);
+}
+
+// The start objects serve every scene: a level's or the decoration's load must not take them away.
+TEST_F(MilestoneTest, TheStartObjectsOutliveEveryScene) {
+  AppFlyerEventModel::Reset();
+  services::BuildStartObjects();
+  Frames(1);
+  for (int scene = 0; scene < 2; ++scene) {
+    world().ClearScene();
+    Frames(2);
+  }
+  ASSERT_NE(ADInsideUI_UI::ADInsideConfigMgr::Instance(), nullptr);
+  EXPECT_TRUE(ADInsideUI_UI::ADInsideConfigMgr::Instance()->btnJumpCallBack);
+  config().CompleteLevels = {1};
+  Hooks().completeLevelMilestone();
+  const auto sent = test->CallsOf("logAppFlyerEvent");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(sent[0].at(0)), "complete_level_1");
 }
 
 }  // namespace

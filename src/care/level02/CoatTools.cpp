@@ -43,14 +43,21 @@ Routine RuChangTool::Play() {
   StageExtension::SetShow(_rigRuChang->GetNode());
   _rigRuChang->GetNode().SetActive(true);
   RigExtension::SetAnimation(*_rigRuChang, "kaichang1", true);
-  // Each piece of litter in turn: shown, tapped, gone.
-  const std::pair<Ref<Node>, const char*> litter[] = {{objClickLaJi2, "laji_2"}, {objClickLaJi1, "laji_1"}};
-  for (const auto& [target, slot] : litter) {
+  // Each piece of litter in turn: shown, tapped, gone. Only the piece that takes the tap rocks, so the next one
+  // starts to once this one is gone.
+  struct Litter {
+    Ref<Node> target;
+    const char* slot;
+    const char* next;
+  };
+  const Litter litter[] = {{objClickLaJi2, "laji_2", "kaichang1_laji_1"}, {objClickLaJi1, "laji_1", "kaichang1_gou"}};
+  for (const auto& [target, slot, next] : litter) {
     if (!target) co_return;
     target->SetActive(true);
     co_await Tap(*target);
     target->Destroy();
     RigExtension::HideSlot(*_rigRuChang, slot, 0);
+    RigExtension::SetAnimation(*_rigRuChang, next, true);
   }
   if (!objClickGou) co_return;
   objClickGou->SetActive(true);

@@ -33,6 +33,11 @@ namespace velmo::Logic::Level4::HuLiTool {
 VELMO_REGISTER(RuChangTool);
 VELMO_REGISTER(XiTouTool);
 
+namespace {
+// How far above the hair foam's middle, in its heights, the guide hand rubs.
+constexpr float kHandOnHair = 0.4f;
+}  // namespace
+
 void GirlTool::OnInit() {
   RoleTool::OnInit();
   _drawableExt = Ref<DrawableExt>(GetNode().Get<DrawableExt>());
@@ -250,7 +255,10 @@ Routine XiTouTool::Play() {
   StageExtension::SetHide(mainRig->GetNode());
   wink.CloseEye();
   co_await MoveIn(0, -0.45f);
-  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  // The hand rubs on the hair, high on the foam, not on her face.
+  const SpriteRenderer& lather = *layer.toufapaomoSR;
+  const glm::vec3 onHair = lather.GetNode().WorldPosition() + glm::vec3(0, lather.Size().y * kHandOnHair, 0);
+  EventMgr::Notify(EGameUI::OpenRigWuXianShou, ArgTuple(onHair));
   Hold(rigShuaZi->GetNode(), 2);
   Ref<DrawableExt> painter = _drawableExt;
   Ref<SpriteRenderer> blob = layer.xifagao;

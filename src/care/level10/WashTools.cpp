@@ -29,6 +29,9 @@ VELMO_REGISTER(XiLianTool);
 
 namespace {
 
+// Where the scrub's guide hand rubs, from the scrubbing hand on her crown.
+constexpr glm::vec2 kHandBesideScrub{2.1f, 0.1f};
+
 // The in-game screen's looping hand hint; none while the screen is not open.
 Ref<Node> HandHint() {
   if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) return game->rigWuXianShou;
@@ -130,7 +133,11 @@ void XiFaTool::StartXiTou() {
   for (auto& foam : _roleLayer->spr_step3_paoMo)
     if (foam) ShowWhiteClear(*foam);
   objWuXianShou = HandHint();
-  if (objWuXianShou) objWuXianShou->SetActive(true);
+  // The hint rubs on her hair, beside the scrubbing hand, not on her face.
+  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) {
+    const glm::vec3 onHair = nowRig->GetNode().WorldPosition() + glm::vec3(kHandBesideScrub, 0);
+    game->ShowGuideHand(&onHair);
+  }
   test = true;
 }
 
@@ -198,7 +205,11 @@ void LinYuTool::OnInit() {
 Routine LinYuTool::Play() {
   RoleLayer_10& layer = *_roleLayer;
   objWuXianShou = HandHint();
-  if (objWuXianShou) objWuXianShou->SetActive(true);
+  // The rinse is on her hair too.
+  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) {
+    const glm::vec3 onHair = layer.colHead2->WorldPosition() + glm::vec3(kHandBesideScrub, 0);
+    game->ShowGuideHand(&onHair);
+  }
   co_await MoveIn(0, -0.45f);
   co_await Reach(*layer.colHead2, 2.5f, {.dotLine = true, .snap = true});
   _audioSource = audio_chongxi ? AudioMgr::Ins().PlaySound(audio_chongxi, 0.5f, true) : nullptr;
@@ -291,7 +302,8 @@ void XiLianTool::Dabbed(std::size_t i) {
 
 void XiLianTool::StartSpread() {
   IsCanDrag = false;
-  if (rigWuXianShou) rigWuXianShou->SetActive(true);
+  // Over her face, where the layout puts the hand.
+  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) game->ShowGuideHand();
   if (Rig* hands = Role().quanLianXieZhuangShou.Get()) {
     hands->GetNode().SetActive(true);
     StageExtension::SetShow(hands->GetNode());

@@ -206,15 +206,16 @@ Routine TuYaoGaoTool::Dab(std::size_t i) {
   }
   Ref<SpriteRenderer> ointment = layer.allYaoGao[i];
   ointment->GetNode().SetActive(true);
-  After(0.2, [this] {
-    RigExtension::SetAnimation(*mainRig, "steady2");
-    IsCanDrag = true;
-    holdChecks = false;
-  });
+  if (--aimCount2 == 0) After(0.2, [this] { MoveOut(0.5f); });
+  // The ointment soaks in as the tube steadies, 0.2 s after the squeeze.
+  co_await Seconds(0.2);
+  if (mainRig) RigExtension::SetAnimation(*mainRig, "steady2");
+  IsCanDrag = true;
+  holdChecks = false;
+  if (!ointment) co_return;
   FadeTo(*ointment, 0, 2.2).SetEase(Ease::Linear).OnComplete(*this, [ointment] {
     if (ointment) ointment->GetNode().SetActive(false);
   });
-  if (--aimCount2 == 0) After(0.2, [this] { MoveOut(0.5f); });
   if (i < layer.img_loading.size() && layer.img_loading[i]) {
     Ref<Image> fill = layer.img_loading[i];
     fill->GetNode().SetActive(true);

@@ -77,7 +77,11 @@ bool CaptureTool::Shoot(int photoWidth, int photoHigh, bool isDrawLogo,
     logo->SetPosition(glm::vec3(centre * perPixel, 1));
   }
   shoot(*renderer, camera);
-  if (logo) logo->Destroy();
+  // Destroying waits for the frame's end; a second picture taken in the same frame must not carry the logo.
+  if (logo) {
+    logo->SetActive(false);
+    logo->Destroy();
+  }
   GetNode().SetActive(false);
   return true;
 }

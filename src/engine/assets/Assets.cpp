@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "engine/Engine.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
@@ -151,7 +152,7 @@ struct Assets::Impl {
       return;
     }
     const auto text = ReadAll(file);
-    const auto json = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    const auto json = ParseJson(text.value_or(""));
     if (!json.is_object()) {
       log::Error("The address index {} could not be read", file.string());
       return;

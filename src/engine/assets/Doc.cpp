@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonText.h"
+
 namespace velmo {
 namespace {
 
@@ -114,7 +116,7 @@ Doc Doc::ParseYaml(std::string_view text, const std::string& file) {
 Doc Doc::LoadYaml(const std::string& path) { return ParseYaml(ReadFile(path), path); }
 
 Doc Doc::ParseJson(std::string_view text, const std::string& file) {
-  const auto j = nlohmann::json::parse(text, nullptr, false);
+  const auto j = velmo::ParseJson(text);
   if (j.is_discarded()) throw DocError(file + ": not valid JSON");
   // Key order matters (children, parts back to front): parse again keeping it.
   const auto ordered = nlohmann::ordered_json::parse(text);

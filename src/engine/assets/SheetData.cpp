@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/Doc.h"
+#include "engine/core/JsonText.h"
 
 namespace velmo {
 namespace {
@@ -25,7 +26,7 @@ std::vector<glm::vec2> Points(const Json& j) {
 
 SheetData SheetData::Parse(std::string_view text, const std::string& file) {
   // Sprites stay in the order they were drawn, so keys are read in order.
-  const auto j = nlohmann::ordered_json::parse(text, nullptr, false);
+  const auto j = ParseOrderedJson(text);
   if (j.is_discarded() || !j.is_object()) throw DocError(file + ": not a baked sheet");
   SheetData out;
   std::string at = "density";

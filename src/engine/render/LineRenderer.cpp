@@ -1,5 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Fields.h"
@@ -11,8 +13,44 @@ VELMO_REGISTER(LineRenderer);
 
 namespace {
 constexpr int kRoundSteps = 12;
+constexpr int kCornerSteps = 8;
 glm::vec2 Normal(glm::vec2 d) { return {-d.y, d.x}; }
 }  // namespace
+
+std::vector<glm::vec3> LineRenderer::Rounded(const std::vector<glm::vec3>& at, float corner) {
+  if (corner <= 0 || at.size() < 3) return at;
+  const bool closed = at.size() > 3 && glm::vec2(at.front()) == glm::vec2(at.back());
+  const std::size_t n = closed ? at.size() - 1 : at.size();
+  const auto point = [&](std::size_t i) { return at[i % n]; };
+  std::vector<glm::vec3> out;
+  // A closed line starts and ends halfway along its first side, so that its seam is rounded like any corner.
+  if (closed)
+    out.push_back((at[0] + at[1]) * 0.5f);
+  else
+    out.push_back(at[0]);
+  const std::size_t last = closed ? n : n - 2;
+  for (std::size_t i = 1; i <= last; ++i) {
+    const glm::vec3 before = point(i - 1), p = point(i), after = point(i + 1);
+    const glm::vec2 in = glm::vec2(p - before), out2 = glm::vec2(after - p);
+    const float inLength = glm::length(in), outLength = glm::length(out2);
+    if (inLength <= 0 || outLength <= 0) continue;
+    // Each side gives up to half of itself, so two rounded corners never overlap.
+    const float cut = std::min({corner, inLength * 0.5f, outLength * 0.5f});
+    const glm::vec3 from = p - glm::vec3(in / inLength * cut, 0), to = p + glm::vec3(out2 / outLength * cut, 0);
+    for (int s = 0; s <= kCornerSteps; ++s) {
+      const float t = static_cast<float>(s) / kCornerSteps;
+      out.push_back((1 - t) * (1 - t) * from + 2 * (1 - t) * t * p + t * t * to);
+    }
+  }
+  out.push_back(closed ? out.front() : at.back());
+  return out;
+}
+
+float LineRenderer::Length(const std::vector<glm::vec3>& path) {
+  float length = 0;
+  for (std::size_t i = 1; i < path.size(); ++i) length += glm::length(glm::vec2(path[i] - path[i - 1]));
+  return length;
+}
 
 void LineRenderer::Draw(DrawList& list) const {
   if (points.size() < 2 || width <= 0) return;
@@ -23,6 +61,12 @@ void LineRenderer::Draw(DrawList& list) const {
     if (at.empty() || glm::vec2(w) != glm::vec2(at.back())) at.push_back(w);
   }
   if (at.size() < 2) return;
+  if (corner > 0) {
+    at = Rounded(at, corner);
+    at.erase(std::unique(at.begin(), at.end(),
+                         [](const glm::vec3& a, const glm::vec3& b) { return glm::vec2(a) == glm::vec2(b); }),
+             at.end());
+  }
   const Material* used = material ? material.get() : dotted ? Material::Shared("dotted-line").get() : nullptr;
   const float half = width * 0.5f;
   std::vector<Vertex> v;
@@ -86,8 +130,8 @@ void LineRenderer::Draw(DrawList& list) const {
 }
 
 void LineRenderer::Describe(Fields& f) {
-  f("points", points)("worldSpace", worldSpace)("width", width)("rounded", rounded)("dotted", dotted)("order", order)(
-      "color", color);
+  f("points", points)("worldSpace", worldSpace)("width", width)("rounded", rounded)("dotted", dotted)("corner", corner)(
+      "order", order)("color", color);
 }
 
 }  // namespace velmo

@@ -18,14 +18,16 @@ struct ShaderDef;
 // Built-in shaders, by name:
 //   sprite        the picture times the tint
 //   grey          the same, drained of colour by _Amount (0 to 1)
-//   dissolve      only where the noise texture _Noise (scaled by _NoiseScale) reaches _Threshold; the last _Edge
-//                 of it glows in _EdgeColor
+//   dissolve      only where the noise texture _Noise (scaled by _NoiseScale, and _NoiseAspect more across y)
+//                 reaches _Threshold, fading over _Soft of its range, leant by _Sweep towards a diagonal
+//                 across the sprite's rectangle _MainRect; the last _Edge of it glows in _EdgeColor
 //   paint-mask    the picture times the alpha of the mask texture _Mask (over the sprite's own rectangle
 //                 _MainRect in its atlas) times _Alpha, faded over the share _XEdgeAlpha and _YEdgeAlpha
 //                 of the rectangle at its sides
 //   flipped-mask  the same with the mask's value turned over (1 - mask): shows where nothing was painted
 //   pen           _Color in the shape of the picture's alpha
 //   dotted-line   round dots _Spacing apart of radius _Radius, along a line (LineRenderer's coordinates)
+//                 from _Offset on; the outer _RimShare of each dot's radius is drawn in _Rim
 //   blur          the picture blurred over _Radius texels
 class Material {
  public:

@@ -45,16 +45,37 @@ void main() {
 const char* const kDissolve = VELMO_FRAGMENT(R"(uniform sampler2D _Noise;
 uniform float _Threshold;
 uniform float _NoiseScale;
+uniform float _NoiseAspect;
+uniform float _Soft;
+uniform float _Sweep;
+uniform vec4 _MainRect;
 uniform float _Edge;
 uniform vec4 _EdgeColor;
+// The noise read with eased weights between its texels: its contours come out as smooth curves, where plain
+// linear filtering cuts them into the facets of its texel grid.
+// It repeats, so only the place within one tile is kept: far from the origin a medium-precision float would step.
+float Noise(highp vec2 at) {
+  highp vec2 size = vec2(textureSize(_Noise, 0));
+  highp vec2 p = fract(at) * size - 0.5;
+  highp vec2 f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return texture(_Noise, (floor(p) + f + 0.5) / size).r;
+}
 void main() {
   vec4 c = texture(_MainTex, v_uv) * v_color;
-  float n = texture(_Noise, v_uv * _NoiseScale).r;
-  // The edge fades over about a pixel, so it does not step along the screen's pixels.
-  float soft = max(fwidth(n), 1e-3);
-  float shown = _Threshold > 0.0 ? smoothstep(_Threshold - soft, _Threshold + soft, n) : 1.0;
+  highp vec2 at = v_uv * vec2(_NoiseScale, _NoiseScale * _NoiseAspect);
+  // Two readings turned apart: the lattice's square cells cancel out into round patches.
+  float n = mix(Noise(mat2(0.8, -0.6, 0.6, 0.8) * at), Noise(mat2(0.28, 0.96, -0.96, 0.28) * at * 1.6 + 0.37), 0.4);
+  // _Sweep leans the order towards a diagonal from the top left of the sprite's rectangle to its bottom right.
+  vec2 inRect = (v_uv - _MainRect.xy) / (_MainRect.zw - _MainRect.xy);
+  n = mix(n, 1.0 - clamp((inRect.x + inRect.y) * 0.5, 0.0, 1.0), _Sweep);
+  // The rim fades over _Soft of the noise's range (a pixel at least), and the threshold is stretched by as much,
+  // so that 1 hides every texel and 0 shows them all with no last step.
+  float soft = max(_Soft, max(fwidth(n), 1e-3));
+  float t = _Threshold * (1.0 + 2.0 * soft) - soft;
+  float shown = _Threshold > 0.0 ? smoothstep(t - soft, t + soft, n) : 1.0;
   if (shown <= 0.0) discard;
-  float glow = _Edge > 0.0 && _Threshold > 0.0 ? 1.0 - smoothstep(0.0, _Edge, n - _Threshold) : 0.0;
+  float glow = _Edge > 0.0 && _Threshold > 0.0 ? 1.0 - smoothstep(0.0, _Edge, n - t) : 0.0;
   o_color = vec4(mix(c.rgb, _EdgeColor.rgb * c.a, glow * _EdgeColor.a), c.a) * shown;
 })");
 
@@ -84,12 +105,18 @@ void main() {
 
 const char* const kDottedLine = VELMO_FRAGMENT(R"(uniform float _Spacing;
 uniform float _Radius;
+uniform float _Offset;
+uniform vec4 _Rim;
+uniform float _RimShare;
 void main() {
-  float along = (fract(v_uv.x / _Spacing) - 0.5) * _Spacing;
+  float along = (fract((v_uv.x - _Offset) / _Spacing) - 0.5) * _Spacing;
   float d = length(vec2(along, v_uv.y));
   float soft = max(fwidth(d), 1e-4);
   float inside = 1.0 - smoothstep(_Radius - soft, _Radius + soft, d);
-  o_color = v_color * inside;
+  float r = _Radius * (1.0 - _RimShare);
+  float core = _RimShare > 0.0 ? 1.0 - smoothstep(r - soft * 1.5, r + soft * 1.5, d) : 1.0;
+  vec4 rim = vec4(_Rim.rgb * _Rim.a, _Rim.a) * v_color.a;
+  o_color = mix(rim, v_color, core) * inside;
 })");
 
 const char* const kBlur = VELMO_FRAGMENT(R"(uniform float _Radius;
@@ -116,7 +143,8 @@ const std::vector<ShaderDef>& BuiltinShaders() {
       {"grey", kGrey, {E{"_Amount", 1.0f}}, {}},
       {"dissolve",
        kDissolve,
-       {E{"_Threshold", 0.0f}, E{"_NoiseScale", 1.0f}, E{"_Edge", 0.06f}, E{"_EdgeColor", glm::vec4(1, 0.9f, 0.6f, 1)},
+       {E{"_Threshold", 0.0f}, E{"_NoiseScale", 1.0f}, E{"_NoiseAspect", 1.0f}, E{"_Soft", 0.0f}, E{"_Sweep", 0.0f},
+        E{"_MainRect", glm::vec4(0, 0, 1, 1)}, E{"_Edge", 0.0f}, E{"_EdgeColor", glm::vec4(1, 0.9f, 0.6f, 1)},
         E{"_Noise", std::shared_ptr<Texture>()}},
        {{"_Noise", F::Noise}}},
       {"paint-mask",
@@ -130,7 +158,10 @@ const std::vector<ShaderDef>& BuiltinShaders() {
         E{"_Mask", std::shared_ptr<Texture>()}},
        {{"_Mask", F::White}}},
       {"pen", kPen, {E{"_Color", glm::vec4(0.357f, 0.227f, 0.247f, 1)}}, {}},
-      {"dotted-line", kDottedLine, {E{"_Spacing", 0.3f}, E{"_Radius", 0.06f}}, {}},
+      {"dotted-line",
+       kDottedLine,
+       {E{"_Spacing", 0.3f}, E{"_Radius", 0.06f}, E{"_Offset", 0.0f}, E{"_Rim", glm::vec4(0)}, E{"_RimShare", 0.0f}},
+       {}},
       {"blur", kBlur, {E{"_Radius", 2.0f}}, {}, true},
   };
   return all;

@@ -5,6 +5,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -20,6 +22,8 @@ namespace {
 constexpr const char* kFolder = "state";
 constexpr const char* kFile = "preferences.db";
 constexpr const char* kLock = "lock";
+// How long an open waits for another program that holds the save for a moment.
+constexpr int kBusyWaitMs = 5000;
 
 bool IsDamage(int code) {
   const int primary = code & 0xff;
@@ -135,21 +139,27 @@ Preferences::Preferences(const std::filesystem::path& dataFolder) {
   }
   if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
-    if (held)
-      log::Error("Another copy of the game is already running on the data folder {}; this one will not start.",
-                 dataFolder.string());
-    else
-      log::Error("Could not lock the save {}: {}", lock.string(), std::strerror(errno));
+    const int why = errno;
     if (lockFd_ >= 0) ::close(lockFd_);
     lockFd_ = -1;
+    if (held) {
+      log::Error("Another copy of the game is already running on the data folder {}; this one will not start.",
+                 dataFolder.string());
+      return;
+    }
+    // Not another copy of the game, but no way to be sure of it either: nothing may be written.
+    StartUnsaved(file, fmt::format("its lock {} cannot be taken ({})", lock.string(), std::strerror(why)));
     return;
   }
   if (!Open(file)) {
-    if (!db_ && Unwritable(openErrno_)) {
+    if (!db_) {
       values_.clear();
-      StartUnwritable(file, openErrno_);
+      if (Unwritable(openErrno_))
+        StartUnwritable(file, openErrno_);
+      else
+        StartUnsaved(file, openError_);
+      return;
     }
-    if (!db_) return;
     sqlite3_close(db_);
     db_ = nullptr;
     values_.clear();
@@ -171,8 +181,19 @@ void Preferences::StartUnwritable(const std::filesystem::path& file, int error) 
   trouble_ = error == ENOSPC || error == EDQUOT ? Trouble::NoSpace : Trouble::ReadOnly;
   log::Error("The save {} cannot be written ({}); the game plays on without keeping anything.", file.string(),
              std::strerror(error));
+  ReadWhatStands(file);
+}
+
+void Preferences::StartUnsaved(const std::filesystem::path& file, const std::string& why) {
+  readOnly_ = true;
+  trouble_ = Trouble::Unopened;
+  log::Error("The save {} cannot be opened ({}); the game plays on without keeping anything.", file.string(), why);
+  ReadWhatStands(file);
+}
+
+void Preferences::ReadWhatStands(const std::filesystem::path& file) {
   std::error_code missing;
-  if (!std::filesystem::exists(file, missing)) return;
+  if (!std::filesystem::is_regular_file(file, missing)) return;
   // Read with its journal where the folder allows, else as the file alone stands (nothing may be written beside it).
   bool read = false;
   for (const std::string& uri : {"file:" + UriPath(file) + "?mode=ro", "file:" + UriPath(file) + "?immutable=1"}) {
@@ -194,12 +215,13 @@ bool Preferences::Open(const std::filesystem::path& file) {
   const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (opened != SQLITE_OK) {
     openErrno_ = db ? sqlite3_system_errno(db) : 0;
-    if (!Unwritable(openErrno_))
-      log::Error("Could not open the save {}: {}", file.string(), db ? sqlite3_errmsg(db) : sqlite3_errstr(opened));
+    openError_ = db ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
+    if (openErrno_ != 0) openError_ += fmt::format(" ({})", std::strerror(openErrno_));
     sqlite3_close(db);
     return false;
   }
   sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyWaitMs);
   db_ = db;
 
   int code = SQLITE_OK;
@@ -230,12 +252,16 @@ bool Preferences::Open(const std::filesystem::path& file) {
   }
   exec("PRAGMA journal_mode=WAL");
   exec("PRAGMA synchronous=NORMAL");
-  if (code == SQLITE_OK && !damaged) return true;
+  if (code == SQLITE_OK && !damaged) {
+    // A frame's commit does not stall the game: held, it fails and the next frame tries again.
+    sqlite3_busy_timeout(db, 0);
+    return true;
+  }
   if (damaged || IsDamage(code)) return false;  // the caller sets the file aside
   openErrno_ = sqlite3_system_errno(db);
   if ((code & 0xff) == SQLITE_FULL) openErrno_ = ENOSPC;
   if ((code & 0xff) == SQLITE_READONLY) openErrno_ = EROFS;
-  if (!Unwritable(openErrno_)) log::Error("Could not open the save {}: {}", file.string(), sqlite3_errstr(code));
+  openError_ = sqlite3_errstr(code);
   sqlite3_close(db);
   db_ = nullptr;
   return false;

@@ -22,7 +22,8 @@ class Engine;
 class Preferences : public Object {
  public:
   // Why the save is not being kept, for the player's message.
-  enum class Trouble { None, NoSpace, ReadOnly, Other };
+  // Unopened: the store could not be opened at start (held by another program past the wait, or not a file).
+  enum class Trouble { None, NoSpace, ReadOnly, Other, Unopened };
 
   // Opens the store and, with an engine, commits in its save phase. Check `Ok()`: it is false, with an error
   // logged, when another copy of the game holds the folder or the store cannot be opened.
@@ -60,6 +61,9 @@ class Preferences : public Object {
   bool Open(const std::filesystem::path& file);
   // Plays from what the file holds, keeping nothing: the folder takes no writes (`error`, an errno, says why).
   void StartUnwritable(const std::filesystem::path& file, int error);
+  // The same for a store that cannot be opened at all (`why` says why).
+  void StartUnsaved(const std::filesystem::path& file, const std::string& why);
+  void ReadWhatStands(const std::filesystem::path& file);
   static Trouble Classify(int code, int system);
   void Load();
 
@@ -73,6 +77,7 @@ class Preferences : public Object {
   bool failing_ = false;  // the last commit failed: report the next failure only once it has worked again
   bool readOnly_ = false;
   int openErrno_ = 0;  // why the store could not be opened for writing, when the system said
+  std::string openError_;
   bool startedAfresh_ = false;
   Trouble trouble_ = Trouble::None;
   int lockFd_ = -1;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace velmo {
@@ -20,7 +21,7 @@ std::unique_ptr<MemoryLanguageTable> MemoryLanguageTable::FromJson(std::string_v
     if (error) *error = std::move(why);
     return nullptr;
   };
-  const auto doc = nlohmann::json::parse(json, nullptr, false);
+  const auto doc = ParseJson(json);
   if (doc.is_discarded() || !doc.is_object()) return fail("the language table is not a JSON object");
   auto table = std::make_unique<MemoryLanguageTable>();
   for (const auto& [id, texts] : doc.items()) {

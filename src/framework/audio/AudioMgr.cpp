@@ -62,6 +62,7 @@ void AudioMgr::Reset() {
   bgVolume_ = 1;
   bgMute_ = bgPaused_ = false;
   musicFile_.clear();
+  broken_.clear();
   if (audioObj_) audioObj_->Destroy();
   audioObj_ = nullptr;
 }
@@ -73,8 +74,11 @@ std::string AudioMgr::Address(std::string_view fullName, EAudioSuffix suffix) {
 // ---- music ----------------------------------------------------------------------------------------------------
 
 void AudioMgr::PlayMusic(std::string_view fullName, EAudioSuffix suffix, bool isLoop) {
+  std::string address = Address(fullName, suffix);
+  if (broken_.contains(address)) return;
   // Only the file: music streams from it, and a whole decoded piece would be tens of megabytes.
-  ResMgr::LoadAssetAsync<MusicClip>(Address(fullName, suffix), ResMgr::Callback<MusicClip>([this, isLoop](auto clip) {
+  ResMgr::LoadAssetAsync<MusicClip>(address, ResMgr::Callback<MusicClip>([this, address, isLoop](auto clip) {
+                                      if (!clip) broken_.insert(address);
                                       if (clip) PlayMusicFile(clip->file, isLoop);
                                     }));
 }
@@ -127,8 +131,10 @@ void AudioMgr::ApplyMusicVolume() {
 
 void AudioMgr::PlaySound(std::string_view fullName, EAudioSuffix suffix, float volumeScale) {
   if (!Hooks().soundEffectOn()) return;
-  ResMgr::LoadAssetAsync<AudioClip>(Address(fullName, suffix),
-                                    ResMgr::Callback<AudioClip>([this, volumeScale](auto clip) {
+  std::string address = Address(fullName, suffix);
+  if (broken_.contains(address)) return;
+  ResMgr::LoadAssetAsync<AudioClip>(address, ResMgr::Callback<AudioClip>([this, address, volumeScale](auto clip) {
+                                      if (!clip) broken_.insert(address);
                                       if (clip) PlaySound(std::move(clip), volumeScale, false);
                                     }));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,8 @@ class AudioMgr : public Singleton<AudioMgr> {
   bool bgMute_ = false;
   bool bgPaused_ = false;
   std::string musicFile_;
+  // Sounds that failed to load: asked for again, they are not loaded (and reported) again.
+  std::set<std::string, std::less<>> broken_;
 };
 
 }  // namespace velmo

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
@@ -42,7 +43,7 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
 
 ConfigMgr::ConfigMgr()
     : zhXDataParser([](const std::string& text, int index) {
-        if (nlohmann::json::accept(text)) return true;
+        if (!ParseJson(text).is_discarded()) return true;
         log::Error("ZhXData_{}.json is not JSON", index);
         return false;
       }),

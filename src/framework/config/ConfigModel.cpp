@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <numeric>
+
+#include "engine/core/JsonText.h"
+#include "engine/core/Log.h"
 
 namespace velmo {
 namespace {
@@ -103,6 +107,53 @@ std::vector<int> Count(int from, int to) {
   return v;
 }
 
+// Star and ticket amounts from the file that no reward or price could mean fall back to the built-in ones: a
+// negative reward would take stars away, a vast one overflow the balance, a refill every 0 seconds hand out every
+// ticket at once.
+constexpr int kMostStars = 1000000;
+
+void KeepSensible(TicketsData& read) {
+  const TicketsData built;
+  const auto within = [](int& value, int least, int most, int fallback, const char* name) {
+    if (value >= least && value <= most) return;
+    log::Warn("TicketsData.{} is {}: the built-in {} is used", name, value, fallback);
+    value = fallback;
+  };
+  within(read.miniGameTicketsResumeRate, 1, 7 * 24 * 3600, built.miniGameTicketsResumeRate,
+         "miniGameTicketsResumeRate");
+  within(read.miniGameConsumeTicketsCount, 0, 1000, built.miniGameConsumeTicketsCount, "miniGameConsumeTicketsCount");
+  within(read.miniGameTicketsCountMax, 0, 1000, built.miniGameTicketsCountMax, "miniGameTicketsCountMax");
+  within(read.rewardAddMiniGameTicketsCount, 0, 1000, built.rewardAddMiniGameTicketsCount,
+         "rewardAddMiniGameTicketsCount");
+  within(read.miniGameWinRewardStarCount, 0, kMostStars, built.miniGameWinRewardStarCount,
+         "miniGameWinRewardStarCount");
+  within(read.careGameRewardStartCount, 0, kMostStars, built.careGameRewardStartCount, "careGameRewardStartCount");
+  within(read.rewardAddStarCount, 0, kMostStars, built.rewardAddStarCount, "rewardAddStarCount");
+  within(read.homeRewardAdAddStarCount, 0, kMostStars, built.homeRewardAdAddStarCount, "homeRewardAdAddStarCount");
+  within(read.inGameRewardAddStarCount, 0, kMostStars, built.inGameRewardAddStarCount, "inGameRewardAddStarCount");
+  const bool multiplesSensible = std::all_of(read.starMultipleCount.begin(), read.starMultipleCount.end(),
+                                             [](int m) { return m >= 1 && m <= 100; });
+  if (!multiplesSensible) {
+    log::Warn("TicketsData.starMultipleCount holds a multiple below 1 or above 100: the built-in ones are used");
+    read.starMultipleCount = built.starMultipleCount;
+  }
+}
+
+void KeepSensible(ShangYe3& read) {
+  const ShangYe3 built;
+  const auto sensible = [](const std::vector<int>& stars) {
+    return std::all_of(stars.begin(), stars.end(), [](int n) { return n >= 0 && n <= kMostStars; });
+  };
+  if (!sensible(read.baoXiangStarNum)) {
+    log::Warn("shangYe3.baoXiangStarNum holds an amount no chest could give: the built-in ones are used");
+    read.baoXiangStarNum = built.baoXiangStarNum;
+  }
+  if (!sensible(read.ZhuanPanStar.pisa)) {
+    log::Warn("shangYe3.ZhuanPanStar.pisa holds an amount no wheel could give: the built-in ones are used");
+    read.ZhuanPanStar.pisa = built.ZhuanPanStar.pisa;
+  }
+}
+
 }  // namespace
 
 void ConfigModel::OnInit() {
@@ -122,7 +173,11 @@ void ConfigModel::OnInit() {
 StarConsumption::StarConsumption() : props{50, 200, 600, 800} { props.resize(66, 1200); }
 
 bool ReadConfigModel(std::string_view json, ConfigModel& model, std::string& error) {
-  const Json j = Json::parse(json, nullptr, false);
+  if (!JsonNestsWithin(json)) {
+    error = "nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+    return false;
+  }
+  const Json j = ParseOrderedJson(json);
   if (j.is_discarded() || !j.is_object()) {
     error = "not a JSON object";
     return false;
@@ -130,6 +185,8 @@ bool ReadConfigModel(std::string_view json, ConfigModel& model, std::string& err
   ConfigModel read = model;
   try {
     Reader::Read(j, read);
+    KeepSensible(read.TicketsData);
+    KeepSensible(read.shangYe3);
   } catch (const std::exception& e) {
     error = e.what();
     return false;

@@ -24,4 +24,13 @@ void StarBalance::Set(int value) {
   if (setUserProperty) setUserProperty("user_star", std::to_string(Get()));
 }
 
+int StarBalance::Shown() { return std::max(Get() - held_, 0); }
+
+void StarBalance::Hold(int stars) { held_ += std::max(stars, 0); }
+
+void StarBalance::Release(int stars, bool announce) {
+  held_ = std::max(held_ - std::max(stars, 0), 0);
+  if (announce) EventMgr::Notify(EPackMaster::OnChangedStarCount);
+}
+
 }  // namespace velmo

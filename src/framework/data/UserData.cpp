@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/data/TypedPrefs.h"
 
@@ -28,7 +29,7 @@ void UserData::LoseFocusTime(const DateTime& value) { Prefs::SetDateTime("LastQu
 
 std::vector<float> UserData::ECPMValues() {
   const std::string text = Prefs::Store().GetString(kECPMValues, "[]");
-  const auto json = nlohmann::json::parse(text, nullptr, false);
+  const auto json = ParseJson(text);
   std::vector<float> values;
   if (!json.is_array()) {
     log::Warn("{} is not a list of numbers; read as empty", kECPMValues);

@@ -1,5 +1,7 @@
 #include "screens/album/GalleryUI.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Preferences.h"
@@ -9,6 +11,7 @@
 #include "framework/stage/StageExtension.h"
 #include "screens/album/GalleryGridAdapter.h"
 #include "screens/album/ImageViewer.h"
+#include "screens/game/PhotoFiles.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
 
@@ -18,7 +21,12 @@ namespace {
 constexpr const char* kCountKey = "CurNativePhotoCount";
 }
 
-int GalleryUI::CurNativePhotoCount() { return Engine::Get().Service<Preferences>().GetInt(kCountKey, 0); }
+int GalleryUI::CurNativePhotoCount() {
+  // A count from the save is bounded by the photos there are, and one more whose files a quit cut off (a blank
+  // cell); beyond that it could only fill the album with blank cells or overflow at the next photo.
+  const int stored = Engine::Get().Service<Preferences>().GetInt(kCountKey, 0);
+  return stored <= 0 ? 0 : std::min(stored, Logic::Global::UI::PhotoFiles::IndicesInUse() + 1);
+}
 void GalleryUI::CurNativePhotoCount(int value) { Engine::Get().Service<Preferences>().SetInt(kCountKey, value); }
 
 void GalleryModel::UpdateCurrentGalleryNum() {

@@ -30,6 +30,7 @@
 #include "screens/models/Level8DataModel.h"
 #include "screens/models/MakeUpDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "screens/models/StarCountUp.h"
 #include "screens/tickets/MiniGameTicketsView.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
@@ -223,7 +224,7 @@ void RoleFinishUI::OnOpenPage() {
 }
 
 void RoleFinishUI::OnChangedStarCount(const ArgTuple*) {
-  if (txtStarCount) txtStarCount->SetText(std::to_string(MiniGameDataModel::CurTotalStarCount()));
+  if (txtStarCount) txtStarCount->SetText(std::to_string(MiniGameDataModel::ShownStarCount()));
 }
 
 unsigned RoleFinishUI::Handles() const { return PointerKind::BeginDrag | PointerKind::Drag; }
@@ -296,9 +297,12 @@ void RoleFinishUI::OnBtnBackHomeClick() {
 void RoleFinishUI::GetReward(bool isPlayAnim, std::function<void()> animEndCb) {
   if (!isPlayAnim || !objRewardStar) {
     if (!MiniGameDataModel::CurLevelIsGetStar()) GetStarAndDaDian();
+    if (payout_) payout_->Finish();
     if (animEndCb) animEndCb();
     return;
   }
+  // Stored as the player takes it; the counter follows when the star lands.
+  GetStarAndDaDian();
   objRewardStar->SetActive(true);
   AudioMgr::Ins().PlaySound("PackMaster_Win", EAudioSuffix::mp3, 0.5f);
   Ref<Node> star = objRewardStar;
@@ -307,21 +311,16 @@ void RoleFinishUI::GetReward(bool isPlayAnim, std::function<void()> animEndCb) {
     if (star) star->SetActive(false);
     TimerExtension::StartTimer(this, animEndCb, 0.3f, 1, 0);
   });
-  // Paid when the flight ends, also when the screen goes first.
-  const int reward = RewardStarCount();
-  Ref<RoleFinishUI> self(this);
-  flight.OnKill(Owner::Run(), [self, reward] {
-    if (self)
-      self->GetStarAndDaDian();
-    else
-      MiniGameDataModel::CurTotalStarCount(MiniGameDataModel::CurTotalStarCount() + reward);
+  // Counted when the flight ends, also when the screen goes first.
+  flight.OnKill(Owner::Run(), [counted = payout_] {
+    if (counted) counted->Finish();
   });
 }
 
 void RoleFinishUI::GetStarAndDaDian() {
   if (rewardPaid_) return;
   rewardPaid_ = true;
-  MiniGameDataModel::CurTotalStarCount(MiniGameDataModel::CurTotalStarCount() + RewardStarCount());
+  payout_ = std::make_shared<StarCountUp>(RewardStarCount());
 }
 
 void RoleFinishUI::CareGameSettlement() {

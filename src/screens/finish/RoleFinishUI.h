@@ -7,6 +7,7 @@
 #include "engine/ui/Pointer.h"
 #include "framework/screen/BaseUI.h"
 #include "screens/game/OfferLocation.h"
+#include "screens/models/StarCountUp.h"
 
 namespace velmo {
 class Button;
@@ -88,6 +89,7 @@ class RoleFinishUI : public BaseUI, public PointerHandler {
 
   std::shared_ptr<bool> settled_ = std::make_shared<bool>(false);
   bool rewardPaid_ = false;
+  std::shared_ptr<StarCountUp> payout_;  // the stored reward, until its counter has counted it
   OfferLocation offer_{ERewardPosition::shuangbei};
   Tween hintSlide_;
 };

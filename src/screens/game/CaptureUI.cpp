@@ -28,6 +28,7 @@
 #include "screens/game/ScreenFlight.h"
 #include "screens/models/MakeUpDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "screens/models/StarCountUp.h"
 #include "services/ads/AdMgr.h"
 
 namespace velmo::Logic::Global::UI {
@@ -229,17 +230,11 @@ void CaptureUI::OnClickBtnPhotosSale() {
   Ref<CaptureUI> self(this);
   sale_.HandOver();
   AdMgr::Ins().ShowRewardVideo(ERewardPosition::sale, [self] {
-    // The reward is earned: it is stored once even if the screen is gone before the star lands.
-    auto paid = std::make_shared<bool>(false);
-    auto pay = [paid] {
-      if (*paid) return;
-      *paid = true;
-      MiniGameDataModel::CurTotalStarCount(MiniGameDataModel::CurTotalStarCount() + kSaleStars);
-    };
-    if (!self || self->saleTaken_ || self->sequenceStarted_) {
-      if (!self) pay();
-      return;
-    }
+    // The reward is earned: stored at once, once; the counter shows it when the star lands.
+    if (!self) return StarCountUp(kSaleStars).Finish();
+    if (self->saleTaken_ || self->sequenceStarted_) return;
+    auto counted = std::make_shared<StarCountUp>(kSaleStars);
+    auto pay = [counted] { counted->Finish(); };
     self->saleTaken_ = true;
     self->_haveRv = false;
     self->Flight(pay);

@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/camera/GameCamera.h"
 #include "framework/events/EventMgr.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/screen/UIMgr.h"
@@ -107,7 +112,7 @@ void GameUI::CloseStar(const ArgTuple*) {
 void GameUI::ChangeStarCount() {
   if (!starCount) return;
   if (Node* text = starCount->Find("Text"))
-    if (auto* label = text->Get<Text>()) label->SetText(std::to_string(MiniGameDataModel::CurTotalStarCount()));
+    if (auto* label = text->Get<Text>()) label->SetText(std::to_string(MiniGameDataModel::ShownStarCount()));
 }
 
 void GameUI::OnStepFinish(const ArgTuple* tuple) {
@@ -144,7 +149,27 @@ void GameUI::HideProgress(const ArgTuple*) {
   slider->GetNode().SetActive(false);
 }
 
-void GameUI::OpenRigWuXianShou(const ArgTuple*) { SetShown(rigWuXianShou, true); }
+void GameUI::OpenRigWuXianShou(const ArgTuple* tuple) { ShowGuideHand(tuple ? tuple->Find<glm::vec3>(0) : nullptr); }
+
+void GameUI::ShowGuideHand(const glm::vec3* over) {
+  if (!rigWuXianShou) return;
+  // The kit's hand, at 260 units, has its fingertip this far from its middle.
+  constexpr glm::vec2 kTip{-107, 130};
+  if (auto* rect = rigWuXianShou->Get<RectTransform>()) {
+    if (!handHome_) handHome_ = rect->anchoredPosition;
+    rect->anchoredPosition = *handHome_;
+    auto* ui = Engine::Get().Find<UiSystem>();
+    const Canvas* canvas = Canvas::Of(*rigWuXianShou);
+    const GameCamera* camera = GameCamera::Ins();
+    if (over && ui && canvas && camera && camera->gameCamera) {
+      const glm::vec2 screen = camera->gameCamera->WorldToScreen(*over);
+      const glm::vec2 size = ui->CanvasSize(*canvas);
+      const glm::vec2 view{screen.x / ui->screen.size.x, 1 - screen.y / ui->screen.size.y};
+      rect->anchoredPosition = (view - 0.5f) * size - kTip;
+    }
+  }
+  SetShown(rigWuXianShou, true);
+}
 void GameUI::CloseRigWuXianShou(const ArgTuple*) { SetShown(rigWuXianShou, false); }
 void GameUI::OpennBtnSkip() { SetShown(btnSkip, true); }
 void GameUI::CloseBtnSkip() { SetShown(btnSkip, false); }

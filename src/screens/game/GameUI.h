@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -44,6 +45,9 @@ class GameUI : public BaseUI {
   void OnBackStep(const ArgTuple* tuple);
   // Starts the cross-promotion control 7 s from now.
   void ShowAdInside();
+  // Shows the guide hand where the layout put it, or with its fingertip on a point of the world that the game
+  // camera shows (where the step's action is). `OpenRigWuXianShou` with a glm::vec3 does the same.
+  void ShowGuideHand(const glm::vec3* over = nullptr);
 
  private:
   void OnStartNextStep(const ArgTuple* tuple);
@@ -64,6 +68,7 @@ class GameUI : public BaseUI {
   void LogOverTool();
 
   Tween progressTween_;
+  std::optional<glm::vec2> handHome_;  // the guide hand's place in the layout
 };
 
 }  // namespace velmo::Logic::Global::UI

@@ -1,10 +1,13 @@
 #include "screens/game/PhotoFiles.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -40,6 +43,23 @@ std::string PhotoFiles::SmallPath(const std::string& photoPath) {
   std::string path = photoPath;
   if (const auto at = path.rfind(".jpg"); at != std::string::npos) path.replace(at, 4, "_min.jpg");
   return path;
+}
+
+int PhotoFiles::IndicesInUse() {
+  const fs::path folder = fs::path(Hooks().persistentDataPath()) / kFolder;
+  constexpr std::string_view kPrefix = "CarePhoto_";
+  int next = 0;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(kPrefix)) continue;
+    int index = -1;
+    const char* from = name.data() + kPrefix.size();
+    const auto [end, failed] = std::from_chars(from, name.data() + name.size(), index);
+    if (failed != std::errc() || end == from || index < 0 || index == std::numeric_limits<int>::max()) continue;
+    next = std::max(next, index + 1);
+  }
+  return next;
 }
 
 void PhotoFiles::RemoveUnfinished() {

@@ -25,6 +25,9 @@ class PhotoFiles {
   static std::string SmallPath(const std::string& photoPath);
   // Removes what writes cut off by the game's end left beside the photos; called once at start.
   static void RemoveUnfinished();
+  // One past the highest photo index that has a file in the album folder (whole or on its way): the most photos
+  // a count from the save can mean.
+  static int IndicesInUse();
 
   // The engine's instance, made on first use; it ends with the engine, after its writes.
   static PhotoFiles& Get();

@@ -11,6 +11,7 @@
 #include "framework/startup/FrameworkHooks.h"
 #include "screens/ScreenHooks.h"
 #include "screens/ScreenParts.h"
+#include "screens/game/PlayLinks.h"
 #include "screens/home/TopCommonUI.h"
 #include "screens/models/SevenDaysCommand.h"
 #include "services/bubble/BubbleAD.h"
@@ -46,6 +47,8 @@ void HomeNewUI::OnInit(const UIAttribute& attribute) {
   TopCommonUI::Open(0);
   // The reward bubble drifts between the logo and the play button, over neither.
   Logic::Global::UI::BubbleAD::OpenWithin(bubbleLane.Get());
+  using Logic::Global::UI::PlayLinks;
+  if (adInsideCtrl && PlayLinks::startAdInside) PlayLinks::startAdInside(*adInsideCtrl, 0);
 
   StageExtension::BindEvent(btn_startGame.Get(), [] {
     if (!Built(ModuleMgr::Ins().NextCareModule())) return;

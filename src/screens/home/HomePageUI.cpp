@@ -23,6 +23,7 @@
 #include "screens/home/TopCommonUI.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
+#include "services/bubble/BubbleAD.h"
 
 namespace velmo {
 
@@ -200,7 +201,7 @@ void HomePageUI::OnOpen(const ArgTuple& tuple) {
   EventMgr::Notify(EBottomMenuUI::OnRefreshBtnState, ArgTuple(std::string("Left")));
   Delay(0.3, [] { UIMgr::Close("LoadUI"); });
   TopCommonUI::Open(1);
-  UIMgr::Open("BubbleAD");
+  Logic::Global::UI::BubbleAD::OpenWithin(bubbleLane.Get());
 }
 
 void HomePageUI::OnClose() {
@@ -225,7 +226,7 @@ void HomePageUI::OnClickUrgeBtn() {
 
 void HomePageUI::Describe(Fields& f) {
   f("prefabCareGameCard", prefabCareGameCard)("btnUrge", btnUrge)("txtUrge", txtUrge)("rectTransform", rectTransform);
-  f("btn_back", btn_back)("cardPictures", cardPictures);
+  f("btn_back", btn_back)("cardPictures", cardPictures)("bubbleLane", bubbleLane);
 }
 
 }  // namespace velmo

@@ -65,6 +65,7 @@ class HomePageUI : public BaseUI {
   Ref<RectTransform> rectTransform;
   std::vector<Ref<CareGameCard>> _allLevelCard;  // from the last position down to position 0
   Ref<Button> btn_back;
+  Ref<RectTransform> bubbleLane;  // where the reward bubble may drift
   // The cards' pictures, each named as its level asks for it ("HomePageUI_05").
   std::vector<SpritePtr> cardPictures;
   // The unlock offer's exit has been recorded: no new registration until the list opens again.

@@ -40,7 +40,7 @@ void TopCommonUI::OnInit(const UIAttribute& attribute) {
 }
 
 void TopCommonUI::OnChangedStarCount(const ArgTuple*) {
-  if (txtStarCount) txtStarCount->SetText(std::to_string(MiniGameDataModel::CurTotalStarCount()));
+  if (txtStarCount) txtStarCount->SetText(std::to_string(MiniGameDataModel::ShownStarCount()));
 }
 
 void TopCommonUI::ClickStarBtn() {

@@ -65,6 +65,7 @@ void MiniGameDataModel::OnInit() {
 int MiniGameDataModel::CurTotalStarCount() { return StarBalance::Get(); }
 
 void MiniGameDataModel::CurTotalStarCount(int value) { StarBalance::Set(value); }
+int MiniGameDataModel::ShownStarCount() { return StarBalance::Shown(); }
 
 int MiniGameDataModel::CurLevelIndex() { return ModelHooks::Running().levelIndex; }
 

@@ -28,6 +28,8 @@ class MiniGameDataModel {
   // The star balance (StarBalance), as the screens and mini games read and pay it.
   static int CurTotalStarCount();
   static void CurTotalStarCount(int value);
+  // What the star counters show: the balance less what a reward's counter has still to count up.
+  static int ShownStarCount();
 
   // The level being played, as the running module counts it.
   static int CurLevelIndex();

@@ -2,12 +2,13 @@
 
 namespace velmo {
 
-// Pays a star reward while a counter runs up to it. Each step adds to the balance what the counter gained since
-// the last step, so stars earned elsewhere in the meantime are kept; finishing, or ending early, pays what is
-// left. The reward is paid once, whole.
+// A star reward whose counter runs up to it. The whole reward is stored when it is granted, at construction;
+// the star counters hold it back (StarBalance::Shown) and each step shows what the counter gained since the last.
+// Finishing, or ending early, shows the rest. Stars earned elsewhere meanwhile are kept, and a quit during the
+// count loses nothing.
 class StarCountUp {
  public:
-  explicit StarCountUp(int amount) : amount_(amount > 0 ? amount : 0) {}
+  explicit StarCountUp(int amount);
   ~StarCountUp();
   StarCountUp(const StarCountUp&) = delete;
   StarCountUp& operator=(const StarCountUp&) = delete;
@@ -15,13 +16,13 @@ class StarCountUp {
   // The counter now stands at `counted` of the amount (0 to the amount, whole stars counted).
   void Step(float counted);
   void Finish();
-  int Paid() const { return paid_; }
+  int Counted() const { return counted_; }
   int Amount() const { return amount_; }
 
  private:
-  void Pay(int upTo);
+  void Show(int upTo);
   int amount_;
-  int paid_ = 0;
+  int counted_ = 0;
 };
 
 }  // namespace velmo

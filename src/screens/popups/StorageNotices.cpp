@@ -18,6 +18,7 @@ constexpr const char* kReadOnly = "ID_9482";
 constexpr const char* kNotSaved = "ID_9483";
 constexpr const char* kPhotoNotSaved = "ID_9484";
 constexpr const char* kDamagedPhoto = "ID_9485";
+constexpr const char* kUnopened = "ID_9486";
 
 void Tell(const char* id) {
   const auto& localized = Hooks().localizedValue;
@@ -31,6 +32,7 @@ const char* TroubleText(Preferences::Trouble trouble) {
     case Preferences::Trouble::NoSpace: return kNoSpace;
     case Preferences::Trouble::ReadOnly: return kReadOnly;
     case Preferences::Trouble::Other: return kNotSaved;
+    case Preferences::Trouble::Unopened: return kUnopened;
     case Preferences::Trouble::None: break;
   }
   return nullptr;

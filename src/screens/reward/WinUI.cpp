@@ -77,6 +77,8 @@ void WinUI::OnInit(const UIAttribute& uiAttribute) {
   }
   if (objRewardStar) objRewardStar->SetActive(_isRewardStar);
   RewardStarCount(TicketsConfig().miniGameWinRewardStarCount);
+  // The level is won: its stars are the player's now, whatever becomes of the screen or the game.
+  if (_isRewardStar) Grant(*payout_, RewardStarCount());
 }
 
 void WinUI::OnOpen(const ArgTuple& tuple) {
@@ -116,7 +118,7 @@ void WinUI::OnClose() {
 void WinUI::OnDestroyed() {
   // Ended without a close (its canvas went with the module): the win is still paid, and the blocker let go.
   if (!payout_->paid && _isRewardStar && !flying_ && Engine::Exists() && Engine::Get().Find<Preferences>())
-    Pay(*payout_, RewardStarCount());
+    Pay(*payout_);
   LowerMask();
 }
 
@@ -180,18 +182,25 @@ void WinUI::GetReward(bool isPlayAnim, std::function<void()> animEndCb) {
         static_cast<float>(kAfterFlight), 1, 0);
   });
   // Paid when the flight ends, or when it is cut short with the screen: values only, no screen.
-  flight.OnKill(Owner::Run(), [payout = payout_, amount = RewardStarCount()] {
-    if (!payout->paid) Pay(*payout, amount);
+  flight.OnKill(Owner::Run(), [payout = payout_] {
+    if (!payout->paid) Pay(*payout);
   });
 }
 
-void WinUI::GetStarAndDaDian() { Pay(*payout_, RewardStarCount()); }
+void WinUI::GetStarAndDaDian() { Pay(*payout_); }
 
-void WinUI::Pay(WinPayout& payout, int amount) {
+void WinUI::Grant(WinPayout& payout, int total) {
+  if (total <= payout.amount) return;
+  auto granted = std::make_shared<StarCountUp>(total - payout.amount);
+  payout.amount = total;
+  if (!payout.paid) payout.held.push_back(std::move(granted));
+}
+
+void WinUI::Pay(WinPayout& payout) {
   if (payout.paid) return;
   payout.paid = true;
-  payout.amount = amount;
-  MiniGameDataModel::CurTotalStarCount(MiniGameDataModel::CurTotalStarCount() + amount);
+  for (const auto& granted : payout.held) granted->Finish();
+  payout.held.clear();
   DaDianMgr::TaskEvent("gameover", "content", "get", "source", "tiaozhan", "content_detail", MiniGameId());
 }
 
@@ -255,6 +264,8 @@ void WinUI::OnClickBtnDoubleReward() {
           self->_haveRv = false;
           if (self->btnDoubleReward) self->btnDoubleReward->GetNode().SetActive(false);
           self->RewardStarCount(amount);
+          payout->toppedUp = true;
+          Grant(*payout, amount);
           if (makeUp && EconomySystem::MiniGameEnterTicketsCheck(ModelHooks::Running().sceneName)) {
             if (self->btnNextLevel) self->btnNextLevel->onClick.Clear();
             self->GoToNextLevel();
@@ -262,15 +273,14 @@ void WinUI::OnClickBtnDoubleReward() {
         } else if (!payout->toppedUp && amount > payout->amount) {
           // The base reward went out before the ad was watched: what the multiplier adds still counts, once.
           payout->toppedUp = true;
-          MiniGameDataModel::CurTotalStarCount(MiniGameDataModel::CurTotalStarCount() + amount - payout->amount);
-          payout->amount = amount;
+          Grant(*payout, amount);
         }
       },
       DotParam("much", multiplier));
 }
 
 void WinUI::OnChangedStarCount(const ArgTuple*) {
-  if (txtStarCount) txtStarCount->SetText(std::to_string(MiniGameDataModel::CurTotalStarCount()));
+  if (txtStarCount) txtStarCount->SetText(std::to_string(MiniGameDataModel::ShownStarCount()));
 }
 
 void WinUI::Describe(Fields& f) {

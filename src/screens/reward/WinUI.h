@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Registry.h"
 #include "framework/config/ConfigModel.h"
 #include "framework/screen/BaseUI.h"
+#include "screens/models/StarCountUp.h"
 
 namespace velmo {
 class Text;
@@ -21,12 +23,14 @@ namespace velmo::Logic::Global::UI::_WinUI {
 
 class CareGameCard;
 
-// What a win pays, kept apart from the screen so that it is paid exactly once however the screen ends: by a
-// button, by its close, or destroyed with the star still in flight.
+// What a win pays, kept apart from the screen. The stars are stored as they are granted (the win on opening, a
+// watched multiplier at once); `paid` is the player's collecting them, once however the screen ends: by a button,
+// by its close, or destroyed with the star still in flight. Until then the star counter holds them back.
 struct WinPayout {
   bool paid = false;
   int amount = 0;
   bool toppedUp = false;
+  std::vector<std::shared_ptr<StarCountUp>> held;
 };
 
 // The screen of a won mini-game level: the star reward, flown into the star counter when the player leaves, the
@@ -87,7 +91,9 @@ class WinUI : public BaseUI {
  private:
   // The rest of the next-level button once the ticket has been paid.
   void GoToNextLevel();
-  static void Pay(WinPayout& payout, int amount);
+  // Stores what `total` adds to what the win has granted so far.
+  static void Grant(WinPayout& payout, int total);
+  static void Pay(WinPayout& payout);
   std::shared_ptr<WinPayout> payout_ = std::make_shared<WinPayout>();
   bool flying_ = false;
   bool maskRaised_ = false;

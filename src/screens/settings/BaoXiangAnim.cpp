@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/events/EventMgr.h"
 #include "framework/screen/UIMgr.h"
-#include "screens/models/MiniGameDataModel.h"
+#include "screens/models/StarCountUp.h"
 
 namespace velmo::Logic::Global::UI::_BottomMenuUI {
 
@@ -32,6 +32,8 @@ void BaoXiangAnim::OnInit() { GetNode().SetActive(false); }
 
 void BaoXiangAnim::PlayAnim(int starNum) {
   starNum_ = starNum;
+  // Stored as the chest is given; its count shows when the chest opens.
+  counted_ = std::make_unique<StarCountUp>(starNum);
   GetNode().SetActive(true);
   if (txtStarCount) {
     txtStarCount->color.w = 0;
@@ -49,8 +51,7 @@ void BaoXiangAnim::PlayAnim(int starNum) {
       txtStarCount->GetNode().SetActive(true);
       FadeTo(*txtStarCount, 1, 0.3);
     }
-    _PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount() +
-                                                            starNum_);
+    if (counted_) counted_->Finish();
   });
   chest.Play("animation1", false, [&chest] { chest.Play("animation2", true); }, *this);
   Engine::Get().timers.After(*this, 3, [this, &alpha] {

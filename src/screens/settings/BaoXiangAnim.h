@@ -1,6 +1,9 @@
 #pragma once
+#include <memory>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
+#include "screens/models/StarCountUp.h"
 
 namespace velmo {
 
@@ -29,6 +32,7 @@ class BaoXiangAnim : public Component {
 
  private:
   int starNum_ = 0;
+  std::unique_ptr<StarCountUp> counted_;
 };
 
 }  // namespace Logic::Global::UI::_BottomMenuUI

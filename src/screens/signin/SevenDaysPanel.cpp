@@ -153,7 +153,8 @@ void SevenDaysPanel::GetReward(int rewardDay) {
   SevenDaysModel& model = SevenDaysModel::Instance();
   const auto index = static_cast<std::size_t>(rewardDay - 1);
   RewardItem* card = index < rewardList.size() ? rewardList[index].Get() : nullptr;
-  if (IsStarDay(rewardDay)) StartRoutine(IEGetStar(StarsOf(card)));
+  // Stored as it is granted; only the counter follows.
+  if (IsStarDay(rewardDay)) StartRoutine(IEGetStar(std::make_shared<StarCountUp>(StarsOf(card))));
   if (card) PlayReward(*card, IsStarDay(rewardDay) ? Rect_StarCount.Get() : Rect_HuLi.Get());
   Dot::Click("dailyclaim", "days", model.RewardDay(), "claimrv", rvState);
   Store(rewardDay);
@@ -169,13 +170,13 @@ void SevenDaysPanel::GetReward(int rewardDay) {
   TimerExtension::StartTimer(this, [this] { MaskDisable(); }, static_cast<float>(kMask), 1, 0);
 }
 
-Routine SevenDaysPanel::IEGetStar(int count) {
-  // Pays as it counts, and pays the rest if the panel ends first.
-  StarCountUp payout(count);
+Routine SevenDaysPanel::IEGetStar(std::shared_ptr<StarCountUp> payout) {
+  // The counters show the rest at once if the panel ends first.
   co_await Seconds(kStarWait);
   co_await To(
-      *this, [] { return 0.0f; }, [&payout](float v) { payout.Step(v); }, static_cast<float>(count), kStarCount);
-  payout.Finish();
+      *this, [] { return 0.0f; }, [payout](float v) { payout->Step(v); }, static_cast<float>(payout->Amount()),
+      kStarCount);
+  payout->Finish();
 }
 
 void SevenDaysPanel::PlayReward(RewardItem& card, RectTransform* target) {

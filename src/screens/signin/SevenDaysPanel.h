@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Registry.h"
 #include "framework/screen/BaseUI.h"
+#include "screens/models/StarCountUp.h"
 
 namespace velmo {
 class Text;
@@ -56,7 +58,7 @@ class SevenDaysPanel : public BaseUI {
   // Stores what a day gives; the stars of a star day are left to the caller.
   static void Store(int rewardDay);
   static int StarsOf(const RewardItem* card);
-  Routine IEGetStar(int count);
+  Routine IEGetStar(std::shared_ptr<StarCountUp> payout);
   void PlayReward(RewardItem& card, RectTransform* target);
   bool opened_ = false;
 };

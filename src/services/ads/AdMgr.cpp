@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/config/AppConst.h"
 #include "framework/config/ConfigMgr.h"
@@ -302,7 +303,7 @@ void AdMgr::HideBanner() {
 
 void AdMgr::OnImpressionDataCallback(const std::string& data) {
   if (!AppConst::IsGoogleAndroid() && !AppConst::IsHaiWaiIOS()) return;
-  const auto json = nlohmann::json::parse(data, nullptr, false);
+  const auto json = ParseJson(data);
   const auto text = [&](const char* key) -> std::optional<std::string> {
     if (!json.is_object() || !json.contains(key)) return std::nullopt;
     const auto& v = json[key];

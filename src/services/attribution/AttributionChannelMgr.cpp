@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "framework/config/AppConst.h"
@@ -24,7 +25,7 @@ Routine Ask(std::function<void(bool)> finishCb) {
     const HttpResponse answer = co_await services::Web().Send(services::JsonPost(
         services::ServerAddress(AppConst::GetSettings().servers.attribution, AttributionChannelMgr::kPath), body.dump(),
         AttributionChannelMgr::kRequestSeconds));
-    const auto json = answer.Ok() ? nlohmann::json::parse(answer.body, nullptr, false) : nlohmann::json();
+    const auto json = answer.Ok() ? ParseJson(answer.body) : nlohmann::json();
     if (answer.Ok() && json.is_object()) {
       Util::Log("GetAttributionRequest success :{}", answer.body);
       std::string channel;

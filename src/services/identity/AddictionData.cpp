@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "engine/Engine.h"
+#include "engine/core/JsonText.h"
 #include "engine/storage/Preferences.h"
 #include "framework/data/PrefsFormat.h"
 
@@ -38,7 +39,7 @@ int addictionData::DaysSince(std::string_view stored) {
 }
 
 std::optional<result> result::Parse(std::string_view body) {
-  const auto json = nlohmann::json::parse(body, nullptr, false);
+  const auto json = ParseJson(body);
   if (!json.is_object()) return std::nullopt;
   result r;
   const auto text = [&](const char* key, std::string& out) {

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/startup/FrameworkHooks.h"
 #include "services/net/ServiceWeb.h"
@@ -34,7 +35,7 @@ std::optional<std::string> ReadLocal(const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<ADInsideUIData> ADInsideUIData::Parse(std::string_view body) {
-  const auto json = nlohmann::json::parse(body, nullptr, false);
+  const auto json = ParseJson(body);
   if (!json.is_object()) return std::nullopt;
   ADInsideUIData data;
   for (auto [key, field] : {std::pair{"gifPath", &data.gifPath},

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "framework/config/AppConst.h"
 #include "services/sdk/AdsManager.h"
@@ -14,7 +15,7 @@ namespace velmo::NimboSDK {
 using platform::Area;
 
 std::optional<StageCallBackData> StageCallBackData::Read(std::string_view message) {
-  const auto json = nlohmann::json::parse(message, nullptr, false);
+  const auto json = ParseJson(message);
   if (!json.is_object()) return std::nullopt;
   StageCallBackData data;
   for (auto [key, field] : {std::pair{"m", &data.m}, std::pair{"d", &data.d}}) {
@@ -27,7 +28,7 @@ std::optional<StageCallBackData> StageCallBackData::Read(std::string_view messag
 }
 
 std::optional<AttributionData> AttributionData::Read(std::string_view text) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
+  const auto json = ParseJson(text);
   if (!json.is_object()) return std::nullopt;
   AttributionData data;
   for (auto [key, field] : {std::pair{"att_network", &data.att_network}, std::pair{"att_campaign", &data.att_campaign},

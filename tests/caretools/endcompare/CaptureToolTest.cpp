@@ -70,5 +70,22 @@ TEST_F(CaptureToolTest, ASpriteIsCapturedAtItsOwnDensityAndWorldSize) {
   }
 }
 
+// The album keeps a full picture with the logo and a small one without, both taken in the same frame.
+TEST_F(CaptureToolTest, TheLogoIsOnlyOnThePictureThatAsksForIt) {
+  CaptureTool& tool = Tool();
+  tool._camera->layers = 1;
+  tool._camera->size = 5;
+  tool.texLogo = Picture({8, 4}, {2, 1});
+  const glm::ivec2 size{640, 2100};
+  const int x = static_cast<int>(CaptureTool::kLogoX + CaptureTool::kLogoW / 2);
+  const int y = static_cast<int>(CaptureTool::kLogoY + CaptureTool::kLogoH / 2);
+  const Bitmap full = tool.CapturePicture(size.x, size.y, true);
+  const Bitmap small = tool.CapturePicture(size.x, size.y, false);
+  ASSERT_FALSE(full.Empty());
+  ASSERT_FALSE(small.Empty());
+  EXPECT_TRUE(Near(glm::ivec4(full.At(x, y)), {255, 0, 0, 255}));
+  EXPECT_EQ(glm::ivec4(small.At(x, y)).x, 0);
+}
+
 }  // namespace
 }  // namespace velmo::test

@@ -1,5 +1,5 @@
 // The dotted guide: a closed rectangle around its target's box or sprite, as wide as the zoom asks, moved by
-// each load and hidden by Unload; and drawn as dots on a frame.
+// each load and hidden by Unload; and drawn as rimmed dots on a frame, round its rounded corners.
 #include <gtest/gtest.h>
 
 #include "caretools/guide/DotLine.h"
@@ -81,7 +81,7 @@ TEST_F(DotLineTest, OutlinesTheBoxElseTheSpriteWithoutTheTargetsOwnScale) {
     EXPECT_TRUE(line->GetNode().ActiveSelf()) << c.what;
     EXPECT_TRUE(line->worldSpace);
     EXPECT_EQ(line->points, c.want) << c.what;
-    EXPECT_FLOAT_EQ(line->width, 0.05f) << c.what;  // a view 15 units high
+    EXPECT_FLOAT_EQ(line->width, 15 * DotLine::kWidthShare) << c.what;  // a view 15 units high
     target.Destroy();
   }
 }
@@ -95,7 +95,7 @@ TEST_F(DotLineTest, EachLoadMovesTheOneGuideAndUnloadHidesIt) {
   scene.camera->ResizeCamera(3, 0);
   DotLine::LoadDotLineRect(paw, false);
   EXPECT_EQ(scene.line->points, Rect(3, 5, -7, -5));
-  EXPECT_FLOAT_EQ(scene.line->width, 0.02f);  // the zoom at the time of the load
+  EXPECT_FLOAT_EQ(scene.line->width, 6 * DotLine::kWidthShare);  // the zoom at the time of the load
   DotLine::Unload();
   EXPECT_FALSE(scene.line->GetNode().ActiveSelf());
   DotLine::Unload();  // twice is harmless
@@ -137,41 +137,52 @@ children:
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(&line->GetNode(), root.Find("Guide"));
   EXPECT_EQ(line->points, Rect(0.5f, 3.5f, -4, -2));
-  EXPECT_FLOAT_EQ(line->width, 0.08f);
+  EXPECT_FLOAT_EQ(line->width, 24 * DotLine::kWidthShare);
 }
 
 // ---- on a frame
 
 class DotLineDrawTest : public test::RenderTest {};
 
-TEST_F(DotLineDrawTest, TheGuideIsDrawnAsRoundDotsAsWideAsTheLine) {
-  // A view 6 units high on a 1200 x 1200 shot: 200 pixels to the unit, the origin in the middle. The line is
-  // 0.02 wide, its dots 0.06 apart.
+TEST_F(DotLineDrawTest, TheGuideIsDrawnAsRimmedRoundDotsRoundRoundedCorners) {
+  // A view 6 units high on a 1200 x 1200 shot: 200 pixels to the unit, the origin in the middle.
   const GuideScene scene = MakeGuide(world(), 3);
   Camera& view = *scene.camera->gameCamera;
   view.clearColor = {0, 0, 0, 1};
   scene.line->color = {1, 1, 1, 1};
+  DotLine& guide = *scene.line->GetNode().Get<DotLine>();
+  guide.rim = {1, 0, 0, 1};
+  guide.march = 0;
   Node& target = world().Create("target");
   target.Add<BoxCollider>().size = {2, 1.2f};
   DotLine::LoadDotLineRect(target, false);
-  EXPECT_FLOAT_EQ(scene.line->material->GetFloat("_Spacing"), 0.06f);
-  EXPECT_FLOAT_EQ(scene.line->material->GetFloat("_Radius"), 0.009f);
+  const Material& dots = *scene.line->material;
+  const float radius = dots.GetFloat("_Radius"), spacing = dots.GetFloat("_Spacing");
+  EXPECT_FLOAT_EQ(radius, scene.line->width * DotLine::kDotRadius);
+  EXPECT_GT(scene.line->corner, 0);
+  // A whole number of dots round the rounded path, about as far apart as asked.
+  const float length = LineRenderer::Length(LineRenderer::Rounded(scene.line->points, scene.line->corner));
+  EXPECT_NEAR(length / spacing, std::round(length / spacing), 1e-3f);
+  EXPECT_NEAR(spacing, scene.line->width * DotLine::kDotSpacing, scene.line->width * 0.2f);
+
   const auto shoot = [&] { return renderer().Capture(view, {1200, 1200}); };
   const auto at = [](const Bitmap& shot, float x, float y) {
     return glm::ivec4(
         shot.At(static_cast<int>(std::lround(600 + 200 * x)), static_cast<int>(std::lround(600 - 200 * y))));
   };
-  const glm::ivec4 dark(0, 0, 0, 255), lit(255);
+  const glm::ivec4 dark(0, 0, 0, 255), white(255), red(255, 0, 0, 255);
   const Bitmap shot = shoot();
-  // Dots along the top edge from its left end and on round the corner; dark between them and inside.
-  EXPECT_TRUE(test::Near(at(shot, -1 + 0.03f, 0.6f), lit, 60));
-  EXPECT_TRUE(test::Near(at(shot, -1 + 0.09f, 0.6f), lit, 60));
-  EXPECT_TRUE(test::Near(at(shot, -1 + 0.06f, 0.6f), dark, 60));
-  EXPECT_TRUE(test::Near(at(shot, 1, 0.6f - 0.07f), lit, 60));
+  // The path starts halfway along the top: dots from there to the right, white in the middle, red at the rim,
+  // dark between them, inside, and at the corner that is rounded away.
+  EXPECT_TRUE(test::Near(at(shot, spacing * 0.5f, 0.6f), white, 60));
+  EXPECT_TRUE(test::Near(at(shot, spacing * 1.5f, 0.6f), white, 60));
+  EXPECT_TRUE(test::Near(at(shot, spacing * 0.5f, 0.6f + radius * 0.8f), red, 80));
+  EXPECT_TRUE(test::Near(at(shot, spacing, 0.6f), dark, 60));
+  EXPECT_TRUE(test::Near(at(shot, -1, 0.6f), dark, 60));
   EXPECT_TRUE(test::Near(at(shot, 0, 0), dark));
 
   DotLine::Unload();
-  EXPECT_TRUE(test::Near(at(shoot(), -1 + 0.03f, 0.6f), dark));
+  EXPECT_TRUE(test::Near(at(shoot(), spacing * 0.5f, 0.6f), dark));
 }
 
 }  // namespace

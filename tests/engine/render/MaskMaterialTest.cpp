@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderFixture.h"
@@ -142,6 +144,38 @@ TEST_F(MaskMaterialTest, AHalfDissolvedSpriteHasSoftRims) {
   EXPECT_GT(shown, 0);
   EXPECT_GT(hidden, 0);
   EXPECT_GT(rim, 0);
+}
+
+// A soft dissolve: near its ends it hides or shows the whole sprite, with no last patch left to pop; midway a wide
+// band of its pixels is partly shown; and leant fully on its sweep it runs from the top left to the bottom right.
+TEST_F(MaskMaterialTest, ASoftDissolveFadesInWholeAndCanSweepCornerToCorner) {
+  Camera& camera = MakeCamera();
+  SpriteRenderer& sprite = Put(Solid(kRed, {2, 2}), {0, 0});
+  sprite.material = Material::Make("dissolve");
+  sprite.material->SetFloat("_NoiseScale", 2);
+  sprite.material->SetFloat("_Soft", 0.1f);
+  const auto count = [&](float threshold) {
+    sprite.material->SetFloat("_Threshold", threshold);
+    const Bitmap image = Shot(camera);
+    std::array<int, 3> shownHiddenRim{};
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        const int red = image.At(x, y).x;
+        ++shownHiddenRim[red >= 250 ? 0 : red <= 5 ? 1 : 2];
+      }
+    return shownHiddenRim;
+  };
+  const auto early = count(0.001f), late = count(0.999f), half = count(0.5f);
+  const int all = early[0] + early[1] + early[2];
+  EXPECT_GT(early[0], all * 99 / 100);
+  EXPECT_GT(late[1], all * 99 / 100);
+  EXPECT_GT(half[2], all / 10);
+
+  sprite.material->SetFloat("_Sweep", 1);
+  sprite.material->SetFloat("_Threshold", 0.5f);
+  const Bitmap swept = Shot(camera);
+  EXPECT_GE(At(swept, -0.8f, 0.8f).x, 250);  // the top left is in
+  EXPECT_LE(At(swept, 0.8f, -0.8f).x, 5);    // the bottom right still out
 }
 
 }  // namespace

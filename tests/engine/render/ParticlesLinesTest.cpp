@@ -84,5 +84,53 @@ TEST_F(ParticlesLinesTest, LinesCoverTheirWidthAndDottedLinesLeaveGaps) {
   EXPECT_GT(dark, 10);
 }
 
+TEST_F(ParticlesLinesTest, CornersAreRoundedOffWithinTheirSidesAndAClosedLineAtItsSeamToo) {
+  using Path = std::vector<glm::vec3>;
+  const Path box = {{-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {-1, 1, 0}};
+  const Path open = {{-1, 0, 0}, {1, 0, 0}, {1, -0.2f, 0}};
+  EXPECT_EQ(LineRenderer::Rounded(box, 0), box);
+  const struct Case {
+    const char* what;
+    Path line;
+    float corner;
+    glm::vec2 first, last;
+    std::vector<glm::vec2> cutAway;  // corners the path keeps clear of
+  } cases[] = {
+      {"closed: starts and ends halfway along its first side",
+       box,
+       0.3f,
+       {0, 1},
+       {0, 1},
+       {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}}},
+      {"open: keeps its ends; a short side gives only half of itself", open, 0.5f, {-1, 0}, {1, -0.2f}, {{1, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Path path = LineRenderer::Rounded(c.line, c.corner);
+    ASSERT_GT(path.size(), c.line.size());
+    EXPECT_EQ(glm::vec2(path.front()), c.first);
+    EXPECT_EQ(glm::vec2(path.back()), c.last);
+    for (const glm::vec3& p : path) {
+      EXPECT_LE(std::abs(p.x), 1.0f + 1e-5f);
+      EXPECT_LE(std::abs(p.y), 1.0f + 1e-5f);
+      for (const glm::vec2 corner : c.cutAway) EXPECT_GT(glm::length(glm::vec2(p) - corner), 0.02f);
+    }
+    EXPECT_LT(LineRenderer::Length(path), LineRenderer::Length(c.line));
+  }
+  // Drawn, the outer corner of a rounded join stays dark where a mitred one is lit.
+  Camera& camera = MakeCamera();
+  Node& node = world().Create("Line");
+  node.SetPosition(glm::vec2(0, 0.5f));
+  auto& line = node.Add<LineRenderer>();
+  line.points = {{-0.8f, 0, 0}, {0.8f, 0, 0}, {0.8f, -1, 0}};
+  line.width = 0.2f;
+  line.color = {0, 1, 0, 1};
+  line.corner = 0.4f;
+  const Bitmap image = Shot(camera);
+  EXPECT_TRUE(Near(At(image, 0.86f, 0.56f), {0, 0, 0, 255}));
+  EXPECT_TRUE(Near(At(image, 0, 0.5f), {0, 255, 0, 255}));
+  EXPECT_TRUE(Near(At(image, 0.8f, -0.2f), {0, 255, 0, 255}));
+}
+
 }  // namespace
 }  // namespace velmo::test

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/EngineFixture.h"
 #include "engine/LogCapture.h"
@@ -216,6 +218,48 @@ TEST_F(PreferencesTest, KeysAndValuesThatLookLikeSqlAreStoredLiterally) {
   EXPECT_FALSE(prefs.HasKey("%"));
   EXPECT_TRUE(prefs.HasKey("%x"));
   EXPECT_EQ(Query("SELECT count(*) FROM prefs"), std::to_string(keys.size()));
+}
+
+// Another program holding the save for a moment is waited for; the game opens it once it is let go.
+TEST_F(PreferencesTest, ASaveHeldForAMomentIsWaitedFor) {
+  {
+    Preferences first(data);
+    first.SetInt("coins", 7);
+    first.Commit();
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread holder([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  });
+  const Preferences prefs(data);
+  holder.join();
+  ASSERT_TRUE(prefs.Ok());
+  EXPECT_EQ(prefs.WriteTrouble(), Preferences::Trouble::None);
+  EXPECT_EQ(prefs.GetInt("coins"), 7);
+}
+
+// A save that cannot be opened at all is played from memory, and the player is told so; nothing is lost of it.
+TEST_F(PreferencesTest, ASaveThatCannotBeOpenedIsPlayedWithoutKeepingAnything) {
+  const char* const cases[] = {"preferences.db", "lock"};
+  for (const char* folder : cases) {
+    SCOPED_TRACE(folder);
+    const test::TempFolder here;
+    std::filesystem::create_directories(here.path() / "state" / folder / "inside");
+    const test::LogCapture logs;
+    Preferences prefs(engine(), here);
+    ASSERT_TRUE(prefs.Ok());
+    EXPECT_EQ(prefs.WriteTrouble(), Preferences::Trouble::Unopened);
+    EXPECT_TRUE(logs.HasError({"cannot be opened"}));
+    prefs.SetInt("coins", 3);
+    Frames(1);
+    EXPECT_EQ(prefs.GetInt("coins"), 3);
+    EXPECT_TRUE(std::filesystem::is_directory(here.path() / "state" / folder / "inside"));
+  }
 }
 
 }  // namespace

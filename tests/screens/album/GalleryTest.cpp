@@ -2,6 +2,7 @@
 // photo, the viewer, and a closing slide that takes no touch.
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "../game/GameScreensFixture.h"
 #include "engine/LogCapture.h"
@@ -71,6 +72,22 @@ TEST_F(GalleryTest, AnEmptyAlbumHasNoCellsAndAMissingFileLeavesItsCellBlank) {
   ASSERT_NE(CellOf(album, 0), nullptr);
   EXPECT_EQ(Width(*CellOf(album, 0)), 0);
   EXPECT_TRUE(CellOf(album, 0)->maxImgPath.empty());
+}
+
+// A count in the save beyond the photos there are (edited, or damaged) is bounded by them: no overflow at the next
+// photo, no album of millions of blank cells.
+TEST_F(GalleryTest, ACountBeyondThePhotosThereAreIsBoundedByThem) {
+  for (const int stored : {std::numeric_limits<int>::max(), 20000000, 4}) {
+    SCOPED_TRACE(stored);
+    WritePhotos(2);
+    GalleryUI::CurNativePhotoCount(stored);
+    EXPECT_EQ(GalleryUI::CurNativePhotoCount(), 3);  // the two, and one cut off
+  }
+  GalleryUI::CurNativePhotoCount(-5);
+  EXPECT_EQ(GalleryUI::CurNativePhotoCount(), 0);
+  GalleryUI::CurNativePhotoCount(2000000);
+  GalleryUI& album = OpenScreen<GalleryUI>();
+  EXPECT_EQ(album.mainAdapter->Data.size(), 3u);
 }
 
 TEST_F(GalleryTest, ADamagedPhotoIsToldOnceAndTheAlbumGoesOn) {

@@ -165,10 +165,13 @@ TEST_F(RoleFinishUITest, ARewardInFlightIsStillPaidOnceWhenTheScreenGoes) {
   Play(4.6);
   TapOn(finish.btnContinue->GetNode());
   Play(0.3);
-  EXPECT_EQ(Stars(), stars);
+  // Stored as it is taken; the counter waits for the star.
+  EXPECT_EQ(Stars(), stars + Base());
+  EXPECT_EQ(Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::ShownStarCount(), stars);
   finish.GetNode().Destroy();
   Play(1);
   EXPECT_EQ(Stars(), stars + Base());
+  EXPECT_EQ(Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::ShownStarCount(), stars + Base());
 }
 
 TEST_F(RoleFinishUITest, TheCountersShowTheBalanceAndTicketsAsTheyChange) {

@@ -63,6 +63,9 @@ class CaptureUITest : public test::GameScreensTest {
 
 TEST_F(CaptureUITest, APressTakesOnePhotoPairUnderTheNextIndexAndTheFinishScreenFollows) {
   EnterModule("Level3", ModuleType::Care);
+  // Four photos in the album already.
+  fs::create_directories(Album());
+  for (int i = 0; i < 4; ++i) std::ofstream(Album() / ("CarePhoto_" + std::to_string(i) + ".jpg")) << "photo";
   GalleryUI::CurNativePhotoCount(4);
   CaptureUI& capture = OpenScreen<CaptureUI>();
   EXPECT_FALSE(capture.btnPhotosSale->GetNode().ActiveSelf());
@@ -180,7 +183,9 @@ TEST_F(CaptureUITest, AnEarnedSalePaysAHundredStarsOnceAndTakesThePhotoByItself)
     TapOn(capture.btnPhotosSale->GetNode());
     capture.OnClickBtnPhotosSale();  // a second sale is not offered
     Play(0.5);
-    EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), 50);
+    // Stored as it is earned; the counter shows it when the star lands.
+    EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), 150);
+    EXPECT_EQ(MiniGameDataModel::ShownStarCount(), 50);
     if (leaveEarly) {
       capture.GetNode().Destroy();
       Frames(2);
@@ -190,6 +195,7 @@ TEST_F(CaptureUITest, AnEarnedSalePaysAHundredStarsOnceAndTakesThePhotoByItself)
     }
     Play(0.6);
     EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), 150);
+    EXPECT_EQ(MiniGameDataModel::ShownStarCount(), 150);
     EXPECT_EQ(GalleryUI::CurNativePhotoCount(), photos + 1);
     EXPECT_FALSE(capture.btnPhotosSale->GetNode().ActiveSelf());
     Play(2.3);

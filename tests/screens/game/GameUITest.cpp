@@ -1,8 +1,11 @@
 // The head-up screen: what its layout promises, how it answers the step events, and the next and back buttons.
 #include "GameScreensFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/camera/GameCamera.h"
 #include "screens/game/GameUI.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/popups/ChoicePopups.h"
@@ -158,6 +161,39 @@ TEST_F(GameUITest, BackAsksFirstAndOnlyConfirmingLeavesTheLevel) {
   TapOn(popup->btnConfirm->GetNode());
   Play(3);
   EXPECT_NE(ModuleMgr::Ins().CurModule(), level);
+}
+
+// The guide hand goes where a step's action is: its place follows a world point that the game camera shows, and
+// opened plainly it is back where the layout put it, so no step inherits where the one before put it.
+TEST_F(GameUITest, TheGuideHandFollowsAWorldPointAndOpenedPlainlyIsBackInItsPlace) {
+  Node& cameraNode = world().Create("Camera");
+  cameraNode.Add<Camera>().size = 9.6f;
+  cameraNode.Add<GameCamera>();
+  GameUI& game = OpenScreen<GameUI>();
+  ASSERT_TRUE(game.rigWuXianShou);
+  RectTransform& hand = *game.rigWuXianShou->Get<RectTransform>();
+  const glm::vec2 home = hand.anchoredPosition;
+  const auto openAt = [&](std::optional<glm::vec3> at) {
+    if (at)
+      EventMgr::Notify(EGameUI::OpenRigWuXianShou, ArgTuple(*at));
+    else
+      EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+    EXPECT_TRUE(game.rigWuXianShou->ActiveSelf());
+    const glm::vec2 place = hand.anchoredPosition;
+    EventMgr::Notify(EGameUI::CloseRigWuXianShou);
+    EXPECT_FALSE(game.rigWuXianShou->ActiveSelf());
+    return place;
+  };
+  const glm::vec2 middle = openAt(glm::vec3(0)), right = openAt(glm::vec3(1, 0, 0)), up = openAt(glm::vec3(0, 2, 0));
+  EXPECT_NE(middle, home);
+  const float perUnit = right.x - middle.x;
+  EXPECT_GT(perUnit, 0);
+  EXPECT_NEAR(right.y, middle.y, 1e-3f);
+  EXPECT_NEAR(up.x, middle.x, 1e-3f);
+  EXPECT_NEAR(up.y - middle.y, 2 * perUnit, 1e-2f);
+  EXPECT_EQ(openAt(std::nullopt), home);
+  game.ShowGuideHand();
+  EXPECT_EQ(hand.anchoredPosition, home);
 }
 
 }  // namespace

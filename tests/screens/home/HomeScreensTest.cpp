@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/config/AppConst.h"
 #include "framework/data/TypedPrefs.h"
+#include "screens/game/PlayLinks.h"
 #include "screens/gamelist/GameListUI.h"
 #include "screens/home/HomeNewUI.h"
 #include "screens/home/HomePageUI.h"
@@ -151,8 +152,9 @@ Rect WorldRect(Node& node) {
   return Rect{{corners[0].x, corners[0].y}, {corners[2].x, corners[2].y}};
 }
 
-// The reward bubble over the home screen and the mini-game list: whole on the screen from the frame it shows to
-// the one it closes, fading in and out, and over none of what the screen shows the player.
+// The reward bubble over the home screen, the care list and the mini-game list: whole on the screen from the frame
+// it shows to the one it closes, fading in and out, and over none of what the screen shows the player (on the care
+// list, the words and buttons of every card in view and the wish button).
 TEST_F(HomeScreensTest, TheRewardBubbleDriftsWholeOnTheScreenOverNothingItCouldHideAndFadesInAndOut) {
   using Logic::Global::UI::BubbleAD;
   const glm::vec2 half = ui.screen.size * ui.screen.worldPerPixel / 2.0f, middle(ui.screen.center);
@@ -170,8 +172,24 @@ TEST_F(HomeScreensTest, TheRewardBubbleDriftsWholeOnTheScreenOverNothingItCouldH
     return std::vector<Node*>{home.GetNode().Find("Logo"), &home.btn_startGame->GetNode(), &home.btn_huLi->GetNode(),
                               &home.btn_miniGame->GetNode(), &home.btn_zhuangXiu->GetNode()};
   };
-  const std::pair<const char*, std::function<std::vector<Node*>()>> screens[] = {{"GameListUI", openList},
-                                                                                 {"HomeNewUI", openHome}};
+  const auto openCare = [this] {
+    Hooks().isFirstEnterCareGame = [] { return false; };
+    HomePageUI& list = Open<HomePageUI>();
+    Frames(2);
+    const Rect view = WorldRect(*list.GetNode().Find("List"));
+    std::vector<Node*> shown{&list.btnUrge->GetNode()};
+    for (const auto& card : list._allLevelCard) {
+      const Rect at = WorldRect(card->GetNode());
+      if (view.Intersect(at).Empty()) continue;  // scrolled out of the list's view, and clipped
+      for (Node* part : {&card->textDay->GetNode(), &card->txtInfo->GetNode(), &card->btnStart->GetNode(),
+                         &card->btnAdUnlock->GetNode()})
+        if (part->ActiveInHierarchy()) shown.push_back(part);
+    }
+    EXPECT_GE(shown.size(), 7u);  // the wish button and at least two whole cards
+    return shown;
+  };
+  const std::pair<const char*, std::function<std::vector<Node*>()>> screens[] = {
+      {"GameListUI", openList}, {"HomeNewUI", openHome}, {"HomePageUI", openCare}};
   for (const auto& [name, open] : screens)
     for (const int side : {0, 1}) {
       SCOPED_TRACE(fmt::format("{} from the {}", name, side ? "right" : "left"));
@@ -206,6 +224,20 @@ TEST_F(HomeScreensTest, TheRewardBubbleDriftsWholeOnTheScreenOverNothingItCouldH
       Play(0.5);
     }
   BubbleAD::forceSide = -1;
+}
+
+// Home and decoration each start the cross-promotion panel at their own position, on their own spot.
+TEST_F(HomeScreensTest, HomeAndDecorationStartTheCrossPromotionPanel) {
+  using Logic::Global::UI::PlayLinks;
+  std::vector<std::pair<std::string, int>> started;
+  PlayLinks::startAdInside = [&started](Node& spot, int position) { started.emplace_back(spot.Name(), position); };
+  Open<HomeNewUI>();
+  EXPECT_EQ(started, (std::vector<std::pair<std::string, int>>{{"AdInside", 0}}));
+  started.clear();
+  UIMgr::Open("ZhuangXiuUI");
+  Play(1);
+  EXPECT_EQ(started, (std::vector<std::pair<std::string, int>>{{"AdInside", 2}}));
+  PlayLinks::startAdInside = nullptr;
 }
 
 }  // namespace

@@ -118,30 +118,39 @@ TEST_F(SevenDaysTest, AStoredDateThatIsNoDateIsLoggedAndCountsAsNotOpened) {
   EXPECT_TRUE(log.HasError({"31.01.2024"}));
 }
 
-TEST_F(SevenDaysTest, TheCountUpAddsItsGainsKeepsOtherStarsAndPaysTheRestOnce) {
+TEST_F(SevenDaysTest, TheCountUpStoresTheRewardAtOnceAndTheCounterShowsItsGains) {
+  const auto shown = [] { return MiniGameDataModel::ShownStarCount(); };
   MiniGameDataModel::CurTotalStarCount(1000);
   {
     StarCountUp up(300);
+    EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), 1300);
+    EXPECT_EQ(shown(), 1000);
     up.Step(0.5f);
     up.Step(120.7f);
-    EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), 1120);
+    EXPECT_EQ(shown(), 1120);
     MiniGameDataModel::CurTotalStarCount(MiniGameDataModel::CurTotalStarCount() + 100);  // a reward meanwhile
-    up.Step(100);                                                                        // a counter never runs back
+    EXPECT_EQ(shown(), 1220);
+    up.Step(100);  // a counter never runs back
+    EXPECT_EQ(shown(), 1220);
     up.Step(300);
-    EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), 1400);
+    EXPECT_EQ(shown(), 1400);
     up.Finish();
   }
   EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), 1400);
+  EXPECT_EQ(shown(), 1400);
 
   {
     StarCountUp cut(50);
     cut.Step(20);
-  }  // the panel closed during the count
+    EXPECT_EQ(shown(), 1420);
+  }  // the panel closed during the count: the counter shows the rest
   EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), 1450);
+  EXPECT_EQ(shown(), 1450);
   {
     StarCountUp never(70);
-  }  // closed before the count began
-  EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), 1520);
+    EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), 1520);  // stored before the count began
+  }
+  EXPECT_EQ(shown(), 1520);
 }
 
 }  // namespace

@@ -81,5 +81,24 @@ TEST_F(SevenDaysPanelTest, TheLastDayGivesItsThreeItemsAndClosesThePanel) {
   EXPECT_EQ(UIMgr::Get(SevenDaysPanel::kTypeName), nullptr);
 }
 
+// A claim is stored as it is made, with its day: a quit during the count keeps both. The counter follows.
+TEST_F(SevenDaysPanelTest, AClaimIsStoredAtOnceAndOnlyItsCounterFollows) {
+  using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+  SevenDaysPanel& panel = OpenPanel();
+  const int before = Stars();
+  TapOn(Part(panel, "Claim"));
+  Frames(1);
+  EXPECT_EQ(prefs().GetInt("CurTotalStarCount"), before + 50);
+  EXPECT_EQ(model().RewardDay(), 2);
+  EXPECT_EQ(MiniGameDataModel::ShownStarCount(), before);
+  Play(2.2);
+  const int counting = MiniGameDataModel::ShownStarCount();
+  EXPECT_GT(counting, before);
+  EXPECT_LT(counting, before + 50);
+  Play(2);
+  EXPECT_EQ(MiniGameDataModel::ShownStarCount(), before + 50);
+  EXPECT_EQ(Stars(), before + 50);
+}
+
 }  // namespace
 }  // namespace velmo::test

@@ -73,8 +73,8 @@ TEST_F(WinUITest, TheNeedleSwingsAndTheLabelShowsWhatItsZoneWouldPayUntilPaused)
 }
 
 TEST_F(WinUITest, MashingHomePaysOnceAfterTheFlightAndLetsTheBlockerGo) {
-  WinUI& win = OpenWin();
   const int before = Stars();
+  WinUI& win = OpenWin();
   TapOn(Part(win, "Home"), 4);
   EXPECT_TRUE(Util::RayMaskOpen());
   Play(0.8);
@@ -89,8 +89,8 @@ TEST_F(WinUITest, MashingHomePaysOnceAfterTheFlightAndLetsTheBlockerGo) {
 TEST_F(WinUITest, AScreenEndedWhileItsStarFliesPaysOnceAndLetsTheBlockerGo) {
   for (const bool closed : {true, false}) {
     SCOPED_TRACE(closed ? "closed" : "destroyed");
-    WinUI& win = OpenWin();
     const int before = Stars();
+    WinUI& win = OpenWin();
     TapOn(Part(win, "Home"));
     Play(0.2);
     if (closed)
@@ -104,8 +104,8 @@ TEST_F(WinUITest, AScreenEndedWhileItsStarFliesPaysOnceAndLetsTheBlockerGo) {
 }
 
 TEST_F(WinUITest, MashingTheDoubleOfferPaysTheFrozenMultipleOnce) {
-  WinUI& win = OpenWin();
   const int before = Stars();
+  WinUI& win = OpenWin();
   Node& offer = Part(win, "Double");
   TapOn(offer, 3);
   Play(0.5);  // the video is watched
@@ -120,11 +120,11 @@ TEST_F(WinUITest, MashingTheDoubleOfferPaysTheFrozenMultipleOnce) {
 
 TEST_F(WinUITest, TooFewTicketsKeepTheNextButtonAndThePendingReward) {
   EconomyDataModel::MiniGameTicketsCount(0);
-  WinUI& win = OpenWin();
   const int before = Stars();
+  WinUI& win = OpenWin();
   TapOn(Part(win, "Next"));
   EXPECT_NE(Open<GameTicketsAddUI>(ArgTuple(ModuleType::MiniGame, 0)).GetNode().Parent(), nullptr);
-  EXPECT_EQ(Stars(), before);
+  EXPECT_EQ(Stars(), before + 100);  // stored when the level was won
   EXPECT_FALSE(Util::RayMaskOpen());
 
   // The makeup game's double reward goes on to the next customer only once the ticket is paid.
@@ -134,7 +134,7 @@ TEST_F(WinUITest, TooFewTicketsKeepTheNextButtonAndThePendingReward) {
   TapOn(Part(win, "Double"));
   Play(0.5);
   EXPECT_GT(win.btnNextLevel->onClick.Count(), 0u);
-  EXPECT_EQ(Stars(), before);
+  EXPECT_EQ(Stars(), before + win.RewardStarCount());  // the watched multiple is stored at once
 }
 
 TEST_F(WinUITest, TheNextLevelPaysThenStartsTheLevelAfterOrTheLastAgain) {
@@ -145,8 +145,8 @@ TEST_F(WinUITest, TheNextLevelPaysThenStartsTheLevelAfterOrTheLastAgain) {
   const int last = Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::GetModuleTotalLevelCount("PackMaster") - 1;
   for (const int level : {2, last}) {
     Playing("PackMaster", level);
-    WinUI& win = OpenWin();
     const int before = Stars();
+    WinUI& win = OpenWin();
     const int tickets = EconomyDataModel::MiniGameTicketsCount();
     TapOn(Part(win, "Next"), 3);
     Play(1.5);
@@ -169,11 +169,11 @@ TEST(WinUINextRole, TheCustomerAfterTheLastOrAnUnknownOneIsTheSecond) {
 }
 
 TEST_F(WinUITest, TheCareOfferUnlocksItsLevelPaysOnceAndEntersIt) {
+  const int before = Stars();
   WinUI& win = OpenWin();
   ASSERT_TRUE(win.careGameCard->GetNode().ActiveSelf());
   const int offered = CareGameCard::PositionOf(win.careGameCard->_levelParam.moduleIndex);
   ASSERT_GT(offered, 0);
-  const int before = Stars();
   TapOn(win.careGameCard->GetNode(), 3);
   Play(2);
   EXPECT_TRUE(CareLevelDataModel::GetLevelUnlockState(offered));
@@ -186,6 +186,21 @@ TEST_F(WinUITest, TheCareOfferUnlocksItsLevelPaysOnceAndEntersIt) {
   for (int i = 0; i < static_cast<int>(CareLevelDataModel::allLevelParam.size()); ++i)
     CareLevelDataModel::SetLevelUnlock(i);
   EXPECT_FALSE(OpenWin().careGameCard->GetNode().ActiveSelf());
+}
+
+// The win is the player's as the screen opens: a quit then loses nothing. Only the counter waits for the star.
+TEST_F(WinUITest, TheWinIsStoredOnOpeningAndTheCounterCountsItWhenTheStarLands) {
+  const int before = Stars();
+  WinUI& win = OpenWin();
+  EXPECT_EQ(Stars(), before + 100);
+  EXPECT_EQ(prefs().GetInt("CurTotalStarCount"), before + 100);
+  EXPECT_EQ(win.txtStarCount->Shown(), std::to_string(before));
+  TapOn(Part(win, "Home"));
+  Play(0.3);
+  EXPECT_EQ(win.txtStarCount->Shown(), std::to_string(before));
+  Play(0.6);
+  EXPECT_EQ(Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::ShownStarCount(), before + 100);
+  EXPECT_EQ(Stars(), before + 100);
 }
 
 }  // namespace

@@ -64,9 +64,10 @@ TEST_F(SettingsScreenTest, AChestOfFiftyShowsItsStarsAddsThemOnceAndHidesItself)
   chest.PlayAnim(50);
   EXPECT_EQ(chest.txtStarCount->Shown(), "+50");
   Play(0.5);
-  EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), before);  // not before the chest pops open
+  EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), before + 50);  // stored as the chest is given
+  EXPECT_EQ(MiniGameDataModel::ShownStarCount(), before);          // counted once it pops open
   Play(1.5);
-  EXPECT_EQ(MiniGameDataModel::CurTotalStarCount(), before + 50);
+  EXPECT_EQ(MiniGameDataModel::ShownStarCount(), before + 50);
   EXPECT_TRUE(made->ActiveSelf());
   Play(1.7);  // 3.7 s in
   EXPECT_FALSE(made->ActiveSelf());

@@ -1,9 +1,9 @@
 // The home decoration by touch, from a new player's road: out of the dog level the game takes the player into the
-// first room, where a star buy and the puppy's video are made. Then the game is quit and started again after a
-// buy, in the middle of a room, the moment a room's last item is paid for (its show cut short) and after a room's
-// finishing show; each time the home screen must stand before the room as it was left, with the stars as they
-// were, and Decorate must open it so. Then the rooms are furnished to the end, and each is set behind the home
-// screen by its own switch and looked at there.
+// first room, which its switch sets behind the home screen, and where a star buy and the puppy's video are made. Then
+// the game is quit and started again after a buy, in the middle of a room, the moment a room's last item is paid for
+// (its show cut short) and after a room's finishing show; each time the home screen must stand before the room as it
+// was left, with the stars as they were, and Decorate must open it so. Then the rooms are furnished to the end, and
+// each is set behind the home screen by its own switch and looked at there.
 #include "../Walkthrough.h"
 #include "../care/DogLevel.h"
 #include "../deco/DecoHand.h"
@@ -59,8 +59,12 @@ VELMO_LONG_WALKTHROUGH(decoration, 1800) {
       co_await hand.Tap("BtnContinue");
       if (!play.Step("arrive")) co_return;
       co_await deco.Arrive(1, true);
+      // Only the room's own switch puts it behind the home screen.
+      if (Deco::Save::ShowZhXHome()) log::Error("the first visit put its room behind the home screen by itself");
+      co_await hand.Tap("DecoSetBG");
+      co_await Seconds(0.5);
       if (!Deco::Save::ShowZhXHome() || Deco::Save::RoomIdBg() != 1)
-        log::Error("the first visit did not put room 1 behind the home screen");
+        log::Error("the home switch did not put room 1 behind the home screen");
       if (!play.Step("buy")) co_return;
       co_await deco.Buy(1, bought);
       if (bought != 1) log::Error("a new player could not buy the first item with stars");

@@ -1,7 +1,8 @@
-// A new player's whole road by touch, from an empty save: the dog level, the first room, the wound-care level,
-// the room again, the skin care level and the room a third time, each visit buying what the level's stars pay
-// for, and the face care level; then home from its finish screen, with the room behind the home screen, a mini
-// game, the album and the settings; and, started again the next day, the sign-in gifts over the home screen.
+// A new player's whole road by touch, from an empty save: the dog level, the first room (set behind the home
+// screen by its switch), the wound-care level, the room again, the skin care level and the room a third time, each
+// visit buying what the level's stars pay for, and the face care level; then home from its finish screen, with the
+// room behind the home screen, a mini game, the album and the settings; and, started again the next day, the
+// sign-in gifts over the home screen.
 #include "../BoxGames.h"
 #include "../Walkthrough.h"
 #include "../care/DogLevel.h"
@@ -24,6 +25,10 @@ Routine Decorate(playtest::Play& play, playtest::CareHand& hand, playtest::DecoH
   co_await hand.Tap("BtnContinue");
   if (!play.Step("decoration " + std::to_string(visit))) co_return;
   co_await deco.Arrive(Deco::Save::RoomId(), visit == 1);
+  if (visit == 1) {  // the room goes behind the home screen by its own switch
+    co_await hand.Tap("DecoSetBG");
+    co_await Seconds(0.5);
+  }
   int bought = 0;
   co_await deco.Buy(-1, bought, false);
   if (bought == 0) log::Error("visit {}: {} stars bought nothing in the room", visit, Hand::Stars());

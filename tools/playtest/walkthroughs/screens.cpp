@@ -7,6 +7,8 @@
 // ticket taken away), a few minutes on (the time away credited once, and not again by the next start), and the next day
 // (the sign-in gifts open by themselves). Every reward button is mashed and pays once; what should survive is read from
 // the screens, and from the save where no screen shows it.
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -21,12 +23,14 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Toggle.h"
 #include "framework/data/TypedPrefs.h"
+#include "framework/data/UserData.h"
 #include "framework/screen/UIMgr.h"
 #include "screens/album/GalleryGridAdapter.h"
 #include "screens/album/GalleryUI.h"
 #include "screens/gamelist/GameListUI.h"
 #include "screens/models/EconomyDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "screens/models/ModelStore.h"
 #include "screens/models/SevenDaysModel.h"
 #include "screens/reward/WinUI.h"
 #include "screens/signin/RewardItem.h"
@@ -152,13 +156,16 @@ Routine FirstDay(Play& play) {
          fmt::format("the doubled finish paid {} stars", paid));
 
   // The decoration screen follows with an offer over it; its next button leads on to the next care level, and
-  // the sign-in gifts open over it.
+  // on the day of the first start the sign-in gifts open over it. A first day played past midnight is over: the
+  // gifts wait for the home screen, reached from the next level by its way back.
   if (!play.Step("decoration")) co_return;
-  for (int tries = 0; tries < 20 && !Open("SevenDaysPanel"); ++tries) {
-    if (play.probe.ScreenPointOf("DogClose"))
-      co_await TapOn(play, "DogClose");
-    else if (play.probe.ScreenPointOf("DecoNext"))
-      co_await TapOn(play, "DecoNext");
+  const bool firstDay = models::DayNumber(UserData::FirstLoginTime()) == models::DayNumber(LocalNow());
+  for (int tries = 0; tries < 30 && !Open("SevenDaysPanel"); ++tries) {
+    for (const char* way : {"DogClose", "DecoNext", "BtnConfirm", "BtnBackHome"})
+      if (play.probe.ScreenPointOf(way) && (firstDay ? way[0] == 'D' : true)) {
+        co_await TapOn(play, way);
+        break;
+      }
     co_await Seconds(1);
   }
   if (!play.Step("signin")) co_return;
@@ -238,20 +245,24 @@ Routine FirstDay(Play& play) {
   for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
     if (!play.Step(fmt::format("level{}", i + 1))) co_return;
     co_await boxgames::WaitForLevel(play, i);
+    const int beforeWin = Stars();
     co_await boxgames::WinPacking(play, levels[static_cast<std::size_t>(i)]);
     if (!play.Step(fmt::format("win{}", i + 1))) co_return;
     co_await Until(play, "Next");
     co_await Seconds(1.2);
-    if (i == 0) {  // the doubled win, mashed, pays once: the pointer's multiple of the win
+    // The win is the player's as its screen opens: a quit there keeps it.
+    Expect(Stars() == beforeWin + tickets.miniGameWinRewardStarCount,
+           fmt::format("the win screen opened with {} stars stored of the win", Stars() - beforeWin));
+    if (i == 0) {  // the doubled win, mashed, pays once: the pointer's multiple of the win, stored as it is watched
       stars = Stars();
       co_await Mash(play, "Double");
       co_await Seconds(5);
-      Expect(Stars() == stars, "the doubled win paid before the player went on");
       const auto* screen = dynamic_cast<Logic::Global::UI::_WinUI::WinUI*>(UIMgr::Get("WinUI"));
       const int shown = screen ? screen->RewardStarCount() : -1, win = tickets.miniGameWinRewardStarCount;
+      Expect(Stars() - stars == shown - win && (shown == 2 * win || shown == 3 * win || shown == 5 * win),
+             fmt::format("the doubled win stored {} more, showed {}", Stars() - stars, shown));
       co_await TapOn(play, "Next", 2);
-      Expect(Stars() - stars == shown && (shown == 2 * win || shown == 3 * win || shown == 5 * win),
-             fmt::format("the doubled win paid {}, showed {}", Stars() - stars, shown));
+      Expect(Stars() - stars == shown - win, fmt::format("going on paid {} more of the doubled win", Stars() - stars));
       continue;
     }
     if (wonSinceRefill >= 0 && ++wonSinceRefill == 2) break;
@@ -278,13 +289,12 @@ Routine FirstDay(Play& play) {
   co_await TapOn(play, "Panel/Close", 1);
   if (!play.Step("won")) co_return;
   Expect(Open("WinUI") && !Open("LevelListUI"), "closing the level grid did not lead back to the win screen");
-  // The care level the win screen offers, unlocked by a video however often it is pressed: the win is paid once
-  // and the player is taken into that level.
+  // The care level the win screen offers, unlocked by a video however often it is pressed: the win, stored as its
+  // screen opened, is not paid again, and the player is taken into that level.
   stars = Stars();
   co_await Mash(play, "Card");
   co_await Seconds(5);
-  Expect(Stars() == stars + tickets.miniGameWinRewardStarCount,
-         fmt::format("leaving by the offered level paid {} stars", Stars() - stars));
+  Expect(Stars() == stars, fmt::format("leaving by the offered level paid {} stars more", Stars() - stars));
   Expect(CareHand::InLevel("Level4"), "the offered level did not start");
   co_await GoHome(play);
   Expect(Tickets() <= tickets.miniGameTicketsCountMax - 2, "too few tickets spent to see the time away credited");
@@ -366,6 +376,12 @@ VELMO_LONG_WALKTHROUGH(screens, 2400) {
     play.Restart(NowPlus(100));
   } else if (play.life == 3) {  // the same time away is not credited twice
     Expect(tickets == left.tickets + 1, fmt::format("{} tickets: the time away was credited again", tickets));
-    play.Restart(StartTime(left.start + 24 * 3600));
+    // The next day: a day after the first start, and after the day the sign-in gifts last opened, which for a
+    // first day played past midnight is its second.
+    DateTime lastOpened;
+    std::sscanf(SevenDaysModel::Instance().LastOpenSigninDate().c_str(), "%d-%d-%d", &lastOpened.year,
+                &lastOpened.month, &lastOpened.day);
+    lastOpened.hour = 10;
+    play.Restart(StartTime(std::max(left.start + 24 * 3600, lastOpened.ToUnix() + 24 * 3600)));
   }
 }
