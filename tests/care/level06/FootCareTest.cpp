@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/RigFixture.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/events/EventMgr.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/timers/TimerMgr.h"
@@ -20,6 +21,7 @@ using Logic::Level6::footController;
 using Logic::Level6::Role6Controller;
 using Logic::Level6::HuLiTool::JIaoZhengQianJiaTool;
 using Logic::Level6::HuLiTool::OilFor;
+using Logic::Level6::HuLiTool::TuHuJiaYouTool;
 
 TEST(FootCareOilTest, EachCardBringsItsOwnClipsAndFiveOfTheTwentyShines) {
   struct Case {
@@ -58,6 +60,7 @@ dog:
   clips:
     8_jiaozhengqianjia2: {length: 0.3}
     8_jiaozhengqianjia3_lichang: {length: 1}
+    1_1shoulichang_1: {length: 1}
 )";
 
 class FootCareTest : public test::RigTest {
@@ -198,6 +201,26 @@ dog:
   Play(3);
   EXPECT_EQ(rig->Playing(0), "8_jiaozhengqianjia2");
   EXPECT_FALSE(layer->jiaoZheng->ActiveSelf());
+}
+
+TEST_F(FootCareTest, AfterNextTheOilToolTellsNothingMoreAndGoesWhenTheHandHasLeft) {
+  int finished = 0;
+  EventExtension::RegHandler(*role, EStep::OnStepFinish,
+                             EventHandler::Bind(role, "finish", [&](const ArgTuple*) { ++finished; }));
+  Node& toolNode = world().Create("TuHuJiaYouTool");
+  Ref<TuHuJiaYouTool> tool(toolNode.Add<TuHuJiaYouTool>());
+  tool->OnInit();
+  Play(0.5);
+  // Next before the tool's own second is up: the level ends without oil, and the tool's timer never fires.
+  tool->OnStartNextStep(nullptr);
+  EXPECT_EQ(rig->Playing(0), "1_1shoulichang_1");
+  Play(0.8);
+  EXPECT_EQ(finished, 0);
+  EXPECT_TRUE(tool);
+  Play(0.4);
+  EXPECT_FALSE(tool);
+  Play(1);
+  EXPECT_EQ(finished, 0);
 }
 
 }  // namespace
