@@ -78,7 +78,8 @@ bool Scatter(Dice& dice, const std::vector<glm::vec2>& sizes, Rect area, const s
 
 float Progress(int i, int count) { return count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0; }
 
-const char* const kTrays[] = {"tray@rose", "tray@mint", "tray@sky", "tray@wood", "tray@lilac", "tray@butter"};
+// The first box stands out from the vanity's pink table.
+const char* const kTrays[] = {"tray@sky", "tray@mint", "tray@wood", "tray@lilac", "tray@butter", "tray@rose"};
 const char* const kCases[] = {"shelf@wood", "shelf@rose", "shelf@mint", "shelf@sky", "shelf@lilac", "shelf@butter"};
 
 }  // namespace
@@ -87,7 +88,8 @@ Recipe ReadRecipe(const Doc& doc) {
   Recipe r;
   r.seed = static_cast<unsigned>(doc.Int("seed", 1));
   for (const Doc& t : doc["things"].Items())
-    r.things.push_back({t[0].Text(), t[1].Text(), {t[2].Float(), t[3].Float()}});
+    r.things.push_back(
+        {t[0].Text(), t[1].Text(), {t[2].Float(), t[3].Float()}, t.Size() > 4 && t[4].Text() == "upright"});
   if (r.things.size() < 12) doc["things"].Fail("the box games need at least twelve things");
   r.packing = doc.Int("packing", 0);
   r.storage = doc.Int("storage", 0);
@@ -102,67 +104,113 @@ std::vector<PackingLevel> MakePacking(const Recipe& recipe) {
   for (int i = 0; i < recipe.packing; ++i) {
     const float t = Progress(i, recipe.packing);
     Dice dice(recipe.seed * 1000003ull + 101 + static_cast<unsigned>(i));
-    const int wanted = 2 + static_cast<int>(std::lround(t * 9));
-    const float maxWidth = std::min(6.0f + t * 7.0f, 2 * kPackingHalfWidth - 2.4f);
+    // Even the first box holds seven things, as many as its shallow box can be proved to take every time; the
+    // last ones hold twelve.
+    const int wanted = 7 + static_cast<int>(std::lround(t * 5));
+    // Early boxes are wide and shallow, standing low in the view; later ones may fill more of it.
+    const float maxWidth = std::min(10.0f + t * 4.0f, 2 * kPackingHalfWidth - 2.4f);
+    const float maxHeight = 7.0f + t * 2.5f;
     for (int attempt = 0;; ++attempt) {
       PackingLevel level;
       level.number = i + 1;
       level.box = kTrays[(i / 3) % 6];
       std::vector<Thing> pool = recipe.things;
       dice.Shuffle(pool);
-      // Each thing goes as low, then as far left, as it fits, keeping clearance from the others and the walls,
-      // in a tray about as wide as the things need.
       std::vector<std::pair<Thing, float>> chosen;
-      float need = 0, widest = 0;
+      float widest = 0;
       for (const Thing& thing : pool) {
         if (static_cast<int>(chosen.size()) == wanted) break;
         // Upright or lying on either side; never upside down, which reads as a mistake (a cactus, a candle).
         static constexpr float kTurns[] = {0, 90, 270};
-        const float turn = kTurns[dice.Int(0, 2)];
+        const float turn = thing.upright ? 0 : kTurns[dice.Int(0, 2)];
         const glm::vec2 fp = Footprint(thing, turn);
-        if (fp.x + 2 * kClearance > maxWidth || fp.y + 2 * kClearance > 9.0f) continue;
+        if (fp.x + 2 * kClearance > maxWidth || fp.y + 2 * kClearance > maxHeight - 0.5f) continue;
         chosen.emplace_back(thing, turn);
-        need += (fp.x + kClearance) * (fp.y + kClearance);
         widest = std::max(widest, fp.x);
       }
-      std::sort(chosen.begin(), chosen.end(), [](const auto& a, const auto& b) {
-        return Footprint(a.first, a.second).y > Footprint(b.first, b.second).y;
-      });
-      const float limit = std::clamp(std::sqrt(need) * 1.25f, widest + 2 * kClearance, maxWidth);
+      // Laid within a width, each thing as low, then as far left, as it fits; of the widths that hold them all,
+      // the one that leaves the smallest box that is not a long strip.
+      struct Laying {
+        std::vector<std::pair<Placed, glm::vec2>> laid;  // thing, its footprint
+        float width = 0, height = 0;
+      };
       std::vector<Rect> rests;
-      std::vector<std::pair<Placed, glm::vec2>> laid;  // thing, its footprint
-      float width = 0, height = 0;
-      for (const auto& [thing, turn] : chosen) {
-        const glm::vec2 fp = Footprint(thing, turn);
-        std::vector<float> xs{kClearance}, ys{kClearance};
-        for (const Rect& r : rests) {
-          xs.push_back(r.hi.x + kClearance);
-          ys.push_back(r.hi.y + kClearance);
-        }
-        std::optional<glm::vec2> best;
-        for (const float y0 : ys)
-          for (const float x0 : xs) {
-            if (x0 + fp.x + kClearance > limit + 1e-4f || y0 + fp.y + kClearance > 9.5f) continue;
-            const Rect r{{x0, y0}, {x0 + fp.x, y0 + fp.y}};
-            if (std::any_of(rests.begin(), rests.end(),
-                            [&](const Rect& o) { return r.Overlaps(o, kClearance - 1e-4f); }))
-              continue;
-            const float top = y0 + fp.y;
-            if (!best || top < best->y - 1e-4f || (std::abs(top - best->y) <= 1e-4f && x0 < best->x))
-              best = glm::vec2(x0, top);
+      std::vector<float> xs, ys;
+      const auto lay = [&](const std::vector<std::pair<Thing, float>>& things, float limit) {
+        Laying out;
+        rests.clear();
+        for (const auto& [thing, turn] : things) {
+          const glm::vec2 fp = Footprint(thing, turn);
+          xs.assign(1, kClearance);
+          ys.assign(1, kClearance);
+          for (const Rect& r : rests) {
+            xs.push_back(r.hi.x + kClearance);
+            ys.push_back(r.hi.y + kClearance);
           }
-        if (!best) continue;
-        const glm::vec2 lo(best->x, best->y - fp.y);
-        rests.push_back({lo, lo + fp});
-        laid.emplace_back(Placed{thing, turn, {}, lo + fp / 2.0f}, fp);
-        width = std::max(width, lo.x + fp.x + kClearance);
-        height = std::max(height, lo.y + fp.y + kClearance);
+          std::optional<glm::vec2> best;
+          for (const float y0 : ys)
+            for (const float x0 : xs) {
+              if (x0 + fp.x + kClearance > limit + 1e-4f || y0 + fp.y + kClearance > maxHeight) continue;
+              const Rect r{{x0, y0}, {x0 + fp.x, y0 + fp.y}};
+              if (std::any_of(rests.begin(), rests.end(),
+                              [&](const Rect& o) { return r.Overlaps(o, kClearance - 1e-4f); }))
+                continue;
+              const float top = y0 + fp.y;
+              if (!best || top < best->y - 1e-4f || (std::abs(top - best->y) <= 1e-4f && x0 < best->x))
+                best = glm::vec2(x0, top);
+            }
+          if (!best) continue;
+          const glm::vec2 lo(best->x, best->y - fp.y);
+          rests.push_back({lo, lo + fp});
+          out.laid.emplace_back(Placed{thing, turn, {}, lo + fp / 2.0f}, fp);
+          out.width = std::max(out.width, lo.x + fp.x + kClearance);
+          out.height = std::max(out.height, lo.y + fp.y + kClearance);
+        }
+        return out;
+      };
+      const auto cost = [](const Laying& l) {
+        const float aspect = std::max(l.width / l.height, l.height / l.width);
+        return l.width * l.height * std::max(1.0f, aspect / 1.8f);
+      };
+      // The things as dealt, and then turned other ways (those that may lie down), each tallest first or largest
+      // first.
+      std::optional<Laying> tightest;
+      for (int variant = 0; variant < 8; ++variant) {
+        std::vector<std::pair<Thing, float>> turned = chosen;
+        float wide = widest;
+        if (variant > 0) {
+          wide = 0;
+          for (std::size_t k = 0; k < turned.size(); ++k) {
+            auto& [thing, turn] = turned[k];
+            static constexpr float kTurns[] = {0, 90, 270};
+            if (!thing.upright) turn = kTurns[dice.Int(0, 2)];
+            const glm::vec2 fp = Footprint(thing, turn);
+            if (fp.x + 2 * kClearance > maxWidth || fp.y + 2 * kClearance > maxHeight - 0.5f) turn = chosen[k].second;
+            wide = std::max(wide, Footprint(thing, turn).x);
+          }
+        }
+        std::sort(turned.begin(), turned.end(), [variant](const auto& a, const auto& b) {
+          const glm::vec2 fa = Footprint(a.first, a.second), fb = Footprint(b.first, b.second);
+          const float ka = variant % 2 ? fa.x * fa.y : fa.y, kb = variant % 2 ? fb.x * fb.y : fb.y;
+          return ka != kb ? ka > kb : a.first.id < b.first.id;
+        });
+        for (float limit = wide + 2 * kClearance; limit <= maxWidth + 1e-4f; limit += 0.5f) {
+          Laying l = lay(turned, limit);
+          if (l.laid.size() < turned.size()) continue;
+          if (!tightest || cost(l) < cost(*tightest) - 1e-3f) tightest = std::move(l);
+        }
       }
+      if (!tightest) tightest = lay(chosen, maxWidth);
+      auto& laid = tightest->laid;
+      const float width = tightest->width, height = tightest->height;
+      // A thing that found no room: another deal of the set, rather than a box with fewer things than asked for.
+      if (static_cast<int>(laid.size()) < wanted && attempt < 40) continue;
       // Early trays leave room to spare; late ones only the clearance.
-      const float slack = (1 - t) * 1.6f;
+      const float slack = (1 - t) * 0.8f;
       level.inside = {width + slack, height + slack};
-      const float bottom = -15.0f + 2.0f;
-      level.boxAt = {0, bottom + 0.5f + level.inside.y / 2};
+      // The box's front face stands on the bottom of the view with a little room.
+      const float bottom = -15.0f + 1.0f + kBoxFace;
+      level.boxAt = {0, bottom + kBoxWall + level.inside.y / 2};
       const glm::vec2 corner = level.boxAt - level.inside / 2.0f + glm::vec2(slack / 2);
       std::vector<glm::vec2> sizes;
       for (auto& [p, fp] : laid) {
@@ -170,7 +218,8 @@ std::vector<PackingLevel> MakePacking(const Recipe& recipe) {
         sizes.push_back(fp);
       }
       const Rect tray{level.boxAt - level.inside / 2.0f - 0.6f, level.boxAt + level.inside / 2.0f + 0.6f};
-      const Rect area{{-kPackingHalfWidth + 0.3f, tray.hi.y + 0.4f}, {kPackingHalfWidth - 0.3f, 10.5f}};
+      // The things lie on the table top, below where it meets the wall.
+      const Rect area{{-kPackingHalfWidth + 0.3f, tray.hi.y + 0.4f}, {kPackingHalfWidth - 0.3f, kPackingTableTop}};
       std::vector<glm::vec2> starts;
       if (!Scatter(dice, sizes, area, {tray}, 0.35f, starts)) {
         if (attempt < 20) continue;
@@ -196,8 +245,7 @@ std::vector<StorageLevel> MakeStorage(const Recipe& recipe) {
   for (int i = 0; i < recipe.storage; ++i) {
     const float t = Progress(i, recipe.storage);
     Dice dice(recipe.seed * 1000003ull + 20011 + static_cast<unsigned>(i));
-    const int wanted = 3 + static_cast<int>(std::lround(t * 9));
-    const int columns = wanted <= 4 ? wanted : (wanted <= 8 ? (wanted + 1) / 2 : (wanted + 2) / 3);
+    const int wanted = 6 + static_cast<int>(std::lround(t * 6));
     for (int attempt = 0;; ++attempt) {
       StorageLevel level;
       level.number = i + 1;
@@ -205,21 +253,32 @@ std::vector<StorageLevel> MakeStorage(const Recipe& recipe) {
       std::vector<Thing> pool = recipe.things;
       dice.Shuffle(pool);
       pool.resize(static_cast<std::size_t>(wanted));
-      const int rows = (wanted + columns - 1) / columns;
       // A cell holds the largest thing with room round it; the things are shrunk when the shelf would be wider
-      // or taller than the view allows.
+      // or taller than the view allows, so the shelf takes the columns that shrink them least.
       glm::vec2 cell(0);
       for (const Thing& thing : pool) cell = glm::max(cell, thing.size);
       const float pad = 0.7f - 0.35f * t;
-      const glm::vec2 room(2 * halfWidth - 1.6f, 14.0f);
-      const glm::vec2 natural = (cell + glm::vec2(2 * pad)) * glm::vec2(columns, rows);
-      level.scale = std::min({1.3f, room.x / natural.x, room.y / natural.y});
+      // The frame, its crown and its feet stand round the cells; the crown stays below the top bar, and the feet
+      // leave the lower part of the view to the loose things.
+      const glm::vec2 room(2 * halfWidth - 2 * kShelfSide - 0.6f, 15.5f);
+      int columns = 1, rows = wanted;
+      level.scale = 0;
+      for (int c = 1; c <= wanted; ++c) {
+        const int r = (wanted + c - 1) / c;
+        const glm::vec2 natural = (cell + glm::vec2(2 * pad)) * glm::vec2(c, r);
+        const float scale = std::min({1.3f, room.x / natural.x, room.y / natural.y});
+        if (scale > level.scale + 0.02f || (scale > level.scale - 0.02f && c * r < columns * rows)) {
+          columns = c;
+          rows = r;
+          level.scale = scale;
+        }
+      }
       cell = (cell + glm::vec2(2 * pad)) * level.scale;
       level.cell = cell;
       level.columns = columns;
       level.rows = rows;
       level.boxSize = cell * glm::vec2(columns, rows);
-      level.boxAt = {0, 12.5f - level.boxSize.y / 2};
+      level.boxAt = {0, kShelfCrown - kShelfTop - level.boxSize.y / 2};
       const glm::vec2 corner = level.boxAt + glm::vec2(-level.boxSize.x / 2, level.boxSize.y / 2);
       std::vector<glm::vec2> sizes;
       for (int k = 0; k < wanted; ++k) {
@@ -236,7 +295,8 @@ std::vector<StorageLevel> MakeStorage(const Recipe& recipe) {
         sizes.push_back({size.x * cs + size.y * sn, size.x * sn + size.y * cs});
         level.startTurns.push_back(turn);
       }
-      const Rect shelf{level.boxAt - level.boxSize / 2.0f - 0.5f, level.boxAt + level.boxSize / 2.0f + 0.5f};
+      const Rect shelf{level.boxAt - level.boxSize / 2.0f - glm::vec2(kShelfSide, kShelfBottom),
+                       level.boxAt + level.boxSize / 2.0f + glm::vec2(kShelfSide, kShelfTop)};
       const Rect area{{-halfWidth + 0.4f, -19.0f}, {halfWidth - 0.4f, shelf.lo.y - 0.3f}};
       std::vector<glm::vec2> starts;
       if (!Scatter(dice, sizes, area, {}, 0.2f, starts)) {
@@ -259,7 +319,7 @@ std::vector<PairLevel> MakePairs(const Recipe& recipe) {
   for (int i = 0; i < recipe.pairs; ++i) {
     const float t = Progress(i, recipe.pairs);
     Dice dice(recipe.seed * 1000003ull + 40009 + static_cast<unsigned>(i));
-    const int pairCount = 3 + static_cast<int>(std::lround(t * 9));
+    const int pairCount = 5 + static_cast<int>(std::lround(t * 7));
     std::vector<Thing> pool = recipe.things;
     dice.Shuffle(pool);
     if (i == 0) {
@@ -282,12 +342,17 @@ std::vector<PairLevel> MakePairs(const Recipe& recipe) {
     } else {
       dice.Shuffle(heap);
     }
-    // Later heaps lie closer: the things spread over a smaller field and overlap more.
-    const float spreadX = halfWidth - 2.5f, top = -6.5f - 3.0f, bottom = -17.5f - 3.0f + 1.0f;
+    // The heap lies on the table in front of the box, every thing whole in the view once it has risen by the
+    // set-up's 3 units; later heaps lie closer, so that the things overlap more.
+    const float shrink = 1 - 0.25f * t;
     for (const Thing& thing : heap) {
       Placed p{thing, dice.Real(-35, 35), {}, {}};
-      const float shrink = 1 - 0.25f * t;
-      p.start = {dice.Real(-spreadX, spreadX) * shrink, dice.Real(bottom + 1.5f, top)};
+      const float cs = std::abs(std::cos(glm::radians(p.turn))), sn = std::abs(std::sin(glm::radians(p.turn)));
+      const glm::vec2 size = thing.size * kPairScale;
+      const glm::vec2 half = glm::vec2(size.x * cs + size.y * sn, size.x * sn + size.y * cs) / 2.0f;
+      const float spreadX = std::max(0.0f, halfWidth - 0.4f - half.x);
+      const float top = kPairHeapTop - 3.0f - half.y, bottom = -20.0f + 0.4f - 3.0f + half.y;
+      p.start = {dice.Real(-spreadX, spreadX) * shrink, dice.Real(bottom, std::max(bottom, top))};
       level.things.push_back(p);
     }
     levels.push_back(std::move(level));

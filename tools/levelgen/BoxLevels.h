@@ -14,6 +14,7 @@ namespace velmo::levelgen {
 struct Thing {
   std::string id, name;
   glm::vec2 size{0};
+  bool upright = false;  // never laid on its side
 };
 
 // A thing placed in a level: where it starts and, for the packing game, where it rests in the solution.
@@ -61,9 +62,22 @@ std::vector<PairLevel> MakePairs(const Recipe& recipe);
 
 // The packing game's view: camera size 15 on the tall screen.
 constexpr float kPackingHalfWidth = 15.0f * 1080 / 1920;
+// Where the vanity's table top meets the wall in the packing game's view: the loose things lie below it.
+constexpr float kPackingTableTop = 7.2f;
 // Between things, and between a thing and a wall, in the solution: room for a finger's error.
 constexpr float kClearance = 0.3f;
+// The packing box's walls, where its colliders lie, and its front face below the front wall.
+constexpr float kBoxWall = 0.5f;
+constexpr float kBoxFace = 1.1f;
+// The storage shelf's frame round its cells: each side (with the crown's overhang), the crown, the plinth and feet.
+constexpr float kShelfSide = 0.84f;
+constexpr float kShelfTop = 1.0f;
+constexpr float kShelfBottom = 1.0f;
+// The top of the shelf's crown in the storage game's view (camera size 20), below the top bar.
+constexpr float kShelfCrown = 13.0f;
 // The pair game's heap is seen from further off (camera size 20), so its things lie larger.
-constexpr float kPairScale = 1.35f;
+constexpr float kPairScale = 1.75f;
+// The top of the heap in the pair game's view, clear of the box's front.
+constexpr float kPairHeapTop = -2.2f;
 
 }  // namespace velmo::levelgen

@@ -109,7 +109,15 @@ Routine Monkey(Play& play, const Walkthrough& walk, double seconds, std::string 
     handle.Stop();
     co_await play.finger.Release();
   }
-  if (sabotage == "blocker") Util::OpenRayMask();
+  // A blocker left up: opened again whenever the game's own moves close it, for as long as the mischief lasts.
+  RoutineHandle blocker;
+  if (sabotage == "blocker")
+    blocker = engine.routines.Start(Owner::Run(), []() -> Routine {
+      while (true) {
+        if (!Util::RayMaskOpen()) Util::OpenRayMask();
+        co_await NextFrame();
+      }
+    }());
   if (sabotage == "tool") {
     std::vector<BaseTool*> tools;
     for (const auto& root : engine.world.Roots()) root->GetAllInChildren(tools, false);
@@ -117,6 +125,7 @@ Routine Monkey(Play& play, const Walkthrough& walk, double seconds, std::string 
   }
   RoutineHandle watch = engine.routines.Start(Owner::Run(), Watch(play));
   co_await Mischief(play, seconds);
+  blocker.Stop();
   co_await play.finger.Release();
   // A mini game has no way back but playing on: there the way on is that nothing blocks the finger.
   if (const BaseModule* module = ModuleMgr::Ins().CurModule();

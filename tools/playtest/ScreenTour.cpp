@@ -9,7 +9,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace velmo::playtest::tour {
 namespace {
@@ -92,8 +94,18 @@ bool AtHome(Play& play) {
          !play.probe.ScreenPointOf("Close");
 }
 
+// Whether a tap at `at` reaches `node`: what is on top there is the node or a part of it, not a screen over it.
+bool OnTop(Play& play, const Node& node, glm::vec2 at) {
+  const auto* ui = play.game.GetEngine().Find<UiSystem>();
+  if (!ui) return true;
+  const UiSystem::Hit hit = ui->HitTest(at);
+  for (const Node* n = hit.graphic ? &hit.graphic->GetNode() : nullptr; n; n = n->Parent())
+    if (n == &node) return true;
+  return false;
+}
+
 // Where a button answering to `way` ("Close", or "Panel/Close" for one whose parent is Panel) shows and takes a
-// touch. Only buttons count: a level's own art may have a part called Back.
+// touch: one under another screen does not. Only buttons count: a level's own art may have a part called Back.
 std::optional<glm::vec2> ButtonAt(Play& play, std::string_view way) {
   std::vector<Button*> buttons;
   for (const auto& root : play.game.GetEngine().world.Roots()) root->GetAllInChildren(buttons, false);
@@ -102,7 +114,7 @@ std::optional<glm::vec2> ButtonAt(Play& play, std::string_view way) {
     if (!button->ActiveAndEnabled() || !EndsPath(node, way)) continue;
     const glm::vec3 scale = node.WorldScale();
     if (scale.x == 0 || scale.y == 0) continue;
-    if (const auto at = play.game.ScreenPointOf(node)) return at;
+    if (const auto at = play.game.ScreenPointOf(node); at && OnTop(play, node, *at)) return at;
   }
   return std::nullopt;
 }

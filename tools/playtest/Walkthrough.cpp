@@ -23,9 +23,15 @@ std::vector<Walkthrough>& Walkthroughs() {
   return all;
 }
 
+std::vector<Walkthrough>& BrokenRuns() {
+  static std::vector<Walkthrough> all;
+  return all;
+}
+
 const Walkthrough* FindWalkthrough(const std::string& name) {
-  for (const auto& w : Walkthroughs())
-    if (w.name == name) return &w;
+  for (const auto* list : {&Walkthroughs(), &BrokenRuns()})
+    for (const auto& w : *list)
+      if (w.name == name) return &w;
   return nullptr;
 }
 

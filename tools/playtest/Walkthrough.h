@@ -61,6 +61,9 @@ std::string NowPlus(int seconds);
 std::string NextDayAt(int hour);
 
 std::vector<Walkthrough>& Walkthroughs();
+// Runs that break the game on purpose to test the test player itself: played by name, never listed or measured.
+std::vector<Walkthrough>& BrokenRuns();
+// Either kind, by name.
 const Walkthrough* FindWalkthrough(const std::string& name);
 
 struct WalkthroughRegistration {

@@ -1,6 +1,7 @@
 // The opening, the detangler and the brush.
 #include "care/level02/Tools.h"
 #include "caretools/select/ToolSelectUI.h"
+#include "caretools/tool/StoryPopup.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
@@ -52,14 +53,14 @@ Routine RuChangTool::Play() {
   };
   const Litter litter[] = {{objClickLaJi2, "laji_2", "kaichang1_laji_1"}, {objClickLaJi1, "laji_1", "kaichang1_gou"}};
   for (const auto& [target, slot, next] : litter) {
-    if (!target) co_return;
+    if (Lacks({{!target, "a piece of litter"}})) co_return;
     target->SetActive(true);
     co_await Tap(*target);
     target->Destroy();
     RigExtension::HideSlot(*_rigRuChang, slot, 0);
     RigExtension::SetAnimation(*_rigRuChang, next, true);
   }
-  if (!objClickGou) co_return;
+  if (Lacks({{!objClickGou, "objClickGou"}})) co_return;
   objClickGou->SetActive(true);
   co_await Tap(*objClickGou);
   objClickGou->Destroy();
@@ -81,7 +82,7 @@ void TiMaoTool::OnInit() {
     if (self) self->Enter();
   };
   // Both answers lead on; without the popup the story goes straight on.
-  if (!UIMgr::Open("SelectUI", ArgTuple(go, std::string("ID_182"), std::string("ID_183")))) go();
+  if (!OpenStoryPopup("SelectUI", ArgTuple(go, std::string("ID_182"), std::string("ID_183")))) go();
 }
 
 void TiMaoTool::Enter() {
@@ -174,9 +175,9 @@ void ShuMaoTool::OnInit() {
     if (brush) StageExtension::SetHide(*brush);
   if (!_roleLayer) return;
   GameCamera* cam = GameCamera::Ins();
-  if (!cam) return;
+  if (Lacks({{!cam, "a game camera"}})) return;
   cam->ResizeCamera(26, 0.5f, {}, Ease::OutQuad);
-  if (!_roleLayer->dogCenter) return;
+  if (Lacks({{!_roleLayer->dogCenter, "dogCenter"}})) return;
   cam->FocusTo(*_roleLayer->dogCenter, 0.5f, [self = Ref<ShuMaoTool>(*this)] {
     if (self)
       self->OpenStrip(
@@ -189,7 +190,7 @@ void ShuMaoTool::OnCardSelected(const SpritePtr& sprite) {
   const auto it = std::find(ToolChangeIcons.begin(), ToolChangeIcons.end(), sprite);
   if (it == ToolChangeIcons.end()) return;
   const auto index = static_cast<std::size_t>(it - ToolChangeIcons.begin());
-  if (index >= srBodyTool.size() || !srBodyTool[index]) return;
+  if (Lacks({{index >= srBodyTool.size() || !srBodyTool[index], "a brush for each card (srBodyTool)"}})) return;
   _curTool = srBodyTool[index];
   StageExtension::SetShow(*_curTool);
   MoveToolObj = _curTool;
@@ -210,7 +211,7 @@ void ShuMaoTool::OnCardSelected(const SpritePtr& sprite) {
 Routine ShuMaoTool::Brush() {
   const int pick = pick_;
   co_await MoveIn(0, -0.3f);
-  if (pick != pick_ || !_roleLayer || !_roleLayer->shuMaoPosMark) co_return;
+  if (pick != pick_ || !_roleLayer || Lacks({{!_roleLayer->shuMaoPosMark, "shuMaoPosMark"}})) co_return;
   IsCanDrag = true;
   co_await Reach(*_roleLayer->shuMaoPosMark, 7, {.dotLine = true, .snap = true});
   if (pick != pick_) co_return;

@@ -38,7 +38,7 @@ GameCamera& Cam() { return *GameCamera::Ins(); }
 void QuChongTool::OnInit() {
   DogTool::OnInit();
   _rigErDao = Role().rigErDao;
-  if (!_roleLayer || !_rigErDao || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!_rigErDao, "rigErDao"}, {!GameCamera::Ins(), "a game camera"}})) return;
   StartRoutine(Play());
 }
 
@@ -108,7 +108,7 @@ void QuChongTool::Describe(Fields& f) {
 void JianErMaoTool::OnInit() {
   DogTool::OnInit();
   _rigErDao = Role().rigErDao;
-  if (!_roleLayer || !_rigErDao || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!_rigErDao, "rigErDao"}, {!GameCamera::Ins(), "a game camera"}})) return;
   StartRoutine(Play());
 }
 
@@ -166,7 +166,7 @@ void JianErMaoTool::Describe(Fields& f) {
 void ErDuoQingXiTool::OnInit() {
   DogTool::OnInit();
   _rigErDuo = Role().rigErDao;
-  if (!_roleLayer || !_rigErDuo || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!_rigErDuo, "rigErDuo"}, {!GameCamera::Ins(), "a game camera"}})) return;
   StartRoutine(Play());
 }
 
@@ -182,7 +182,7 @@ Routine ErDuoQingXiTool::Play() {
   accessToAll = 1;
   co_await MoveIn(0.5f, -0.21f);
   IsCanDrag = true;
-  if (!layer.erDuoPosMark) co_return;
+  if (Lacks({{!layer.erDuoPosMark, "erDuoPosMark"}})) co_return;
   co_await Reach(*layer.erDuoPosMark, 4, {.dotLine = true});
 
   // The drops.
@@ -206,7 +206,7 @@ Routine ErDuoQingXiTool::Play() {
     if (pad) StageExtension::SetShow(*pad);
   co_await MoveIn(0.3f, -0.55f);
   Node* target = layer.erDuoNiPosMark.size() > 2 ? layer.erDuoNiPosMark[2].Get() : layer.erDuoPosMark.Get();
-  if (!target) co_return;
+  if (Lacks({{!target, "erDuoNiPosMark"}})) co_return;
   for (int k = 0; k < 2 && k < static_cast<int>(allQingJieMian.size()); ++k) {
     Ref<Node> pad = allQingJieMian[static_cast<std::size_t>(k)];
     if (!pad) continue;

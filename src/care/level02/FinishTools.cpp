@@ -54,7 +54,7 @@ void DryCoat::Describe(Fields& f) {
 
 void HongGanTool::OnInit() {
   DogTool::OnInit();
-  if (!_roleLayer || !GameCamera::Ins() || !Role().mainRig) return;
+  if (!_roleLayer || Lacks({{!GameCamera::Ins(), "a game camera"}, {!Role().mainRig, "the character's rig"}})) return;
   StartRoutine(Play());
 }
 
@@ -68,7 +68,7 @@ Routine HongGanTool::Play() {
   RigExtension::SetAnimation(*Role().mainRig, "5_honggan", false, 0, [done] { *done = true; });
   Role().OnStop = [this] {
     Role().PauseRig();
-    if (!_roleLayer->objHongGanBtn) return;
+    if (Lacks({{!_roleLayer->objHongGanBtn, "objHongGanBtn"}})) return;
     _roleLayer->objHongGanBtn->SetActive(true);
     StageExtension::SetShow(*_roleLayer->objHongGanBtn);
     StartClickCheck(*_roleLayer->objHongGanBtn, [this] {
@@ -106,7 +106,10 @@ void HongGanTool::Describe(Fields& f) {
 
 void TiBianMaoTool::OnInit() {
   DogTool::OnInit();
-  if (!_roleLayer || !Role().mainRig || !drawableExt || !_roleLayer->srTuiZiZaMao) return;
+  if (!_roleLayer || Lacks({{!Role().mainRig, "the character's rig"},
+                            {!drawableExt, "drawableExt"},
+                            {!_roleLayer->srTuiZiZaMao, "srTuiZiZaMao"}}))
+    return;
   StartRoutine(Play());
 }
 
@@ -165,7 +168,9 @@ void TiBianMaoTool::Describe(Fields& f) {
 void JianDaoTool::OnInit() {
   DogTool::OnInit();
   _drawableExt = Ref<DrawableExt>(GetNode().Get<DrawableExt>());
-  if (!_roleLayer || !mainRig || !_drawableExt || !GameCamera::Ins()) return;
+  if (!_roleLayer ||
+      Lacks({{!mainRig, "mainRig"}, {!_drawableExt, "drawableExt"}, {!GameCamera::Ins(), "a game camera"}}))
+    return;
   StartRoutine(Play());
 }
 
@@ -182,7 +187,7 @@ Routine JianDaoTool::Play() {
   toolScale = 0.9f;
   StageExtension::SetShow(mainRig->GetNode());
   co_await MoveIn(0, -0.45f);
-  if (!layer.srJianZiZaMao) co_return;
+  if (Lacks({{!layer.srJianZiZaMao, "srJianZiZaMao"}})) co_return;
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
   DotLine::LoadDotLineRect(layer.srJianZiZaMao->GetNode(), false, 1);
   StartDrawable(

@@ -1,5 +1,6 @@
 #include "care/level02/Level2Module.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "framework/module/ModuleMgr.h"
 
@@ -15,7 +16,11 @@ Level2Module::Level2Module()
 
 // The whole puppy, wherever the scene has put it.
 void Level2Module::FrameStart(GameCamera& cam, DogController* dog) {
-  if (!dog || !dog->dogLayer || !dog->dogLayer->dogCenter) return;
+  if (!dog || !dog->dogLayer) return;  // no character: its first tool says so
+  if (!dog->dogLayer->dogCenter) {
+    log::Error("Level2 has no dogCenter to frame the puppy by");
+    return;
+  }
   cam.FocusTo(*dog->dogLayer->dogCenter, 0);
   cam.ResizeCamera(26, 0, {}, Ease::OutQuad);
 }

@@ -45,7 +45,7 @@ void EndOfPainting(int timer) {
 void ChongShuiTool::OnInit() {
   DogTool::OnInit();
   dogRig = Role().mainRig;
-  if (!_roleLayer || !dogRig || !waterAnimator) return;
+  if (!_roleLayer || Lacks({{!dogRig, "dogRig"}, {!waterAnimator, "waterAnimator"}})) return;
   if (Role().rigErDao) StageExtension::SetHide(Role().rigErDao->GetNode());
   StageExtension::SetShow(dogRig->GetNode());
   WholeDog(*_roleLayer);
@@ -75,7 +75,11 @@ void ChongShuiTool::Describe(Fields& f) {
 
 void YuHuaTool::OnInit() {
   DogTool::OnInit();
-  if (!_roleLayer || !objYuHua || !jiYePosMark || !mainRig || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!objYuHua, "objYuHua"},
+                            {!jiYePosMark, "jiYePosMark"},
+                            {!mainRig, "mainRig"},
+                            {!GameCamera::Ins(), "a game camera"}}))
+    return;
   StartRoutine(Play());
 }
 
@@ -105,6 +109,7 @@ Routine YuHuaTool::Play() {
   auto& audio = AudioMgr::Ins();
   EffectSource* foaming = soundMuYuYeFaPao ? audio.PlaySound(soundMuYuYeFaPao, 1, true) : nullptr;
   if (foaming) audio.PauseSound(foaming);
+  const auto held = Awaits(Gesture::Hold);
   while (!*pumped) {
     const Pointer& finger = Input::Get().GetPointer();
     if (finger.pressed) {
@@ -129,7 +134,7 @@ Routine YuHuaTool::Play() {
   isCurTool = true;
   co_await MoveIn(0, -0.45f);
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
-  if (!layer.srPaoMo || !drawableExt) co_return;
+  if (Lacks({{!layer.srPaoMo, "srPaoMo"}, {!drawableExt, "drawableExt"}})) co_return;
   // The foam has waited unseen on the dog until now; painting shows it where the puff goes.
   layer.srPaoMo->GetNode().SetActive(true);
   DotLine::LoadDotLineRect(layer.srPaoMo->GetNode(), false, 1);
@@ -170,7 +175,7 @@ void ShunMaoTool::OnCardSelected(const SpritePtr& sprite) {
   const auto it = std::find(ToolChangeIcons.begin(), ToolChangeIcons.end(), sprite);
   if (it == ToolChangeIcons.end()) return;
   const auto index = static_cast<std::size_t>(it - ToolChangeIcons.begin());
-  if (index >= objBody_Tool.size() || !objBody_Tool[index]) return;
+  if (Lacks({{index >= objBody_Tool.size() || !objBody_Tool[index], "a comb for each card (objBody_Tool)"}})) return;
   _curTool = objBody_Tool[index];
   StageExtension::SetShow(*_curTool);
   MoveToolObj = _curTool;
@@ -185,7 +190,9 @@ void ShunMaoTool::OnCardSelected(const SpritePtr& sprite) {
 Routine ShunMaoTool::Comb() {
   const int pick = pick_;
   co_await MoveIn(0, -0.45f);
-  if (pick != pick_ || !_roleLayer || !_roleLayer->srPaoMo || !drawableExt || !_curTool) co_return;
+  if (pick != pick_ || !_roleLayer ||
+      Lacks({{!_roleLayer->srPaoMo, "srPaoMo"}, {!drawableExt, "drawableExt"}, {!_curTool, "the picked comb"}}))
+    co_return;
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
   const int timer = StartProgressTimer(*drawableExt);
   co_await Paint(*drawableExt, *_roleLayer->srPaoMo, *_curTool, {.sound = soundShunMao});
@@ -206,7 +213,7 @@ void ShunMaoTool::Describe(Fields& f) {
 
 void ChongXiTool::OnInit() {
   DogTool::OnInit();
-  if (!_roleLayer || !objMaoJin || !waterAnimator) return;
+  if (!_roleLayer || Lacks({{!objMaoJin, "objMaoJin"}, {!waterAnimator, "waterAnimator"}})) return;
   if (objHuaSa) StageExtension::SetHide(*objHuaSa);
   StageExtension::SetHide(*objMaoJin);
   WholeDog(*_roleLayer);
@@ -221,7 +228,7 @@ Routine ChongXiTool::Dry() {
   MoveToolObj = objMaoJin;
   isCurTool = true;
   co_await MoveIn(0, -0.45f);
-  if (!_roleLayer->srShiShui || !drawableExt) co_return;
+  if (Lacks({{!_roleLayer->srShiShui, "srShiShui"}, {!drawableExt, "drawableExt"}})) co_return;
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
   const int timer = StartProgressTimer(*drawableExt);
   co_await Paint(*drawableExt, *_roleLayer->srShiShui, *objMaoJin, {.sound = soundCaShui});

@@ -29,7 +29,7 @@ constexpr float kTrimmerRestX = 0.7f;
 
 void XiuMeiTool::OnInit() {
   GirlTool::OnInit();
-  if (!mainRig || !_roleLayer || !_drawableExt) return;
+  if (!_roleLayer || Lacks({{!mainRig, "mainRig"}, {!_drawableExt, "drawableExt"}})) return;
   if (_roleLayer->zangtoufaSR) _roleLayer->zangtoufaSR->GetNode().SetActive(false);
   Hold(mainRig->GetNode(), 2);
   StartRoutine(Play());
@@ -92,7 +92,7 @@ void XiuMeiTool::Describe(Fields& f) {
 
 void HuaMeiTool::OnInit() {
   GirlTool::OnInit();
-  if (!mainRig || !_roleLayer || !_drawableExt) return;
+  if (!_roleLayer || Lacks({{!mainRig, "mainRig"}, {!_drawableExt, "drawableExt"}})) return;
   StageExtension::SetHide(mainRig->GetNode());
   Hold(mainRig->GetNode(), 1);
   DropHolidayCards(allIcon);
@@ -124,7 +124,9 @@ Routine HuaMeiTool::Draw(int i) {
     if (pencil) RigExtension::SetAnimation(*pencil, "idle", true);
   };
   for (const auto* brows : {&_roleLayer->huameiRightSR, &_roleLayer->huameiLeftSR}) {
-    if (at >= brows->size() || !(*brows)[at]) co_return;
+    if (Lacks({{at >= brows->size() || !(*brows)[at],
+                "a brow on each side for each card (huameiRightSR, huameiLeftSR)"}}))
+      co_return;
     SpriteRenderer& brow = *(*brows)[at];
     DotLine::LoadDotLineRect(brow.GetNode(), false, 1);
     brow.GetNode().SetActive(true);

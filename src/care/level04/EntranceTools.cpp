@@ -5,6 +5,7 @@
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/ToolSelectUI.h"
+#include "caretools/tool/StoryPopup.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -71,7 +72,7 @@ Routine GirlTool::Fill(Ref<Image> bar, double seconds) {
       },
       1.f, seconds)
       .SetEase(Ease::Linear);
-  if (!bar) co_return;
+  if (Lacks({{!bar, "bar"}})) co_return;
   bar->fillAmount = 0;
   RingOf(bar)->SetActive(false);
 }
@@ -97,7 +98,7 @@ Routine RuChangTool::Play() {
   Node* hand = nullptr;
   for (const auto& child : rigKaiChang->GetNode().Children())
     if (child->Name() == "ClickCheck_Hand" && child->Get<BoxCollider>()) hand = child.get();
-  if (!hand) co_return;
+  if (Lacks({{!hand, "ClickCheck_Hand with a collider"}})) co_return;
   hand->SetActive(true);
   co_await Tap(*hand);
   hand->SetActive(false);
@@ -124,7 +125,7 @@ Routine RuChangTool::KeepMakeMoney() {
         std::function<void()> go = [self] {
           if (self) self->LevelTarget();
         };
-        if (!UIMgr::Open("SelectUI", ArgTuple(go, std::string("ID_184"), std::string("ID_185")))) go();
+        if (!OpenStoryPopup("SelectUI", ArgTuple(go, std::string("ID_184"), std::string("ID_185")))) go();
       },
       0.7f, 1, 0);
 }
@@ -173,7 +174,7 @@ void RuChangTool::MakeMoney() {
 
 void RuChangTool::LevelTarget() {
   if (rigKaiChang) rigKaiChang->GetNode().Destroy();
-  if (!rigLevelTarget) return;
+  if (Lacks({{!rigLevelTarget, "rigLevelTarget"}})) return;
   rigLevelTarget->GetNode().SetActive(true);
   RigExtension::SetAnimation(*rigLevelTarget, "animation", false, 0, [self = Ref<RuChangTool>(*this)] {
     if (!self || !Role4Controller::Ins()) return;

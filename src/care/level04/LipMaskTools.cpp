@@ -66,7 +66,9 @@ Routine ZuiBuHuLiTool::Play() {
   co_await cam.FocusTo(_roleLayer->zuibaSR->GetNode(), 0.5f);
   const SpritePtr card = co_await ToolSelectUI::Pick(ToolChangeIcons, ToolSelectModule::StepBack);
   _curTool = IndexIn(ToolChangeIcons, card);
-  if (_curTool < 0 || static_cast<std::size_t>(_curTool) >= srRuChunGao.size() || !srRuChunGao[_curTool]) co_return;
+  if (Lacks({{_curTool < 0 || static_cast<std::size_t>(_curTool) >= srRuChunGao.size() || !srRuChunGao[_curTool],
+              "a balm for each card (srRuChunGao)"}}))
+    co_return;
   // The first balm keeps the box's and the spoon's own look.
   const std::pair<Rig*, std::pair<const std::string*, const std::vector<SpritePtr>*>> skins[] = {
       {rigHeZi.Get(), {&_heZiSlotsName, &heZiSprites}},
@@ -110,7 +112,7 @@ Routine ZuiBuHuLiTool::Play() {
   // It soaks in while the ring fills.
   FadeTo(*_roleLayer->zuibuxiaciSR, 0, 3);
   FadeTo(balm, 0, 3);
-  if (!imgBar) co_return;
+  if (Lacks({{!imgBar, "imgBar"}})) co_return;
   Node& ring = *RingOf(imgBar);
   ring.SetActive(true);
   DragTarget = Ref<Node>(ring);
@@ -145,7 +147,11 @@ void MianMoTool::OnInit() {
   if (objSlideHand) objSlideHand->SetActive(false);
   for (auto& sheet : srMianMo)
     if (sheet) sheet->GetNode().SetActive(false);
-  if (!mainRig || !_roleLayer || !_roleLayer->mianmoSR || !_drawableExt || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!mainRig, "mainRig"},
+                            {!_roleLayer->mianmoSR, "mianmoSR"},
+                            {!_drawableExt, "drawableExt"},
+                            {!GameCamera::Ins(), "a game camera"}}))
+    return;
   StageExtension::SetHide(mainRig->GetNode());
   if (!srMianMo.empty() && srMianMo[0]) srMianMo[0]->color = Util::ToColor("EBFFE4");
   StartRoutine(Play());
@@ -195,7 +201,7 @@ Routine MianMoTool::Cream() {
 
 Routine MianMoTool::Sheet(int k) {
   const auto at = static_cast<std::size_t>(k - 1);
-  if (at >= srMianMo.size() || !srMianMo[at]) co_return;
+  if (Lacks({{at >= srMianMo.size() || !srMianMo[at], "a sheet for each card (srMianMo)"}})) co_return;
   _curTool = k - 1;
   Node& sheet = srMianMo[at]->GetNode();
   MoveToolObj = Ref<Node>(sheet);

@@ -130,7 +130,9 @@ void HeiTouTool::OnInit() {
   GirlTool::OnInit();
   if (imgBar) RingOf(imgBar)->SetActive(false);
   if (objSliderHand) objSliderHand->SetActive(false);
-  if (!mainRig || !_roleLayer || !_roleLayer->heitoutieSR || !GameCamera::Ins()) return;
+  if (!_roleLayer ||
+      Lacks({{!mainRig, "mainRig"}, {!_roleLayer->heitoutieSR, "heitoutieSR"}, {!GameCamera::Ins(), "a game camera"}}))
+    return;
   StageExtension::SetHide(mainRig->GetNode());
   Hold(mainRig->GetNode(), 2);
   StartRoutine(Play());
@@ -141,7 +143,7 @@ Routine HeiTouTool::Play() {
   const SpritePtr card = co_await PickCard(allIcon, ToolSelectModule::StepBack);
   const auto k = static_cast<std::size_t>(std::find(allIcon.begin(), allIcon.end(), card) - allIcon.begin());
   const auto& strips = Role().heiTouTie;
-  if (k >= strips.size() || !strips[k]) co_return;
+  if (Lacks({{k >= strips.size() || !strips[k], "a nose strip for each card (heiTouTie)"}})) co_return;
   srHeiTouTie = strips[k];
   // The first strip keeps the applicator's own look and back.
   if (k > 0) {
@@ -159,7 +161,7 @@ Routine HeiTouTool::Play() {
   if (_roleLayer->heitouSR) _roleLayer->heitouSR->GetNode().SetActive(false);
   RigExtension::SetAnimation(*mainRig, "action1", false);
   co_await Fill(imgBar, 2);
-  if (!srHeiTouTie) co_return;
+  if (Lacks({{!srHeiTouTie, "srHeiTouTie"}})) co_return;
   Ref<HeiTouTool> self(*this);
   TearOffPlus::OnInit(
       *srHeiTouTie, spriteHeiTouTieBack, _roleLayer->heitoutieSR->WorldPosition(),

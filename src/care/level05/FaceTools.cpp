@@ -46,7 +46,7 @@ Ref<Node> EndlessHand() {
 
 void ZheXiaTool::OnInit() {
   GirlTool::OnInit();
-  if (!mainRig || !_roleLayer || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!mainRig, "mainRig"}, {!GameCamera::Ins(), "a game camera"}})) return;
   StageExtension::SetHide(mainRig->GetNode());
   MoveToolObj = Ref<Node>(mainRig->GetNode());
   isBoxCollider = true;
@@ -128,6 +128,7 @@ Routine ZheXiaTool::RubIn() {
 
   constexpr float kRub = 5;
   float held = 0;
+  const auto holding = Awaits(Gesture::Hold);
   while (held < kRub) {
     co_await NextFrame();
     const Pointer& finger = Input::Get().GetPointer();
@@ -188,7 +189,12 @@ void HighBrushTool::OnDrag() {
 void YinYingTool::OnInit() {
   GirlTool::OnInit();
   _drawableExt = Ref<DrawableExt>(GetNode().Get<DrawableExt>());
-  if (!mainRig || !_roleLayer || !_roleLayer->fenbingSR || !rigYinYingHe || !_drawableExt || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!mainRig, "mainRig"},
+                            {!_roleLayer->fenbingSR, "fenbingSR"},
+                            {!rigYinYingHe, "rigYinYingHe"},
+                            {!_drawableExt, "drawableExt"},
+                            {!GameCamera::Ins(), "a game camera"}}))
+    return;
   StartRoutine(Play());
 }
 

@@ -30,7 +30,11 @@ VELMO_REGISTER(YiFuTool);
 
 void MeiTongTool::OnInit() {
   GirlTool::OnInit();
-  if (!mainRig || !leftMeiTong || !rightMeiTong || !_roleLayer || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!mainRig, "mainRig"},
+                            {!leftMeiTong, "leftMeiTong"},
+                            {!rightMeiTong, "rightMeiTong"},
+                            {!GameCamera::Ins(), "a game camera"}}))
+    return;
   StageExtension::SetHide(mainRig->GetNode());
   _leftMeiTongPos = leftMeiTong->GetNode().Position();
   _rightMeiTongPos = rightMeiTong->GetNode().Position();
@@ -66,7 +70,11 @@ Routine MeiTongTool::Fit(int i) {
   const auto at = static_cast<std::size_t>(i);
   if (at >= _roleLayer->meitongRightSR.size() || at >= _roleLayer->meitongLeftSR.size()) co_return;
   Ref<SpriteRenderer> right = _roleLayer->meitongRightSR[at], left = _roleLayer->meitongLeftSR[at];
-  if (!right || !left || !_roleLayer->yanBaiRightSR || !_roleLayer->yanBaiLeftSR) co_return;
+  if (Lacks({{!right, "meitongRightSR"},
+             {!left, "meitongLeftSR"},
+             {!_roleLayer->yanBaiRightSR, "yanBaiRightSR"},
+             {!_roleLayer->yanBaiLeftSR, "yanBaiLeftSR"}}))
+    co_return;
   rightMeiTong->SetSprite(right->GetSprite());
   leftMeiTong->SetSprite(right->GetSprite());
   GameCamera& cam = *GameCamera::Ins();

@@ -5,6 +5,7 @@
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/ToolSelectUI.h"
+#include "caretools/tool/StoryPopup.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
@@ -78,7 +79,7 @@ Routine RuChangTool::Play() {
     Latch chosen;
     std::function<void()> go = [chosen] { chosen.Open(); };
     // Either answer leads on; without the popup the story goes straight on.
-    if (!UIMgr::Open("SelectUI", ArgTuple(go, std::string("ID_23"), std::string("ID_24")))) go();
+    if (!OpenStoryPopup("SelectUI", ArgTuple(go, std::string("ID_23"), std::string("ID_24")))) go();
     co_await chosen;
     UIMgr::Close("SelectUI");
   }
@@ -106,7 +107,11 @@ void PiFuHuLiTool::OnInit() {
   if (!objClickHand) log::Error("手势预制体未添加");
   if (objClickHand) objClickHand->SetActive(false);
   if (objMoveHand) objMoveHand->SetActive(false);
-  if (!_roleLayer || !_roleLayer->youguanglianSR || !mainRig || allXiYouZhi.size() < 4 || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!_roleLayer->youguanglianSR, "youguanglianSR"},
+                            {!mainRig, "mainRig"},
+                            {allXiYouZhi.size() < 4, "four blotting papers"},
+                            {!GameCamera::Ins(), "a game camera"}}))
+    return;
   StageExtension::SetHide(mainRig->GetNode());
   for (const auto& child : _roleLayer->youguanglianSR->GetNode().Children()) _allYouGuangHint.emplace_back(*child);
   StartRoutine(Play());
@@ -174,7 +179,10 @@ Routine PiFuHuLiTool::Lift() {
   if (objClickHand) objClickHand->SetActive(true);
   Latch up = NextRelease(*this);
   oily.GetNode().SetActive(false);
-  co_await up;
+  {
+    const auto release = Awaits(Gesture::Hold);
+    co_await up;
+  }
   VibrateTool::VibrateTransient(100, 20);
   if (objClickHand) objClickHand->SetActive(false);
   for (auto& paper : allXiYouZhi)
@@ -218,7 +226,7 @@ void HeiYanQuanTool::OnInit() {
     for (auto& hand : *hands)
       if (hand) hand->SetActive(false);
   if (mainRig) StageExtension::SetHide(mainRig->GetNode());
-  if (!_roleLayer || !GameCamera::Ins()) return;
+  if (!_roleLayer || Lacks({{!GameCamera::Ins(), "a game camera"}})) return;
   OpenStrip(allIcon, [this](const SpritePtr& s) { OnCardSelected(s); }, ToolSelectModule::StepBack);
 }
 
@@ -238,7 +246,11 @@ Routine HeiYanQuanTool::Patches(int i) {
     co_return;
   Ref<Node> right = objRightTiPian[at], left = objLeftTiPian[at];
   Ref<Node> rightSpot = lists.heiyanquanTPRightSR[at], leftSpot = lists.heiyanquanTPLeftSR[at];
-  if (!right || !left || !rightSpot || !leftSpot) co_return;
+  if (Lacks({{!right, "objRightTiPian"},
+             {!left, "objLeftTiPian"},
+             {!rightSpot, "heiyanquanTPRightSR"},
+             {!leftSpot, "heiyanquanTPLeftSR"}}))
+    co_return;
   Ref<Node> moveHand = at < objMoveHand.size() ? objMoveHand[at] : Ref<Node>();
   Ref<Node> clickHand = at < objClickHand.size() ? objClickHand[at] : Ref<Node>();
 
@@ -286,7 +298,10 @@ Routine HeiYanQuanTool::Patches(int i) {
     co_await Seconds(2);
   }
   if (clickHand) clickHand->SetActive(true);
-  co_await NextRelease(*this);
+  {
+    const auto release = Awaits(Gesture::Hold);
+    co_await NextRelease(*this);
+  }
   if (clickHand) clickHand->SetActive(false);
   MoveTo(*left, OutsidePos, 0.5);
   co_await MoveTo(*right, OutsidePos, 0.5);
@@ -308,7 +323,11 @@ Routine HeiYanQuanTool::EyeGuideHand(int i) {
 }
 
 Routine HeiYanQuanTool::Massage() {
-  if (!mainRig || !_drawableExt || !_roleLayer->heiyanquanRightSR || !_roleLayer->heiyanquanLeftSR) co_return;
+  if (Lacks({{!mainRig, "mainRig"},
+             {!_drawableExt, "drawableExt"},
+             {!_roleLayer->heiyanquanRightSR, "heiyanquanRightSR"},
+             {!_roleLayer->heiyanquanLeftSR, "heiyanquanLeftSR"}}))
+    co_return;
   GameCamera& cam = *GameCamera::Ins();
   cam.FocusTo(_roleLayer->heiyanquanRightSR->GetNode(), 0.5f);
   co_await cam.ResizeCamera(8, 0.5f);

@@ -1,5 +1,6 @@
 #include "care/level10/Role10Controller.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"
@@ -34,7 +35,10 @@ void Role10Controller::OnInit() {
 }
 
 void Role10Controller::InitRoleRig() {
-  if (!mainRig) return;
+  if (!mainRig) {
+    log::Error("{}: its content has no mainRig", GetNode().Name());
+    return;
+  }
   if (roleLayer && roleLayer->texture_zhongfaLuan)
     RigExtension::ChangeSkin(*mainRig, "touding", roleLayer->texture_zhongfaLuan);
   RigExtension::CloseSlot(*mainRig, "xianglian");

@@ -2,6 +2,7 @@
 #include "care/level10/Tools.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/step/BaseStepMgr.h"
+#include "caretools/tool/StoryPopup.h"
 #include "engine/core/Log.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"
@@ -59,7 +60,7 @@ Routine KaiChangTool::Play() {
     self->UnloadTool();
   };
   // Both answers lead on; without the popup the story goes straight on.
-  if (!UIMgr::Open("SelectUI", ArgTuple(go, std::string("ID_267"), std::string("ID_268")))) go();
+  if (!OpenStoryPopup("SelectUI", ArgTuple(go, std::string("ID_267"), std::string("ID_268")))) go();
 }
 
 // ---- the story choice ------------------------------------------------------------------------------------------
@@ -87,7 +88,7 @@ Routine JuQingSelectTool::Play() {
     NextStep();
     self->UnloadTool();
   };
-  if (!UIMgr::Open("SelectUI_2", ArgTuple(party, dress, std::string("ID_269"), std::string("ID_270")))) dress();
+  if (!OpenStoryPopup("SelectUI_2", ArgTuple(party, dress, std::string("ID_269"), std::string("ID_270")))) dress();
 }
 
 // ---- the dress-up ----------------------------------------------------------------------------------------------
@@ -141,7 +142,7 @@ void ShangZhuangTool::OnCardSelected(const SpritePtr& sprite) {
 void ShangZhuangTool::LeaveStep(const ArgTuple*) {
   ToolSelectUI::Close();
   if (audio_shangzhuang) AudioMgr::Ins().PlaySound(audio_shangzhuang, 0.5f, false);
-  if (!_roleLayer || !_roleLayer->rig_huaZhuang) return;
+  if (!_roleLayer || Lacks({{!_roleLayer->rig_huaZhuang, "rig_huaZhuang"}})) return;
   Ref<Rig> sparkle = _roleLayer->rig_huaZhuang;
   sparkle->GetNode().SetActive(true);
   StageExtension::SetShow(sparkle->GetNode());

@@ -51,6 +51,7 @@ class XiFaTool : public GirlTool {
   Clip audio_xitou;
   EffectSource* _audioSource = nullptr;
   bool test = false;
+  PlayerWaits::Token held_;  // the finger is held to scrub
   float timer = 0;
   void OnInit() override;
   void ShowToolSelect();
@@ -96,6 +97,7 @@ class XiLianTool : public GirlTool {
   int aimCount1 = 3;
   Ref<Node> rigWuXianShou;
   bool IsStartPressCheck = false;
+  PlayerWaits::Token held_;  // the finger is held to spread the cleanser
   int _timerIdRefreshFace = -1;
   float timer = 0;
   float speed = 0.2f;
@@ -128,6 +130,9 @@ class QingLiTool : public GirlTool {
 
  protected:
   void Update(float dt) override;
+
+ private:
+  std::vector<PlayerWaits::Token> taps_;  // each fish waits for its tap while its area is out
 };
 
 // Step 5: a pair of tweezers to each of the three insects.

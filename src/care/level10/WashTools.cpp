@@ -56,7 +56,9 @@ void ShowWhiteClear(SpriteRenderer& sr) {
 
 void XiFaShuiTool::OnInit() {
   GirlTool::OnInit();
-  if (!_roleLayer || !mainRig || !_roleLayer->colHead || !GameCamera::Ins()) return;
+  if (!_roleLayer ||
+      Lacks({{!mainRig, "mainRig"}, {!_roleLayer->colHead, "colHead"}, {!GameCamera::Ins(), "a game camera"}}))
+    return;
   StartRoutine(Play());
 }
 
@@ -80,7 +82,7 @@ Routine XiFaShuiTool::Play() {
     if (self) self->MoveOut(0.5f);
   });
   co_await Seconds(2.15);
-  if (!layer.xiFaShui) co_return;
+  if (Lacks({{!layer.xiFaShui, "xiFaShui"}})) co_return;
   Node& blob = layer.xiFaShui->GetNode();
   const glm::vec3 scale = blob.Scale();
   blob.SetScale(glm::vec3(0));
@@ -120,7 +122,7 @@ void XiFaTool::OnCardSelected(const SpritePtr& sprite) {
   if (it == ToolChangeIcons.end() || !_roleLayer) return;
   const auto index = static_cast<std::size_t>(it - ToolChangeIcons.begin());
   auto& hands = _roleLayer->rig_step3_allHand;
-  if (index >= hands.size() || !hands[index]) return;
+  if (Lacks({{index >= hands.size() || !hands[index], "a hand for each card (rig_step3_allHand)"}})) return;
   if (_roleLayer->rig_step3_selectHand) StageExtension::SetHide(_roleLayer->rig_step3_selectHand->GetNode());
   _roleLayer->rig_step3_selectHand = hands[index];
   StageExtension::SetShow(hands[index]->GetNode());
@@ -139,6 +141,7 @@ void XiFaTool::StartXiTou() {
     game->ShowGuideHand(&onHair);
   }
   test = true;
+  held_ = Awaits(Gesture::Hold);
 }
 
 void XiFaTool::Update(float dt) {
@@ -168,6 +171,7 @@ void XiFaTool::Update(float dt) {
       for (auto& foam : foams)
         if (foam) foam->color.w = 1;
       test = false;
+      held_.Withdraw();
       if (objWuXianShou) objWuXianShou->SetActive(false);
       Node& hand = nowRig->GetNode();
       glm::vec3 away = hand.Position();
@@ -198,7 +202,7 @@ void XiFaTool::Describe(Fields& f) {
 
 void LinYuTool::OnInit() {
   GirlTool::OnInit();
-  if (!_roleLayer || !_roleLayer->colHead2) return;
+  if (!_roleLayer || Lacks({{!_roleLayer->colHead2, "colHead2"}})) return;
   StartRoutine(Play());
 }
 
@@ -254,7 +258,7 @@ void LinYuTool::Describe(Fields& f) {
 
 void XiLianTool::OnInit() {
   GirlTool::OnInit();
-  if (!_roleLayer || !mainRig) return;
+  if (!_roleLayer || Lacks({{!mainRig, "mainRig"}})) return;
   rigWuXianShou = HandHint();
   auto& audio = AudioMgr::Ins();
   _audioSource = audio_cuoxi ? audio.PlaySound(audio_cuoxi, 0.5f, true) : nullptr;
@@ -311,6 +315,7 @@ void XiLianTool::StartSpread() {
   }
   Role().SetAnimation("2_biyan");
   IsStartPressCheck = true;
+  held_ = Awaits(Gesture::Hold);
   if (_roleLayer->obj_mainXiMianNai) ShowWhiteClear(*_roleLayer->obj_mainXiMianNai);
 }
 
@@ -339,6 +344,7 @@ void XiLianTool::Update(float dt) {
   _audioSource = nullptr;
   if (rigWuXianShou) rigWuXianShou->SetActive(false);
   IsStartPressCheck = false;
+  held_.Withdraw();
   if (lather) lather->color.w = 1;
   After(0.5, [this] {
     if (Rig* h = Role().quanLianXieZhuangShou.Get()) StageExtension::SetHide(h->GetNode());
@@ -352,7 +358,7 @@ void XiLianTool::StartWaterCleanFace() {
   for (auto& dot : _roleLayer->allXiMianNai)
     if (dot) dot->SetActive(false);
   StageExtension::SetShow(GetNode());
-  if (!waterAnimator) return;
+  if (Lacks({{!waterAnimator, "waterAnimator"}})) return;
   waterAnimator->Play([this] { StartMaoJinCaLian(); },
                       [this] {
                         RoleLayer_10& layer = *_roleLayer;
@@ -370,7 +376,7 @@ void XiLianTool::StartWaterCleanFace() {
 }
 
 void XiLianTool::StartMaoJinCaLian() {
-  if (!maoJin || !_roleLayer->spr_shuiZi || !_drawableExt) return;
+  if (Lacks({{!maoJin, "maoJin"}, {!_roleLayer->spr_shuiZi, "spr_shuiZi"}, {!_drawableExt, "drawableExt"}})) return;
   IsCanDrag = true;
   maoJin->SetActive(true);
   StageExtension::SetShow(*maoJin);

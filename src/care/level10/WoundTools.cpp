@@ -64,7 +64,10 @@ void QingLiTool::OnInit() {
   if (!_roleLayer) return;
   After(0.2, [this] {
     for (auto& area : _roleLayer->step1_collider_Yu)
-      if (area) area->SetActive(true);
+      if (area) {
+        area->SetActive(true);
+        taps_.push_back(Awaits(Gesture::Tap, area.Get()));
+      }
   });
 }
 
@@ -112,7 +115,7 @@ Node* JiaChongZiTool::Holder(int index) const {
 void JiaChongZiTool::OnInit() {
   GirlTool::OnInit();
   GameCamera* cam = GameCamera::Ins();
-  if (!_roleLayer || !cam || !Holder(0)) return;
+  if (!_roleLayer || Lacks({{!cam, "a game camera"}, {!Holder(0), "a pair of tweezers"}})) return;
   cam->FocusTo(glm::vec2(0, -0.85f), 0.5f);
   cam->ResizeCamera(9.5f, 0.5f, [self = Ref<JiaChongZiTool>(*this)] {
     if (!self || !self->_roleLayer) return;
@@ -176,7 +179,7 @@ void JiaChongZiTool::Describe(Fields& f) {
 
 void TuYaoGaoTool::OnInit() {
   GirlTool::OnInit();
-  if (!_roleLayer || !mainRig) return;
+  if (!_roleLayer || Lacks({{!mainRig, "mainRig"}})) return;
   StartRoutine(Play());
 }
 
@@ -269,7 +272,8 @@ void FengShangKouTool::OnCardSelected(const SpritePtr& sprite) {
 }
 
 void FengShangKouTool::StartSliderCheck(int index) {
-  if (index < 0 || index >= static_cast<int>(listLine.size()) || !listLine[index]) return;
+  if (index < 0 || index >= static_cast<int>(listLine.size())) return;  // every line is stitched
+  if (Lacks({{!listLine[index], "a line for each stitch (listLine)"}})) return;
   listLine[index]->StartSliderCheck([this, index] { LineDone(index); }, index != 0);
 }
 
@@ -295,7 +299,7 @@ void FengShangKouTool::LineDone(int index) {
 }
 
 Routine FengShangKouTool::Wand() {
-  if (!rig_faZhang || !_roleLayer->colShangBa) co_return;
+  if (Lacks({{!rig_faZhang, "rig_faZhang"}, {!_roleLayer->colShangBa, "colShangBa"}})) co_return;
   RoleLayer_10& layer = *_roleLayer;
   mainRig = rig_faZhang;
   MoveToolObj = Ref<Node>(rig_faZhang->GetNode());
@@ -333,7 +337,7 @@ void FengShangKouTool::Describe(Fields& f) {
 void QuShangBaTool::OnInit() {
   GirlTool::OnInit();
   GameCamera* cam = GameCamera::Ins();
-  if (!_roleLayer || !cam) return;
+  if (!_roleLayer || Lacks({{!cam, "a game camera"}})) return;
   // The applied band-aid and its hint lie on her where they were drawn, whatever the tool does; the band-aid stays
   // there after the step.
   for (Node* onHer : {spr_chuangKeTie ? &spr_chuangKeTie->GetNode() : nullptr, guide1_chuangKeTie.Get()})
@@ -356,7 +360,8 @@ void QuShangBaTool::OnCardSelected(const SpritePtr& sprite) {
 
 Routine QuShangBaTool::BandAid() {
   RoleLayer_10& layer = *_roleLayer;
-  if (!chuangKeTie || !layer.colShangBa || !spr_chuangKeTie) co_return;
+  if (Lacks({{!chuangKeTie, "chuangKeTie"}, {!layer.colShangBa, "colShangBa"}, {!spr_chuangKeTie, "spr_chuangKeTie"}}))
+    co_return;
   mainRig = chuangKeTie;
   MoveToolObj = Ref<Node>(chuangKeTie->GetNode());
   StageExtension::SetShow(chuangKeTie->GetNode());
@@ -379,7 +384,7 @@ Routine QuShangBaTool::BandAid() {
 
 Routine QuShangBaTool::Medicine() {
   RoleLayer_10& layer = *_roleLayer;
-  if (!yaoShui || !layer.colShangBa) co_return;
+  if (Lacks({{!yaoShui, "yaoShui"}, {!layer.colShangBa, "colShangBa"}})) co_return;
   if (GameCamera* cam = GameCamera::Ins()) co_await cam->ResizeCamera(9.6f, 0.5f);
   mainRig = yaoShui;
   MoveToolObj = Ref<Node>(yaoShui->GetNode());

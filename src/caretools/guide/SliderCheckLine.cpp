@@ -34,6 +34,10 @@ void SliderCheckLine::StartSliderCheck(std::function<void()> finishCb, bool slid
   _slidingLock = slidingLock;
   isMouseSlide = true;
   if (slider) slider->interactable = true;
+  wait_ = PlayerWaits::Publish({.gesture = Gesture::Drag,
+                                .part = EnterCircle ? Ref<Node>(EnterCircle->GetNode()) : Ref<Node>(),
+                                .target = ExitCircle ? Ref<Node>(ExitCircle->GetNode()) : Ref<Node>(),
+                                .what = GetNode().Name()});
   if (imgEnterCircle) imgEnterCircle->SetSprite(imgLineCircleFinish);
 }
 
@@ -97,6 +101,7 @@ void SliderCheckLine::ComputeValue() {
 }
 
 void SliderCheckLine::Finish() {
+  wait_.Withdraw();
   slider->SetValue(1);
   if (_finishCb) _finishCb();
   if (imgBackGround) imgBackGround->GetNode().SetActive(false);

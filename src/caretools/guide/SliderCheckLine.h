@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "caretools/guide/Detection.h"
+#include "caretools/tool/PlayerWait.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Registry.h"
@@ -57,6 +58,7 @@ class SliderCheckLine : public Component {
   bool _slidingLock = false;
   glm::vec2 mouseScreen_{0};
   glm::vec3 mouseWorld_{0}, start_{0}, end_{0}, along_{0};
+  PlayerWaits::Token wait_;  // the finger is to go from the enter circle to the exit circle
 };
 
 }  // namespace velmo

@@ -172,7 +172,7 @@ void BaseSaiHongTool::OnCardSelected(const SpritePtr& sprite) {
 }
 
 Routine BaseSaiHongTool::Dip(int i, int pick) {
-  if (!Cam() || !_drawableExt) co_return;
+  if (Lacks({{!Cam(), "a game camera"}, {!_drawableExt, "drawableExt"}})) co_return;
   GameCamera& cam = *Cam();
   Rig* box = rigSaiHongHe.Get();
   if (box) {
@@ -265,7 +265,7 @@ void BaseYanYingTool::OnCardSelected(const SpritePtr& sprite) {
     return;
   }
   SpriteRenderer* right = At(role.biyanyingRightSR, i);
-  if (!right || !Cam()) return;
+  if (Lacks({{!right, "biyanyingRightSR"}, {!Cam(), "a game camera"}})) return;
   curDrawTarget = Ref<SpriteRenderer>(*right);
   Cam()->FocusTo(right->GetNode(), 0.5f);
   const int pick = pick_;
@@ -295,6 +295,12 @@ void BaseYanYingTool::BeginPainting() {
   curDrawTarget->GetNode().SetActive(true);
   _drawableExt->InitPaint(*curDrawTarget);
   DotLine::LoadDotLineRect(curDrawTarget->GetNode(), false, 1);
+  rub_ = PlayerWaits::Publish({.gesture = Gesture::Rub,
+                               .tool = this,
+                               .part = &GetNode(),
+                               .layer = curDrawTarget,
+                               .painter = _drawableExt,
+                               .what = GetNode().Name()});
 }
 
 void BaseYanYingTool::Update(float dt) {
@@ -309,6 +315,7 @@ void BaseYanYingTool::Update(float dt) {
     if (_sourceTuMo) audio.PauseSound(_sourceTuMo);
     if (mainRig) RigExtension::SetAnimation(*mainRig, "idle", true);
     if (!_drawableExt->JudgeWin(true)) return;
+    rub_.Withdraw();
     if (++_finishNum == 1) {
       StartDrawLeftYanYing();
       return;

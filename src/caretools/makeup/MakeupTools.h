@@ -86,6 +86,7 @@ class BaseYanYingTool : public MakeupTool {
   WinkMgr* _winkMgr = nullptr;
   int _finishNum = 0;
   Ref<SpriteRenderer> curDrawTarget;
+  PlayerWaits::Token rub_;  // from a lid's painting start to its win
   void OnInit() override;
   void UnloadTool() override;
   void Describe(Fields& f) override;

@@ -1,5 +1,7 @@
 #include "caretools/peel/PeelSheet.h"
 
+#include "caretools/tool/PlayerWait.h"
+
 #include "engine/curl/PageCurl.h"
 #include "engine/scene/Node.h"
 #include "framework/input/VibrateTool.h"
@@ -38,6 +40,8 @@ void SetUpCurl(PageCurl& curl, Node& sheet, Flip flip) {
     if (start) start();
   };
   Ref<Node> self(sheet);
+  // The sheet waits to be peeled for as long as it lies there.
+  PlayerWaits::PublishWhile({.gesture = Gesture::Peel, .target = self, .what = sheet.Name()}, self);
   curl.onFlipFinished = [self, vibrate, finished = std::move(flip.onFlipFinished)] {
     if (vibrate) VibrateTool::Stop();
     if (self) self->Destroy();

@@ -48,6 +48,7 @@ void ToolSelectUI::OnOpen(const ArgTuple& tuple) {
   if (btnNextStep) btnNextStep->GetNode().SetActive(false);
   picked_ = false;
   _curSprite = nullptr;
+  wait_ = PlayerWaits::Publish({.gesture = Gesture::Pick, .target = &GetNode(), .what = kTypeName});
   if (_toolSelectModule == ToolSelectModule::StepBack) {
     _curToolAction = click;
     _clickCb = [this](const SpritePtr& s) { OnCardClick(s); };
@@ -108,7 +109,10 @@ void ToolSelectUI::FitRow() {
   contentRectTrans->GetNode().SetScale(wide > room && room > 0 ? room / wide : 1.f);
 }
 
-void ToolSelectUI::OnClose() { BaseUI::OnClose(); }
+void ToolSelectUI::OnClose() {
+  wait_.Withdraw();
+  BaseUI::OnClose();
+}
 
 void ToolSelectUI::OpenBtnNextStep(int, int, const SpritePtr& sprite, bool) {
   _curSprite = sprite;

@@ -4,6 +4,7 @@
 
 #include "caretools/select/IconDataClass.h"
 #include "caretools/select/SelectCard.h"
+#include "caretools/tool/PlayerWait.h"
 #include "engine/core/Routine.h"
 #include "framework/screen/BaseUI.h"
 
@@ -68,7 +69,8 @@ class ToolSelectUI : public BaseUI {
   SpriteAction _clickCb;
   SpriteAction _curToolAction;
   SpritePtr _curSprite;
-  bool picked_ = false;  // a card has asked to go on since the strip opened
+  bool picked_ = false;      // a card has asked to go on since the strip opened
+  PlayerWaits::Token wait_;  // while open, a card may be picked
 };
 
 }  // namespace velmo

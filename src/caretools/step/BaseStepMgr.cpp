@@ -4,6 +4,7 @@
 
 #include "caretools/guide/DotLine.h"
 #include "caretools/tool/BaseTool.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/config/ConfigMgr.h"
@@ -46,9 +47,24 @@ void BaseStepMgr::StartStep(const std::string& toolName) {
   BaseModule* module = CurModule();
   ResMgr::InstantiateAsync(
       SceneName() + "Prefab/Tool/" + toolName, nullptr,
-      [](Node* node) {
-        if (!node) return;
-        if (auto* tool = node->Get<BaseTool>()) tool->OnInit();
+      [toolName](Node* node) {
+        if (!node) {
+          log::Error("step {} has no layout", toolName);
+          return;
+        }
+        auto* tool = node->Get<BaseTool>();
+        if (!tool) {
+          log::Error("the layout of step {} has no tool", toolName);
+          return;
+        }
+        // A tool that cannot find what it needs is not started: the step says why and waits, the level left
+        // playable by the back button.
+        if (const std::string missing = tool->Missing(); !missing.empty()) {
+          log::Error("{} cannot start: {}", toolName, missing);
+          node->Destroy();
+          return;
+        }
+        tool->OnInit();
       },
       nullptr, module ? Owner(*module) : Owner::Run());
   if (CurStepIndex != 0)
@@ -64,12 +80,15 @@ void BaseStepMgr::StartStep(int stepIndex) {
   StartStep(stepList[static_cast<std::size_t>(i)]);
 }
 
-void BaseStepMgr::OnStepFinish(const ArgTuple*) {
+void BaseStepMgr::OnStepFinish(const ArgTuple* tuple) {
+  // As the in-game screen: an empty finish shows its next button.
+  if (!tuple || tuple->Size() == 0) next_ = PlayerWaits::Publish({.gesture = Gesture::Next, .what = CurStepName});
   DotLine::Unload();
   Util::ClearMemory();
 }
 
 void BaseStepMgr::OnStartNextStep(const ArgTuple*) {
+  next_.Withdraw();
   if (HaveDiTanRv) Logic::Global::AdMgr::Ins().OnExitRewardLocation(Logic::Global::ERewardPosition::dttiaoguo);
   HaveDiTanRv = false;
   HaveIconRv = false;

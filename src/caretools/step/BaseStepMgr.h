@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "caretools/tool/PlayerWait.h"
 #include "framework/events/ArgTuple.h"
 
 namespace velmo {
@@ -40,6 +41,9 @@ class BaseStepMgr {
   void PlayVideo();
   void OnNextStep(const ArgTuple* tuple);
   void JudgePlayVideo(const ArgTuple* tuple);
+
+ private:
+  PlayerWaits::Token next_;  // from the step's end until the player moves on
 };
 
 }  // namespace velmo

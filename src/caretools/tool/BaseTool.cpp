@@ -6,7 +6,9 @@
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/step/BaseStepMgr.h"
+#include "caretools/tool/PlayerWait.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/pick/Collider.h"
 #include "engine/pick/Pick.h"
@@ -84,7 +86,7 @@ void BaseTool::CardSorting(const ArgTuple* tuple) {
 
 Latch BaseTool::MoveIn(std::function<void()> endCb, float duration, float posX, float posY, bool isSetShow) {
   Latch done;
-  if (!DragTarget || !Cam()) {
+  if (!DragTarget || Lacks({{!Cam(), "a game camera"}})) {
     done.Open();
     return done;
   }
@@ -233,8 +235,11 @@ RoutineHandle BaseTool::StartDistanceCheck(Node& triggerTarget, float triggerDis
 
 Routine BaseTool::DistanceRoutine(Ref<Node> trigger, float distance, std::function<void()> cb, bool dotLine,
                                   bool snap) {
+  auto wait = PlayerWaits::Publish(
+      {.gesture = Gesture::Drag, .tool = this, .target = trigger, .radius = distance, .what = GetNode().Name()});
   while (!trigger || holdChecks || Distance2D(trigger->WorldPosition(), DragPosition()) > distance)
     co_await NextFrame();
+  wait.Withdraw();
   IsCanDrag = false;
   if (dotLine) DotLine::Unload();
   if (snap && DragTarget) {
@@ -285,7 +290,16 @@ Routine BaseTool::PartRoutine(Ref<Node> trigger, Ref<Node> part, float distance,
     if (judgeY) return t.y - part->WorldPosition().y <= distance;
     return Distance2D(t, part->WorldPosition()) <= distance;
   };
+  Ref<Node> moved = hasList ? (parts.empty() ? Ref<Node>() : parts.front()) : part;
+  auto wait = PlayerWaits::Publish({.gesture = Gesture::Drag,
+                                    .tool = this,
+                                    .part = moved,
+                                    .target = trigger,
+                                    .radius = distance,
+                                    .heightOnly = judgeY,
+                                    .what = GetNode().Name()});
   while (!passed()) co_await NextFrame();
+  wait.Withdraw();
   IsCanDrag = false;
   if (dotLine) DotLine::Unload();
   if (cb) cb();
@@ -300,6 +314,8 @@ void BaseTool::StartClickCheck(Node& triggerTarget, std::function<void()> cb) {
 }
 
 Routine BaseTool::ClickRoutine(Ref<Node> trigger, std::function<void()> cb) {
+  const auto wait =
+      PlayerWaits::Publish({.gesture = Gesture::Tap, .tool = this, .target = trigger, .what = GetNode().Name()});
   for (;;) {
     if (!trigger || !trigger->ActiveSelf()) co_return;
     const Pointer& finger = Finger();
@@ -382,7 +398,7 @@ Done<> BaseTool::Paint(DrawableExt& drawableExt, SpriteRenderer& targetSr, Node&
   Ref<SpriteRenderer> layer(targetSr);
   Ref<Node> nib(drawTrans);
   return Done<>([this, painter, layer, nib, o = std::move(o), poll](std::function<void()> done) {
-    if (!painter || !layer || !nib) return;
+    if (Lacks({{!painter, "a painter"}, {!layer, "a layer to paint"}, {!nib, "a nib"}})) return;
     if (poll)
       StartDrawable(*painter, *layer, *nib, true, o.sound, done, o.mouseDownCb, o.mouseUpCb, o.mouseCb, o.soundNum,
                     o.endManually, o.showProgress);
@@ -402,6 +418,7 @@ Routine BaseTool::HoldToPlay(Rig& rig, std::string clip, std::shared_ptr<const A
   auto& audio = AudioMgr::Ins();
   EffectSource* source = sound ? audio.PlaySound(sound, volume, true) : nullptr;
   if (source) audio.PauseSound(source);
+  auto wait = PlayerWaits::Publish({.gesture = Gesture::Hold, .tool = this, .what = GetNode().Name()});
   while (!*ended && r) {
     const Pointer& finger = Finger();
     if (finger.pressed) {
@@ -417,7 +434,22 @@ Routine BaseTool::HoldToPlay(Rig& rig, std::string clip, std::shared_ptr<const A
     }
     co_await NextFrame();
   }
+  wait.Withdraw();
   if (source) audio.StopSound(source);
+}
+
+bool BaseTool::Lacks(std::initializer_list<std::pair<bool, std::string_view>> parts) const {
+  bool lacks = false;
+  for (const auto& [missing, what] : parts)
+    if (missing) {
+      log::Error("{}: its content has no {}", GetNode().Name(), what);
+      lacks = true;
+    }
+  return lacks;
+}
+
+PlayerWaits::Token BaseTool::Awaits(Gesture gesture, Node* target) {
+  return PlayerWaits::Publish({.gesture = gesture, .tool = this, .target = target, .what = GetNode().Name()});
 }
 
 void BaseTool::Describe(Fields& f) {

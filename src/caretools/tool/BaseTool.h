@@ -1,11 +1,14 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "caretools/tool/PlayerWait.h"
 #include "engine/core/Latch.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
@@ -157,6 +160,17 @@ class BaseTool : public Component {
   Routine HoldToPlay(Rig& rig, std::string clip, std::shared_ptr<const AudioClip> sound, float volume = 1,
                      std::function<void()> onPress = {}, std::function<void()> onRelease = {},
                      std::function<void()> onHeld = {});
+
+  // Content the code needs and does not find: logs, naming the tool, each part whose flag is set, and tells
+  // whether there was any. `if (Lacks({{!mainRig, "mainRig"}, {!GameCamera::Ins(), "a game camera"}})) return;`
+  bool Lacks(std::initializer_list<std::pair<bool, std::string_view>> parts) const;
+  // What the tool needs from the scene before it can start, as Lacks says it; empty when it has it all. The step
+  // manager starts a tool only without.
+  virtual std::string Missing() const { return {}; }
+
+  // Publishes what the tool's own finger handling waits for, until the token goes: the forms above publish
+  // theirs themselves.
+  [[nodiscard]] PlayerWaits::Token Awaits(Gesture gesture, Node* target = nullptr);
 
   void Describe(Fields& f) override;
 

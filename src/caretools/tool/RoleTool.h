@@ -19,6 +19,13 @@ class RoleTool : public BaseTool {
     if (Controller* role = Controller::Ins()) _roleLayer = role->*kLayer;
     if (!_roleLayer) log::Error("{} finds no character in the scene", GetNode().Name());
   }
+  // The tools reach the character from their first line: without one they are not started.
+  std::string Missing() const override {
+    const Controller* role = Controller::Ins();
+    if (!role) return "no character in the scene";
+    if (!(role->*kLayer)) return "no record of the character's layers";
+    return {};
+  }
 
  protected:
   static Controller& Role() { return *Controller::Ins(); }

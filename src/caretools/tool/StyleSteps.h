@@ -17,7 +17,7 @@ class StyleSteps : public Base {
  public:
   void OnInit() override {
     Base::OnInit();
-    if (!Ready() || !GameCamera::Ins()) return;
+    if (!Ready() || this->Lacks({{!GameCamera::Ins(), "a game camera"}})) return;
     // Besides the base handler, which still unloads the tool.
     EventExtension::RegHandler(*this, EStep::OnStartNextStep,
                                EventHandler::Bind(this, "strip", [](const ArgTuple*) { ToolSelectUI::Close(); }));

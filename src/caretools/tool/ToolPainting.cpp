@@ -3,6 +3,7 @@
 
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/tool/BaseTool.h"
+#include "caretools/tool/PlayerWait.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,6 +28,7 @@ struct Painting {
   bool autoJudgeFinish = false;
   EffectSource* source = nullptr;
   int timerId = -1;
+  PlayerWaits::Token wait;  // from the start of the painting to its win
 };
 
 namespace {
@@ -96,6 +98,7 @@ void BaseTool::EndPainting(DrawableExt& painter, bool stopSound) {
 }
 
 void BaseTool::WinActions(Painting& p) {
+  p.wait.Withdraw();
   if (p.showProgress) {
     PostProgress(1);
     TimerMgr::EndTimer(p.timerId);
@@ -115,6 +118,17 @@ Routine BaseTool::PaintRoutine(std::shared_ptr<Painting> p) {
     edgeY = m->GetFloat("_YEdgeAlpha");
   }
   painter.InitPaint(*p->target);
+  p->wait = PlayerWaits::Publish({.gesture = Gesture::Rub,
+                                  .tool = this,
+                                  .part = p->drawTrans,
+                                  .layer = p->target,
+                                  .painter = p->painter,
+                                  .what = GetNode().Name()});
+  // However the painting ends, it no longer waits.
+  struct Unpublish {
+    Painting& p;
+    ~Unpublish() { p.wait.Withdraw(); }
+  } unpublish{*p};
   if (const auto& m = p->target->material) {
     m->SetFloat("_XEdgeAlpha", edgeX);
     m->SetFloat("_YEdgeAlpha", edgeY);

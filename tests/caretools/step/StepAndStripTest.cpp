@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "caretools/endcompare/BlinkEndCompare.h"
+#include "caretools/role/BaseRoleController.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/step/BaseStepMgr.h"
 #include "caretools/step/BlinkStepMgr.h"
 #include "caretools/tool/BaseTool.h"
+#include "caretools/tool/PlayerWait.h"
+#include "caretools/tool/RoleTool.h"
 #include "caretools/tool/StyleSteps.h"
+#include "engine/LogCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +22,29 @@ namespace velmo {
 namespace {
 
 class PlainModule : public BaseModule {};
+
+// A character and a tool that reaches it from its first line, as every level's tools do.
+struct GroomLayer : Component {
+  VELMO_COMPONENT("StepTest::GroomLayer")
+  bool groomed = false;
+};
+class Groomee : public BaseRoleController<Groomee> {
+ public:
+  VELMO_COMPONENT("StepTest::Groomee")
+  Ref<GroomLayer> roleLayer;
+};
+class GroomTool : public RoleTool<Groomee, GroomLayer> {
+ public:
+  VELMO_COMPONENT("StepTest::GroomTool")
+  void OnInit() override {
+    RoleTool::OnInit();
+    Role().roleLayer->groomed = true;
+  }
+};
+
+}  // namespace
+VELMO_REGISTER(GroomTool);
+namespace {
 
 // The strip at its smallest: a tray and a card template with an icon, in the layout's form.
 constexpr const char* kStrip = R"({
@@ -39,6 +66,7 @@ class StepAndStripTest : public test::FrameworkTest {
   StepAndStripTest() {
     for (const char* screen : {"LoadUI", "CaptureUI"}) AddScreen(screen);
     content.Write("Lv", R"({"name": "Lv"})");
+    content.Write("LvPrefab/Tool/Groom", R"({"name": "Groom", "StepTest::GroomTool": {}})");
     for (const char* tool : {"A", "B", "C"})
       content.Write(std::string("LvPrefab/Tool/") + tool,
                     std::string(R"({"name": ")") + tool + R"(", "BaseTool": {}})");
@@ -91,6 +119,61 @@ TEST_F(StepAndStripTest, StepsLoadInOrderAndTheLastOneOpensThePhoto) {
   EXPECT_EQ(BaseStepMgr::CurStepName, "A");
   steps.StartStep(std::string("Z"));
   EXPECT_EQ(BaseStepMgr::CurStepIndex, -1);
+}
+
+// A layout loaded without what a tool needs (here no character) is an error naming the tool, and the tool is not
+// started, so nothing reaches for what is not there.
+TEST_F(StepAndStripTest, AToolWithoutItsCharacterIsNotStartedAndTheStepSaysWhy) {
+  BaseStepMgr steps;
+  steps.OnInit();
+  steps.stepList = {"Groom"};
+  {
+    test::LogCapture capture;
+    steps.StartStep(0);
+    Frames(3);
+    EXPECT_TRUE(capture.HasError({"Groom", "no character"}));
+    EXPECT_FALSE(Has("Groom"));
+  }
+  // With the character there, the same step starts.
+  Node& role = world().Create("Role");
+  auto& layer = role.Add<GroomLayer>();
+  role.Add<Groomee>().roleLayer = layer;
+  test::LogCapture capture;
+  steps.StartStep(0);
+  Frames(3);
+  EXPECT_TRUE(capture.Errors().empty());
+  EXPECT_TRUE(Has("Groom") && layer.groomed);
+}
+
+// The step's end waits for the next button and an open strip for a pick, each published only while it waits.
+TEST_F(StepAndStripTest, TheNextButtonAndTheStripArePublishedWhileTheyWait) {
+  PlayerWaits::Clear();
+  const auto gestures = [] {
+    std::vector<Gesture> out;
+    for (const PlayerWait& w : PlayerWaits::Now()) out.push_back(w.gesture);
+    return out;
+  };
+  BaseStepMgr steps;
+  steps.OnInit();
+  steps.stepList = {"A", "B"};
+  steps.StartStep(0);
+  Frames(3);
+  EXPECT_TRUE(gestures().empty());
+  EventMgr::Notify(EStep::OnStepFinish);
+  EXPECT_EQ(gestures(), std::vector{Gesture::Next});
+  EventMgr::Notify(EStep::OnStartNextStep);
+  EXPECT_TRUE(gestures().empty());
+  // A finish that shows the photo button, not next, waits for no next.
+  EventMgr::Notify(EStep::OnStepFinish, ArgTuple(true));
+  EXPECT_TRUE(gestures().empty());
+
+  ToolSelectUI::Open({Icon("a"), Icon("b")}, {}, {}, ToolSelectModule::StepBack, 0);
+  Frames(3);
+  ASSERT_EQ(gestures(), std::vector{Gesture::Pick});
+  EXPECT_EQ(PlayerWaits::Now()[0].target.Get(), &Strip()->GetNode());
+  TapCard(0);
+  Frames(2);
+  EXPECT_TRUE(gestures().empty());
 }
 
 TEST_F(StepAndStripTest, PickingACardFinishesAFrontStepAndRaisesTheCard) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "caretools/select/ToolSelectUI.h"
+#include "caretools/tool/PlayerWait.h"
 #include "engine/pick/Collider.h"
 #include "engine/ui/Image.h"
 #include "framework/FrameworkFixture.h"
@@ -120,6 +121,56 @@ TEST_F(BaseToolTest, ADistanceCheckPassesOnceAndASnapCallsBackHalfASecondAfter) 
   tool->holdChecks = false;
   Frames(1);
   EXPECT_EQ(calls, 2);  // by height alone: the tool is far to the side, but above the target
+}
+
+// What the test player reads: each wait of the forms is published while it lasts, with what it takes to end it.
+TEST_F(BaseToolTest, EachWaitIsPublishedUntilItEndsOrItsToolGoes) {
+  PlayerWaits::Clear();
+  const auto only = [](Gesture gesture) {
+    const auto now = PlayerWaits::Now();
+    return now.size() == 1 && now[0].gesture == gesture ? std::optional(now[0]) : std::nullopt;
+  };
+  Node& target = world().Create("Target");
+  target.SetPosition({3, 0, 0});
+  tool->StartDistanceCheck(target, 1, {}, false, false);
+  Frames(1);
+  const auto drag = only(Gesture::Drag);
+  ASSERT_TRUE(drag);
+  EXPECT_EQ(drag->tool.Get(), tool);
+  EXPECT_EQ(drag->target.Get(), &target);
+  EXPECT_EQ(drag->part.Get(), nullptr);  // the drag target is moved
+  EXPECT_FLOAT_EQ(drag->radius, 1);
+  EXPECT_EQ(drag->what, "Tool");
+  tool->GetNode().SetWorldPosition({2.5f, 0, 0});
+  Frames(1);
+  EXPECT_TRUE(PlayerWaits::Now().empty());  // reached: withdrawn at once
+
+  target.Add<BoxCollider>();
+  tool->StartClickCheck(target, {});
+  Frames(1);
+  ASSERT_TRUE(only(Gesture::Tap));
+  EXPECT_EQ(only(Gesture::Tap)->target.Get(), &target);
+  target.SetActive(false);  // a target put away cannot be tapped
+  EXPECT_TRUE(PlayerWaits::Now().empty());
+  target.SetActive(true);
+
+  // A tool that goes takes its waits with it, as when the player leaves the level.
+  tool->StartDistanceCheck(target, 0.01f, {}, false, false);
+  tool->GetNode().SetWorldPosition({-5, 0, 0});
+  Frames(1);
+  ASSERT_TRUE(PlayerWaits::Now().size() >= 1);
+  tool->GetNode().Destroy();
+  Frames(2);
+  EXPECT_TRUE(PlayerWaits::Now().empty());
+
+  // A tool's own finger handling publishes through a token.
+  auto& other = world().Create("Other").Add<BaseTool>();
+  {
+    const auto held = other.Awaits(Gesture::Hold);
+    ASSERT_TRUE(only(Gesture::Hold));
+    EXPECT_EQ(only(Gesture::Hold)->what, "Other");
+  }
+  EXPECT_TRUE(PlayerWaits::Now().empty());
 }
 
 TEST_F(BaseToolTest, CardsWhoseIconsNameAStyleMoveUpFront) {

@@ -39,11 +39,13 @@ TEST(BoxLevelsTest, PackingSolutionsFitTheTrayWithRoomForAFingerAndTheThingsStar
   EXPECT_LT(levels.front().things.size(), levels.back().things.size());
   for (const auto& level : levels) {
     SCOPED_TRACE("packing level " + std::to_string(level.number));
+    // Every box is a tidy-up worth doing, however early.
+    EXPECT_GE(level.things.size(), 7u);
     const Box inside = Around(level.boxAt, level.inside);
-    const Box tray = Around(level.boxAt, level.inside + glm::vec2(1.0f));  // with its walls
+    const Box tray = Around(level.boxAt, level.inside + glm::vec2(2 * kBoxWall));
     EXPECT_GE(tray.lo.x, -kPackingHalfWidth);
     EXPECT_LE(tray.hi.x, kPackingHalfWidth);
-    EXPECT_GE(tray.lo.y, -15.0f);
+    EXPECT_GE(tray.lo.y - kBoxFace, -15.0f) << "the box's front face leaves the view";
     std::vector<Box> solved, starts;
     for (const auto& p : level.things) {
       const glm::vec2 size = Turned(p.thing.size, p.turn);
@@ -54,10 +56,10 @@ TEST(BoxLevelsTest, PackingSolutionsFitTheTrayWithRoomForAFingerAndTheThingsStar
       EXPECT_GE(solved.back().lo.y - inside.lo.y, kClearance - 1e-3f) << p.thing.name;
       EXPECT_GE(inside.hi.y - solved.back().hi.y, kClearance - 1e-3f) << p.thing.name;
       EXPECT_GT(Gap(starts.back(), tray), 0) << p.thing.name << " starts on the tray";
-      // Within the view and below the top bar.
+      // Within the view, on the table top.
       EXPECT_GE(starts.back().lo.x, -kPackingHalfWidth);
       EXPECT_LE(starts.back().hi.x, kPackingHalfWidth);
-      EXPECT_LE(starts.back().hi.y, 11.0f);
+      EXPECT_LE(starts.back().hi.y, kPackingTableTop);
     }
     for (std::size_t i = 0; i < solved.size(); ++i)
       for (std::size_t j = i + 1; j < solved.size(); ++j) {
@@ -74,7 +76,12 @@ TEST(BoxLevelsTest, StoragePlacesAreApartAndNoTwoThingsOfALevelAlike) {
     SCOPED_TRACE("storage level " + std::to_string(level.number));
     std::vector<Box> places;
     std::vector<std::string> names;
-    const Box shelf = Around(level.boxAt, level.boxSize);
+    EXPECT_GE(level.things.size(), 6u);
+    // The cells with the frame round them: the crown above, the feet below.
+    const Box cells = Around(level.boxAt, level.boxSize);
+    const Box shelf{cells.lo - glm::vec2(kShelfSide, kShelfBottom), cells.hi + glm::vec2(kShelfSide, kShelfTop)};
+    EXPECT_GE(shelf.lo.x, -20.0f * 1080 / 1920);
+    EXPECT_LE(shelf.hi.x, 20.0f * 1080 / 1920);
     for (const auto& p : level.things) {
       places.push_back(Around(p.solved, p.thing.size * level.scale));
       names.push_back(p.thing.name);
@@ -92,8 +99,19 @@ TEST(BoxLevelsTest, PairHeapsHoldExactPairsAndTheFirstOneTheGuidedEarrings) {
   const auto levels = MakePairs(Shipped());
   ASSERT_EQ(levels.size(), 100u);
   for (const auto& level : levels) {
+    EXPECT_GE(level.things.size(), 10u) << "pair level " << level.number;
     std::map<std::string, int> count;
-    for (const auto& p : level.things) ++count[p.thing.name];
+    for (const auto& p : level.things) {
+      ++count[p.thing.name];
+      // Whole in the view once the set-up has raised it by 3 units, and clear of the box above.
+      const float c = std::abs(std::cos(p.turn * 0.0174533f)), n = std::abs(std::sin(p.turn * 0.0174533f));
+      const glm::vec2 size = p.thing.size * kPairScale;
+      const Box lies = Around(p.start + glm::vec2(0, 3), {size.x * c + size.y * n, size.x * n + size.y * c});
+      EXPECT_GE(lies.lo.x, -20.0f * 1080 / 1920) << "pair level " << level.number << ": " << p.thing.name;
+      EXPECT_LE(lies.hi.x, 20.0f * 1080 / 1920) << "pair level " << level.number << ": " << p.thing.name;
+      EXPECT_GE(lies.lo.y, -20.0f) << "pair level " << level.number << ": " << p.thing.name;
+      EXPECT_LE(lies.hi.y, kPairHeapTop + 1e-3f) << "pair level " << level.number << ": " << p.thing.name;
+    }
     for (const auto& [name, n] : count) EXPECT_EQ(n, 2) << "pair level " << level.number << ": " << name;
   }
   ASSERT_GE(levels.front().things.size(), 6u);

@@ -5,7 +5,7 @@
 // was left, with the stars as they were, and Decorate must open it so. Then the rooms are furnished to the end, and
 // each is set behind the home screen by its own switch and looked at there.
 #include "../Walkthrough.h"
-#include "../care/DogLevel.h"
+#include "../care/CareLevels.h"
 #include "../deco/DecoHand.h"
 #include "decoration/Catalogue.h"
 #include "decoration/SavedState.h"
@@ -54,8 +54,7 @@ VELMO_LONG_WALKTHROUGH(decoration, 1800) {
     case 0:
       if (!play.Step("dog level")) co_return;
       co_await WaitUntil([] { return playtest::CareHand::InLevel("Level2"); });
-      for (int step = 0; step < static_cast<int>(playtest::DogSteps().size()); ++step)
-        co_await playtest::PlayDogStep(hand, step);
+      co_await hand.PlayLevel(playtest::DogPlay());
       co_await hand.Tap("BtnContinue");
       if (!play.Step("arrive")) co_return;
       co_await deco.Arrive(1, true);

@@ -5,10 +5,7 @@
 // sign-in gifts over the home screen.
 #include "../BoxGames.h"
 #include "../Walkthrough.h"
-#include "../care/DogLevel.h"
-#include "../care/FaceCareLevel.h"
-#include "../care/GirlLevel.h"
-#include "../care/SkinLevel.h"
+#include "../care/CareLevels.h"
 #include "../deco/DecoHand.h"
 #include "decoration/SavedState.h"
 #include "engine/core/Log.h"
@@ -52,31 +49,17 @@ Routine FirstRun(playtest::Play& play) {
     co_return;
   }
 
-  co_await WaitUntil([] { return playtest::CareHand::InLevel("Level2"); });
-  for (int step = 0; step < static_cast<int>(playtest::DogSteps().size()); ++step) {
-    if (!play.Step("dog " + playtest::DogSteps()[static_cast<std::size_t>(step)])) co_return;
-    co_await playtest::PlayDogStep(hand, step);
-  }
-  co_await Decorate(play, hand, deco, 1);
-
-  co_await WaitUntil([] { return playtest::CareHand::InLevel("Level10"); });
-  for (int step = 0; step < static_cast<int>(playtest::GirlSteps().size()); ++step) {
-    if (!play.Step("level 10 " + playtest::GirlSteps()[static_cast<std::size_t>(step)])) co_return;
-    co_await playtest::PlayGirlStep(hand, play, step, {});
-  }
-  co_await Decorate(play, hand, deco, 2);
-
-  co_await WaitUntil(playtest::InSkinLevel);
-  for (int step = 0; step < static_cast<int>(playtest::SkinSteps().size()); ++step) {
-    if (!play.Step("level 5 " + playtest::SkinSteps()[static_cast<std::size_t>(step)])) co_return;
-    co_await playtest::PlaySkinStep(hand, step);
-  }
-  co_await Decorate(play, hand, deco, 3);
-
-  co_await WaitUntil([] { return playtest::CareHand::InLevel("Level4"); });
-  for (int step = 0; step < static_cast<int>(playtest::FaceCareSteps().size()); ++step) {
-    if (!play.Step("level 4 " + playtest::FaceCareSteps()[static_cast<std::size_t>(step)])) co_return;
-    co_await playtest::PlayFaceCareStep(hand, step);
+  // Each care level in the order a new player meets them, with the decoration screen after each.
+  const std::pair<playtest::CarePlay, const char*> levels[]{{playtest::DogPlay(), "dog "},
+                                                            {playtest::GirlPlay(), "level 10 "},
+                                                            {playtest::SkinPlay(), "level 5 "},
+                                                            {playtest::FaceCarePlay(), "level 4 "}};
+  for (int visit = 0; visit < 4; ++visit) {
+    playtest::CarePlay plan = levels[visit].first;
+    plan.prefix = levels[visit].second;
+    co_await hand.PlayLevel(plan);
+    if (!hand.Finished()) co_return;
+    if (visit < 3) co_await Decorate(play, hand, deco, visit + 1);
   }
   // From the finish screen home, with the room behind the home screen.
   if (!play.Step("home with the room")) co_return;

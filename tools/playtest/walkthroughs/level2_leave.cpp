@@ -1,22 +1,17 @@
 // Leaving the dog level during each of its steps: the way home is clean (no error, no sound left playing, no
-// blocker), and playing again starts with the puppy dirty.
+// blocker), and playing again starts with the puppy dirty; after the last, the level is played to its end.
 #include "../Walkthrough.h"
-#include "../care/DogLevel.h"
-#include "caretools/step/BaseStepMgr.h"
+#include "../care/CareLevels.h"
 #include "engine/core/Log.h"
 
-VELMO_LONG_WALKTHROUGH(level2_leave, 2400) {
+VELMO_LONG_WALKTHROUGH(level2_leave, 2700) {
   using namespace velmo;
   playtest::CareHand hand(play);
-  co_await WaitUntil([] { return playtest::CareHand::InLevel("Level2"); });
-  const std::string dirty = "body-dirty";
-  for (int leave = 1; leave < 14; ++leave) {
-    if (!play.Step("leave at " + playtest::DogSteps()[static_cast<std::size_t>(leave)])) co_return;
-    for (int step = 0; step < leave; ++step) co_await playtest::PlayDogStep(hand, step);
-    co_await WaitUntil([leave] { return BaseStepMgr::CurStepIndex == leave; });
-    co_await Seconds(2.5);  // in the middle of the step
-    co_await hand.LeaveAndComeBack("Level2", leave);
+  playtest::CarePlay plan = playtest::DogPlay();
+  for (int step = 1; step < 14; ++step) plan.leaveAt.push_back(step);
+  plan.back = [&](int step) {
     const std::string coat = hand.SlotPicture("Body", "shenti");
-    if (coat != dirty) log::Error("playing again after step {} starts with '{}', not dirty", leave, coat);
-  }
+    if (coat != "body-dirty") log::Error("playing again after step {} starts with '{}', not dirty", step, coat);
+  };
+  co_await hand.PlayLevel(plan);
 }

@@ -7,17 +7,10 @@
 #include <array>
 
 #include "../Walkthrough.h"
-#include "../care/DogLevel.h"
-#include "../care/GirlLevel.h"
-#include "../care/SkinLevel.h"
-#include "engine/Engine.h"
+#include "../care/CareLevels.h"
 #include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Node.h"
 
 namespace {
-
-using velmo::playtest::Play;
 
 struct Strip {
   int step;
@@ -54,24 +47,17 @@ std::string Layer(const char* pattern, const char* colour) {
   return name;
 }
 
-// Whether her layer `name` is on and not faded out.
-bool Shows(Play& play, const std::string& name) {
-  const velmo::Node* node = play.game.GetEngine().world.FindDeep(name);
-  const auto* sprite = node ? node->Get<velmo::SpriteRenderer>() : nullptr;
-  return sprite && node->ActiveInHierarchy() && sprite->color.w > 0.01f;
-}
-
 // The card's look shows on her, and no other card's.
-void CheckLook(Play& play, const Strip& strip, int card) {
+void CheckLook(const velmo::playtest::CareHand& hand, const Strip& strip, int card) {
   for (int c = 0; c < Cards(strip); ++c)
     for (const char* pattern : strip.layers) {
       if (!pattern || !*pattern) continue;
       const std::string layer = Layer(pattern, strip.cards[static_cast<std::size_t>(c)]);
-      if (Shows(play, layer) != (c == card))
+      if (hand.Shows(layer) != (c == card))
         velmo::log::Error("after {} {}, {} is {}", strip.name, strip.cards[static_cast<std::size_t>(card)], layer,
                           c == card ? "not on her" : "on her too");
     }
-  if (strip.step == 2 && (Shows(play, "dark-circle-right") || Shows(play, "dark-circle-left")))
+  if (strip.step == 2 && (hand.Shows("dark-circle-right") || hand.Shows("dark-circle-left")))
     velmo::log::Error("after the {}, her dark circles still show", strip.cards[static_cast<std::size_t>(card)]);
 }
 
@@ -81,32 +67,35 @@ VELMO_LONG_WALKTHROUGH(level5_looks, 2400) {
   using namespace velmo;
   playtest::CareHand hand(play);
   if (!play.Step("arrive")) co_return;
-  co_await playtest::ReachSkinLevel(play, hand);
-  const auto& steps = playtest::SkinSteps();
-  co_await playtest::PlayRounds(hand, "Level5", 4, 10, [&](int round) -> Routine {
-    // Each strip's card `round`, the concealer's first again once its three are done.
-    const playtest::SkinChoices choices{.darkCircles = round,
-                                        .concealer = round % 3,
-                                        .blush = round,
-                                        .lenses = round,
-                                        .shadow = round,
-                                        .lipstick = round,
-                                        .holdLooks = true};
-    for (int step = 0; step <= 9; ++step) {
-      const Strip* strip = StripOf(step);
-      const int card = strip ? round % Cards(*strip) : 0;  // as in the choices
-      std::string label = fmt::format("{} {}", round + 1, steps[static_cast<std::size_t>(step)]);
-      if (strip)
-        label = fmt::format("{} {}", round + 1, strip->name) + " " + strip->cards[static_cast<std::size_t>(card)];
-      if (!play.Step(label)) co_return;
-      co_await playtest::PlaySkinStep(hand, step, choices);
-      if (strip) CheckLook(play, *strip, card);
-    }
-    if (round < 3 && !play.Step(fmt::format("{} home and back", round + 1))) co_return;
-  });
-  if (play.Stopped()) co_return;
-  for (int step = 10; step <= 12; ++step) {
-    if (!play.Step(steps[static_cast<std::size_t>(step)])) co_return;
-    co_await playtest::PlaySkinStep(hand, step);
-  }
+  co_await playtest::ReachSkinLevel(hand);
+  playtest::CarePlay plan = playtest::SkinPlay();
+  plan.leaveAt = {10, 10, 10};
+  // Each strip's card `round`, the concealer's first again once its three are done.
+  const auto card = [](const Strip& strip, int round) { return round % Cards(strip); };
+  plan.newRound = [&](playtest::CarePlay& p, int round) {
+    for (const Strip& strip : kStrips) p.cards[strip.step] = {card(strip, round)};
+  };
+  plan.newRound(plan, 0);
+  plan.started = [&](int step) {
+    if (const Strip* strip = StripOf(step))
+      play.Step(fmt::format("{} {} {}", hand.Round() + 1, strip->name,
+                            strip->cards[static_cast<std::size_t>(card(*strip, hand.Round()))]));
+  };
+  // Once each look is on, a moment held for its pictures, and checked. The eye patches come off at the release
+  // that follows them.
+  plan.before = [&](int step, Gesture gesture) -> Routine {
+    const Strip* strip = StripOf(step);
+    const bool patches = step == 2 && card(*kStrips.begin(), hand.Round()) < 3;
+    if (!strip || play.step.ends_with(" on") || (gesture != Gesture::Next && !(patches && gesture == Gesture::Hold)))
+      co_return;
+    co_await Seconds(1);  // the eyes open again after the shadow
+    play.Step(play.step + " on");
+    co_await Seconds(1.5);
+  };
+  plan.after = [&](int step, Gesture gesture) -> Routine {
+    if (const Strip* strip = StripOf(step); strip && gesture == Gesture::Next)
+      CheckLook(hand, *strip, card(*strip, hand.Round()));
+    co_return;
+  };
+  co_await hand.PlayLevel(plan);
 }

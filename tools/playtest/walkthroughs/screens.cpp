@@ -17,7 +17,7 @@
 #include "../BoxGames.h"
 #include "../ScreenTour.h"
 #include "../Walkthrough.h"
-#include "../care/DogLevel.h"
+#include "../care/CareLevels.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -139,10 +139,7 @@ Routine FirstDay(Play& play) {
   co_await TapOn(play, "BtnCancel");
   Expect(!Open("DoubleBtnPopupUI") && CareHand::InLevel("Level2"), "staying did not just close the popup");
 
-  for (int step = 0; step < static_cast<int>(DogSteps().size()); ++step) {
-    if (!play.Step(DogSteps()[static_cast<std::size_t>(step)])) co_return;
-    co_await PlayDogStep(hand, step);
-  }
+  co_await hand.PlayLevel(DogPlay());
 
   // The finish screen: its doubled reward, mashed, pays the pointer's multiple of the level's stars once.
   if (!play.Step("finish")) co_return;

@@ -1,0 +1,72 @@
+#include "CareLevels.h"
+
+#include "engine/core/Log.h"
+#include "framework/module/ModuleMgr.h"
+
+namespace velmo::playtest {
+
+CarePlay DogPlay() {
+  return {.scene = "Level2",
+          .steps = {"opening", "detangle", "brush", "parasites", "ear hairs", "ear wash", "rinse", "shampoo", "comb",
+                    "towel", "dryer", "clipper", "scissors", "outfit", "photo"},
+          .cards = {{2, {1}}, {13, {1}}}};
+}
+
+CarePlay GirlPlay() {
+  return {.scene = "Level10",
+          .steps = {"opening", "fish", "shampoo", "scrub", "shower", "insects", "face", "ointment", "cut", "scar",
+                    "story", "makeup", "hair", "outfit", "photo"},
+          .answers = {{10, 1}},
+          .dismiss = {"Close"}};  // the sign-in gifts, over the first start
+}
+
+CarePlay SkinPlay() {
+  return {.scene = "Level5",
+          .steps = {"opening", "blotting", "dark circles", "concealer", "contour", "nose", "blush", "lenses",
+                    "eye shadow", "lipstick", "hair", "outfit", "photo"},
+          .cards = {{3, {1}}, {7, {1}}, {9, {2}}, {10, {1}}, {11, {2}}}};
+}
+
+CarePlay FaceCarePlay() {
+  return {.scene = "Level4",
+          .steps = {"opening", "hair wash", "pimples", "blackheads", "lip balm", "face mask", "trimming", "brow pencil",
+                    "blush", "eye shadow", "lipstick", "hair", "outfit", "photo"},
+          .cards = {{4, {1}}, {9, {2}}, {10, {2}}, {11, {2}}, {12, {1}}}};
+}
+
+Routine ReachGirlLevel(CareHand& hand) {
+  co_await hand.PlayLevel(DogPlay());
+  co_await hand.Tap("BtnContinue");
+  co_await Seconds(1.5);
+  // The decoration screen follows, with an offer over it; once that is closed, its next button leads on to the
+  // next care level.
+  for (int tries = 0; tries < 30 && !CareHand::InLevel("Level10"); ++tries) {
+    if (hand.At("DogClose"))
+      co_await hand.Tap("DogClose");
+    else if (hand.At("DecoNext"))
+      co_await hand.Tap("DecoNext");
+    co_await Seconds(1.5);
+  }
+  co_await WaitUntil([] { return CareHand::InLevel("Level10"); });
+}
+
+namespace {
+
+Routine ReachByOrder(CareHand& hand, std::string scene, std::string place) {
+  co_await WaitUntil([] { return ModuleMgr::Ins().CurModule() != nullptr; });
+  co_await Seconds(3);
+  co_await hand.Tap("BtnBackHome");
+  co_await hand.Tap("BtnConfirm");
+  if (!co_await hand.Await("Play", 20)) co_return;
+  hand.play().probe.SetPref("carelevel", place);
+  co_await Seconds(1);
+  co_await hand.Tap("Play");
+  co_await WaitUntil([scene] { return CareHand::InLevel(scene); });
+}
+
+}  // namespace
+
+Routine ReachSkinLevel(CareHand& hand) { return ReachByOrder(hand, "Level5", "3"); }
+Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4", "4"); }
+
+}  // namespace velmo::playtest
