@@ -1,7 +1,10 @@
 // The opening with the towel, the care spray and the scab peel.
+#include "care/level06/SiXueJiaTool.h"
 #include "care/level06/Tools.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
+#include "caretools/tool/StoryPopup.h"
+#include "engine/curl/PageCurl.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
@@ -124,6 +127,12 @@ Routine RuChangTool::Wipe() {
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
   _drawableExt->InitPaint(*_srJiaoShuiZi);
   timerID = StartProgressTimer(*_drawableExt);
+  auto rubbing = PlayerWaits::Publish({.gesture = Gesture::Rub,
+                                       .tool = this,
+                                       .part = _transMaoJin,
+                                       .layer = _srJiaoShuiZi,
+                                       .painter = _drawableExt,
+                                       .what = GetNode().Name()});
   while (true) {
     co_await NextFrame();
     const Pointer& finger = Input::Get().GetPointer();
@@ -136,6 +145,7 @@ Routine RuChangTool::Wipe() {
       audioSource.Resume();
     }
   }
+  rubbing.Withdraw();
   TimerMgr::EndTimer(timerID);
   audioSource.Stop();
   EventMgr::Notify(EGameUI::CloseRigWuXianShou);
@@ -148,7 +158,7 @@ Routine RuChangTool::Wipe() {
     if (self) self->Continue();
   };
   // The story is told whatever the configuration says; without its screen the level goes straight on.
-  if (!UIMgr::Open("SelectUI", ArgTuple(go, std::string("ID_196"), std::string("ID_197")))) go();
+  if (!OpenStoryPopup("SelectUI", ArgTuple(go, std::string("ID_196"), std::string("ID_197")))) go();
 }
 
 void RuChangTool::Continue() {
@@ -260,6 +270,12 @@ Routine ZhiLiaoJiaoZhiTool::Play() {
   RefreshFace();
   auto* game = Game();
   if (!game) co_return;
+  if (game->role6XueJia)
+    if (auto* panel = game->role6XueJia->Get<TestScene::Role4::SiXueJiaTool>(); panel && panel->pageCurl)
+      peeling_ = PlayerWaits::Publish({.gesture = Gesture::Peel,
+                                       .tool = this,
+                                       .target = Ref<Node>(panel->pageCurl->GetNode()),
+                                       .what = GetNode().Name()});
   Ref<ZhiLiaoJiaoZhiTool> self(*this);
   game->OpeanRole6XueJia(
       foot.shangKou.size() > 1 ? foot.shangKou[1].Get() : nullptr,
@@ -272,6 +288,7 @@ Routine ZhiLiaoJiaoZhiTool::Play() {
 }
 
 void ZhiLiaoJiaoZhiTool::OnPeelStart() {
+  peeling_.Withdraw();
   SetActive(slideHand, false);
   if (auto* game = Game()) game->CloseRole6XueJia();
   PlayOnce(xueJiaAudioClip);

@@ -337,6 +337,7 @@ void JIaoZhengQianJiaTool::BeginFitting() {
   SetActive(HandHint(), true);
   if (!foot.jianHou.empty()) SetActive(foot.jianHou[0], false);
   _isStartPressCheck = true;
+  holding_ = Awaits(Gesture::Hold);
   After(0.3, [this] { RefreshFace(); });
   if (Rig* rig = RoleRig())
     RigExtension::SetAnimation(*rig, "8_jiaozhengqianjia2", false, 0, [self = Ref<JIaoZhengQianJiaTool>(*this)] {
@@ -363,6 +364,7 @@ void JIaoZhengQianJiaTool::Update(float dt) {
 
 void JIaoZhengQianJiaTool::EndFitting() {
   _isStartPressCheck = false;
+  holding_.Withdraw();
   SetActive(HandHint(), false);
   Rig* rig = RoleRig();
   if (!rig) return;

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "care/level06/Role6Controller.h"
+#include "caretools/tool/PlayerWait.h"
 #include "caretools/tool/RoleTool.h"
 #include "engine/tween/Tween.h"
 
@@ -109,6 +110,7 @@ class ZhiLiaoJiaoZhiTool : public FootTool {
  private:
   Routine Play();
   void OnPeelStart();
+  PlayerWaits::Token peeling_;
 };
 
 // Step 3: the cotton tweezers dipped into the alcohol, the foot out of sight.
@@ -212,6 +214,7 @@ class JIaoZhengQianJiaTool : public FootTool {
   Ref<Node> jiaogoutiTransform;
   ToolLoop _audioSource;
   bool _isStartPressCheck = false;
+  PlayerWaits::Token holding_;
 };
 
 // Step 9: the wax strip laid on, the countdown, the strip peeled off with the hair.
