@@ -95,6 +95,9 @@ bool LoadSampleScene(std::string_view name) {
   }
   currentName = std::string(name);
   page->second(*current);
+  // The close button of a page does what the back key does.
+  if (Node* back = current->FindDeep("Back"))
+    if (auto* button = back->Get<Button>()) button->onClick.Add(*current, [] { LoadSampleScene("MainSample"); });
   return true;
 }
 
@@ -354,7 +357,7 @@ void ToolsSample::OnCreated() {
       {"Manifest", "readValueFromManifestToString", {s("CHANNEL_NAME")}},
       {"VersionName", "getVersionName", {}},
       {"VersionCode", "getVersionCode", {}},
-      {"Camera", "requestCameraPermission", {}},
+      {"CameraPermission", "requestCameraPermission", {}},
       {"Album", "requestPhotoPermission", {}},
       {"AdId", "requestIDFA", {}},
       {"PrivacyDialog", "showGDPR", {}},
@@ -370,7 +373,6 @@ void ToolsSample::OnCreated() {
   const auto share = [image](const char* method) {
     return [image, method = std::string(method)] {
       if (!std::filesystem::exists(image)) {
-        SDKFunc::Log("文件不存在");
         return std::string("文件不存在");
       }
       return Call(tools, method, {image});
