@@ -319,12 +319,16 @@ void ThirdSample::OnCreated() {
 
 void AttributionSample::OnCreated() {
   const auto& area = AttributionManager::AJO;
-  Bind("Start", [] {
+  if (AdsManager* ads = AdsManager::instance.Get())
+    ads->onAttributionDataCallback.Add(*this, [this](const AttributionData& data) {
+      Show(fmt::format("attribution: network {}, campaign {}", data.att_network, data.att_campaign));
+    });
+  Bind("Start", [this] {
     AttributionManager::InitAttribution();
-    // What a phone's attribution answers for an install with no campaign.
+    // What a phone's attribution answers for an install with no campaign, through the bridge's message entry.
     const std::string canned = nlohmann::json{{"att_network", "organic"}, {"att_campaign", "organic"}}.dump();
-    if (AdsManager* ads = AdsManager::instance.Get()) ads->AttributionDataCallback(canned);
-    return Sent("initAttribution, then " + canned, area);
+    SDKManager::CommCallback(nlohmann::json{{"m", "AttributionObject"}, {"d", canned}}.dump());
+    return Sent("initAttribution", area) + "; " + LastAnswer();
   });
   Bind("Event", [] {
     AttributionManager::LogAppFlyerEvent("af_event1");
