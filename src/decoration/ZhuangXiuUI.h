@@ -38,7 +38,7 @@ class ZhuangXiuUI : public BaseUI {
   Ref<Image> obj_loading;
   Ref<Button> btn_roomChoose;
   Ref<ZHXRoomChoose> mRoomChooseCtrl;
-  Ref<Node> adInsideCtrl;  // where the cross-promotion panel goes
+  Ref<Node> adInsideCtrl;         // where the cross-promotion panel goes
   Ref<RectTransform> bubbleLane;  // where the reward bubble may drift
   std::array<RouteButton, 3> route;
   std::vector<SpritePtr> sprite_bg;  // the button, and the button when the stars do not reach

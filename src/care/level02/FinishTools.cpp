@@ -119,8 +119,11 @@ Routine TiBianMaoTool::Play() {
   dry.UpdateSkin(Role(), layer);
   drawableExt->InitPaint(*layer.srTuiZiZaMao);
   Ref<Node> hand;
-  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) hand = game->rigWuXianShou;
-  if (hand) hand->SetActive(true);
+  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) {
+    hand = game->rigWuXianShou;
+    const glm::vec3 onCoat = HandOnCoat(layer);
+    game->ShowGuideHand(&onCoat);
+  }
   // The bar fills over four seconds of holding, however long the clip is.
   Tween progress = To(
       *this, [this] { return progress_; },

@@ -229,7 +229,7 @@ Routine ChongXiTool::Dry() {
   isCurTool = true;
   co_await MoveIn(0, -0.45f);
   if (Lacks({{!_roleLayer->srShiShui, "srShiShui"}, {!drawableExt, "drawableExt"}})) co_return;
-  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  EventMgr::Notify(EGameUI::OpenRigWuXianShou, ArgTuple(HandOnCoat(*_roleLayer)));
   const int timer = StartProgressTimer(*drawableExt);
   co_await Paint(*drawableExt, *_roleLayer->srShiShui, *objMaoJin, {.sound = soundCaShui});
   MoveOut(0.5f);
