@@ -191,7 +191,10 @@ Routine JianDaoTool::Play() {
   StageExtension::SetShow(mainRig->GetNode());
   co_await MoveIn(0, -0.45f);
   if (Lacks({{!layer.srJianZiZaMao, "srJianZiZaMao"}})) co_return;
-  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  // On the frizz of the far ear, at this framing: not on the nose and mouth.
+  if (layer.jianDaoCenter)
+    EventMgr::Notify(EGameUI::OpenRigWuXianShou,
+                     ArgTuple(layer.jianDaoCenter->WorldPosition() + glm::vec3(kHandOnEar, 0)));
   DotLine::LoadDotLineRect(layer.srJianZiZaMao->GetNode(), false, 1);
   StartDrawable(
       *_drawableExt, *layer.srJianZiZaMao, GetNode(), true, soundJianDao,

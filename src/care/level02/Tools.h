@@ -28,6 +28,9 @@ inline glm::vec3 HandOnCoat(const DogLayer& layer) {
   return layer.dogCenter ? layer.dogCenter->WorldPosition() + glm::vec3(kHandOnHaunch, 0) : glm::vec3(0);
 }
 
+// From the scissors' centre, at their framing, to the frizz at the foot of the far ear.
+inline constexpr glm::vec2 kHandOnEar{7.0f, -1.25f};
+
 // Step 0: tap away the litter and the hook; the opening and the goal banner play.
 class RuChangTool : public DogTool {
  public:
