@@ -232,8 +232,8 @@ void FurnitureEffects::Load(int routeLevel, const Route& zhuangXiuDatas) {
 // ---- RoomCtrl -------------------------------------------------------------------------------------------------
 
 void RoomCtrl::Describe(Fields& f) {
-  f("mFurniture", mFurniture)("leftBor", leftBor)("rightBor", rightBor)("mFurSprite", mFurSprite)("ani_dog", ani_dog)(
-      "animationName", animationName)("img_final", img_final);
+  f("mFurniture", mFurniture)("leftBor", leftBor)("rightBor", rightBor)("view", view)("mFurSprite", mFurSprite)(
+      "ani_dog", ani_dog)("animationName", animationName)("img_final", img_final);
 }
 
 void RoomCtrl::OnCreated() {

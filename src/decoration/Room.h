@@ -75,6 +75,9 @@ class RoomCtrl : public Component {
   VELMO_COMPONENT("Logic::ZhuangXiu::RoomCtrl")
   std::vector<Ref<Node>> mFurniture;
   Ref<Node> leftBor, rightBor;
+  // Where the decoration's view starts across: the middle of what the room holds, which is not always the middle
+  // of its walls. Optional.
+  Ref<Node> view;
   std::vector<SpritePtr> mFurSprite;
   // The dog: its first child is the sparkle it appears with, and a rig below plays its idles.
   Ref<Node> ani_dog;

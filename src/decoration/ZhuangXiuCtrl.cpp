@@ -99,6 +99,11 @@ void ZhuangXiuCtrl::OnRoomLoaded(Node* instance) {
   instance->SetPosition(glm::vec3(0));
   leftBorder = mRoomCtrl->leftBor;
   rightBorder = mRoomCtrl->rightBor;
+  if (GameCamera* camera = GameCamera::Ins(); camera && mRoomCtrl->view) {
+    glm::vec3 at = camera->GetNode().WorldPosition();
+    at.x = mRoomCtrl->view->WorldPosition().x;
+    camera->GetNode().SetWorldPosition(at);
+  }
   allFurniture = mRoomCtrl->mFurniture;
   UIMgr::Open("ZhuangXiuUI", {}, [](BaseUI& screen) {
     if (auto* ui = dynamic_cast<Global::UI::ZhuangXiuUI*>(&screen)) ui->InitBackBtn(ModuleMgr::Ins().zhuangxiuBack);

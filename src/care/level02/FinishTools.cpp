@@ -119,8 +119,11 @@ Routine TiBianMaoTool::Play() {
   dry.UpdateSkin(Role(), layer);
   drawableExt->InitPaint(*layer.srTuiZiZaMao);
   Ref<Node> hand;
-  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) hand = game->rigWuXianShou;
-  if (hand) hand->SetActive(true);
+  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) {
+    hand = game->rigWuXianShou;
+    const glm::vec3 onCoat = HandOnCoat(layer);
+    game->ShowGuideHand(&onCoat);
+  }
   // The bar fills over four seconds of holding, however long the clip is.
   Tween progress = To(
       *this, [this] { return progress_; },
@@ -188,7 +191,10 @@ Routine JianDaoTool::Play() {
   StageExtension::SetShow(mainRig->GetNode());
   co_await MoveIn(0, -0.45f);
   if (Lacks({{!layer.srJianZiZaMao, "srJianZiZaMao"}})) co_return;
-  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  // On the frizz of the far ear, at this framing: not on the nose and mouth.
+  if (layer.jianDaoCenter)
+    EventMgr::Notify(EGameUI::OpenRigWuXianShou,
+                     ArgTuple(layer.jianDaoCenter->WorldPosition() + glm::vec3(kHandOnEar, 0)));
   DotLine::LoadDotLineRect(layer.srJianZiZaMao->GetNode(), false, 1);
   StartDrawable(
       *_drawableExt, *layer.srJianZiZaMao, GetNode(), true, soundJianDao,

@@ -19,6 +19,18 @@ using Clip = std::shared_ptr<const AudioClip>;
 // Every tool of the level reaches the scene through the dog's record.
 using DogTool = RoleTool<DogController, DogLayer, &DogController::dogLayer>;
 
+// From the dog's centre, at the whole-dog framing, to the fur of its far haunch: where the hint hand asks for a rub
+// or a hold over the coat, clear of the face and the chest.
+inline constexpr glm::vec2 kHandOnHaunch{7.3f, -5.4f};
+
+// Where the hint hand goes when the whole coat is worked on.
+inline glm::vec3 HandOnCoat(const DogLayer& layer) {
+  return layer.dogCenter ? layer.dogCenter->WorldPosition() + glm::vec3(kHandOnHaunch, 0) : glm::vec3(0);
+}
+
+// From the scissors' centre, at their framing, to the frizz at the foot of the far ear.
+inline constexpr glm::vec2 kHandOnEar{7.0f, -1.25f};
+
 // Step 0: tap away the litter and the hook; the opening and the goal banner play.
 class RuChangTool : public DogTool {
  public:

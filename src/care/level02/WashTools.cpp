@@ -133,7 +133,7 @@ Routine YuHuaTool::Play() {
   MoveToolObj = objYuHua;
   isCurTool = true;
   co_await MoveIn(0, -0.45f);
-  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  EventMgr::Notify(EGameUI::OpenRigWuXianShou, ArgTuple(HandOnCoat(layer)));
   if (Lacks({{!layer.srPaoMo, "srPaoMo"}, {!drawableExt, "drawableExt"}})) co_return;
   // The foam has waited unseen on the dog until now; painting shows it where the puff goes.
   layer.srPaoMo->GetNode().SetActive(true);
@@ -193,7 +193,7 @@ Routine ShunMaoTool::Comb() {
   if (pick != pick_ || !_roleLayer ||
       Lacks({{!_roleLayer->srPaoMo, "srPaoMo"}, {!drawableExt, "drawableExt"}, {!_curTool, "the picked comb"}}))
     co_return;
-  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  EventMgr::Notify(EGameUI::OpenRigWuXianShou, ArgTuple(HandOnCoat(*_roleLayer)));
   const int timer = StartProgressTimer(*drawableExt);
   co_await Paint(*drawableExt, *_roleLayer->srPaoMo, *_curTool, {.sound = soundShunMao});
   EndOfPainting(timer);
@@ -229,7 +229,7 @@ Routine ChongXiTool::Dry() {
   isCurTool = true;
   co_await MoveIn(0, -0.45f);
   if (Lacks({{!_roleLayer->srShiShui, "srShiShui"}, {!drawableExt, "drawableExt"}})) co_return;
-  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  EventMgr::Notify(EGameUI::OpenRigWuXianShou, ArgTuple(HandOnCoat(*_roleLayer)));
   const int timer = StartProgressTimer(*drawableExt);
   co_await Paint(*drawableExt, *_roleLayer->srShiShui, *objMaoJin, {.sound = soundCaShui});
   MoveOut(0.5f);

@@ -84,7 +84,11 @@ void RuChangTool::OnInit() {
   UIMgr::Close("LoadUI");
   Node* opening = Engine::Get().world.FindDeep("RigKaiChang");
   rigKaiChang = Ref<Rig>(opening ? opening->Get<Rig>() : nullptr);
-  if (Role4Controller::Ins()) rigLevelTarget = Role().rigLevelTarget;
+  if (Role4Controller::Ins()) {
+    rigLevelTarget = Role().rigLevelTarget;
+    // She sits at her table from the start: the purse is hers, and the story and the banner are about her.
+    Role().GetNode().SetScale(glm::vec3(1));
+  }
   if (!rigKaiChang || !rigLevelTarget || !prefabMoney || !GameCamera::Ins()) {
     log::Error("the opening's rigs or its note are missing");
     return;
