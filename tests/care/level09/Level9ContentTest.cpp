@@ -46,7 +46,7 @@ TEST(Level9ContentTest, EveryPhotoHasTheFramesSizeAndManyNamedColours) {
       }
     EXPECT_GE(names.size(), 10u) << sprite;
   }
-  EXPECT_GE(photos, 12);
+  EXPECT_EQ(photos, 16);
 }
 
 TEST(Level9ContentTest, TheLockedGalleryTextHasThePlaceForTheNumberInEveryLanguage) {
