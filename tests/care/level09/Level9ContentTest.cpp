@@ -6,6 +6,8 @@
 #include <set>
 
 #include "care/level09/ColourNames.h"
+#include "care/level09/Level9DataModel.h"
+#include "care/level09/Level9Rules.h"
 #include "engine/TempFolder.h"
 #include "engine/render/Bitmap.h"
 
@@ -47,6 +49,32 @@ TEST(Level9ContentTest, EveryPhotoHasTheFramesSizeAndManyNamedColours) {
     EXPECT_GE(names.size(), 10u) << sprite;
   }
   EXPECT_EQ(photos, 16);
+}
+
+TEST(Level9ContentTest, TwentyOnePatternsEachWithCardMasksAndFramesThatAgreeOnTheirSymmetry) {
+  const auto addresses = Read("addresses.json");
+  const auto& icons = addresses["Level9_Icon"];
+  ASSERT_EQ(icons.size(), static_cast<std::size_t>(Logic::Level9::Level9DataModel::YanYingTotalCount));
+  const auto sheet = Read("care/level09/patterns.sheet.json");
+  const auto& sprites = sheet["sprites"];
+  int asymmetric = 0;
+  for (int i = 0; i < 21; ++i) {
+    const std::string ref = icons[i].get<std::string>(), n = (i < 10 ? "0" : "") + std::to_string(i);
+    EXPECT_EQ(sprites[ref.substr(ref.find('#') + 1)]["name"], Logic::Level9::Level9DataModel::PatternIconName(i));
+    const bool symmetric = sprites.contains("yanying_" + n);
+    EXPECT_NE(symmetric, sprites.contains("yanying_y_" + n)) << "pattern " << i << " needs one kind of mask";
+    EXPECT_TRUE(sprites.contains("kuang_" + n)) << i;
+    if (symmetric) {
+      EXPECT_TRUE(Logic::Level9::IsDuiCheng("yanying_" + n));
+      continue;
+    }
+    ++asymmetric;
+    EXPECT_FALSE(Logic::Level9::IsDuiCheng("yanying_y_" + n));
+    ASSERT_TRUE(sprites.contains("yanying_z_" + n)) << i;
+    EXPECT_TRUE(sprites.contains("kuang_z_" + n)) << i;
+    EXPECT_EQ(sprites["yanying_y_" + n]["size"], sprites["yanying_z_" + n]["size"]) << "left and right of " << i;
+  }
+  EXPECT_GE(asymmetric, 1);
 }
 
 TEST(Level9ContentTest, TheLockedGalleryTextHasThePlaceForTheNumberInEveryLanguage) {
