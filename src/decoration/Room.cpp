@@ -46,7 +46,7 @@ void InstantiateRoom(int room, Node& parent, Owner owner, std::function<void(Nod
   ResMgr::InstantiateAsync(address, &parent, std::move(done), nullptr, std::move(owner));
 }
 
-std::vector<Node*> RealChildren(Node& root) {
+std::vector<Node*> GetComponentsInRealChildren(Node& root) {
   std::vector<Node*> out;
   for (const auto& child : root.Children()) out.push_back(child.get());
   return out;
@@ -145,7 +145,7 @@ Node* FurnitureEffects::Group(const std::string& group) const {
 void FurnitureEffects::OnCreated() { BaseEffectsInstantiate(); }
 
 void FurnitureEffects::BaseEffectsInstantiate() {
-  for (Node* child : RealChildren(GetNode())) furnitures.emplace_back(child);
+  for (Node* child : GetComponentsInRealChildren(GetNode())) furnitures.emplace_back(child);
   for (const auto& ref : furnitures) {
     Node* item = ref.Get();
     if (!item || !item->Get<SpriteRenderer>() || HasActiveDescendant(*item)) continue;

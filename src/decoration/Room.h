@@ -103,6 +103,6 @@ void InstantiateRoom(int room, Node& parent, Owner owner, std::function<void(Nod
 // In its slot, this item alone is shown.
 void ShowOnlyInSlot(Node& item);
 // The direct children of a node, inactive ones included.
-std::vector<Node*> RealChildren(Node& root);
+std::vector<Node*> GetComponentsInRealChildren(Node& root);
 
 }  // namespace velmo::Logic::ZhuangXiu

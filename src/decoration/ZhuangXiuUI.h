@@ -38,7 +38,7 @@ class ZhuangXiuUI : public BaseUI {
   Ref<Image> obj_loading;
   Ref<Button> btn_roomChoose;
   Ref<ZHXRoomChoose> mRoomChooseCtrl;
-  Ref<Node> adInsideCtrl;  // where the cross-promotion panel goes
+  Ref<Node> adInsideCtrl;         // where the cross-promotion panel goes
   Ref<RectTransform> bubbleLane;  // where the reward bubble may drift
   std::array<RouteButton, 3> route;
   std::vector<SpritePtr> sprite_bg;  // the button, and the button when the stars do not reach
@@ -67,6 +67,15 @@ class ZhuangXiuUI : public BaseUI {
   void BtnStateUpdate(int route);
   void BtnLvUp(int route);
   void BtnLvUpAD(int route, const std::string& mitem);
+  void Btn1StateUpdate() { BtnStateUpdate(1); }
+  void Btn2StateUpdate() { BtnStateUpdate(2); }
+  void Btn3StateUpdate() { BtnStateUpdate(3); }
+  void Btn1LvUp() { BtnLvUp(1); }
+  void Btn2LvUp() { BtnLvUp(2); }
+  void Btn3LvUp() { BtnLvUp(3); }
+  void Btn1LvUpAD(const std::string& mitem) { BtnLvUpAD(1, mitem); }
+  void Btn2LvUpAD(const std::string& mitem) { BtnLvUpAD(2, mitem); }
+  void Btn3LvUpAD(const std::string& mitem) { BtnLvUpAD(3, mitem); }
   static bool CanUnlock(int price);
   void StarUnlock(int starCount);
   void MoveBtn(std::function<void()> action);

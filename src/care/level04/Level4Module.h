@@ -5,8 +5,10 @@
 
 namespace velmo::Logic::Level4 {
 
+using Level4StepMgr = RoleBlinkStepMgr<Role4Controller>;
+
 // The face, brow and hair care level: thirteen steps from a grubby, spotty girl to a made-up, restyled one.
-class Level4Module : public CareModule<Role4Controller, RoleBlinkStepMgr<Role4Controller>> {
+class Level4Module : public CareModule<Role4Controller, Level4StepMgr> {
  public:
   static constexpr const char* kModuleName = "Level4Module";
   Level4Module();

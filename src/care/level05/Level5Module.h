@@ -5,8 +5,10 @@
 
 namespace velmo::Logic::Level5 {
 
+using Level5StepMgr = RoleBlinkStepMgr<Role5Controller>;
+
 // The skin care and makeup level: twelve steps from a tired, oily face to a made-up, restyled girl.
-class Level5Module : public CareModule<Role5Controller, RoleBlinkStepMgr<Role5Controller>> {
+class Level5Module : public CareModule<Role5Controller, Level5StepMgr> {
  public:
   static constexpr const char* kModuleName = "Level5Module";
   Level5Module();

@@ -43,6 +43,7 @@ void Input::Type(std::string_view text) {
 void Input::BeginFrame() {
   typed_ = std::exchange(pendingTyped_, {});
   erased_ = std::exchange(pendingErased_, 0);
+  back_ = std::exchange(pendingBack_, false);
   pointer_.pressed = pointer_.released = false;
   pointer_.delta = {0, 0};
   while (head_ < queue_.size()) {

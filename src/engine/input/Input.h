@@ -37,6 +37,8 @@ class Input : public Object {
   const std::string& Composing() const { return composing_; }
   // Characters erased backwards this frame (the erase key), outside any composition.
   int Erased() const { return erased_; }
+  // The back key (Escape on a desktop) went down this frame.
+  bool Back() const { return back_; }
 
   // Feeding: what happened to the finger since the last frame. Several changes in one frame are queued so that
   // a press and its release are seen in different frames; a run of moves counts as its last.
@@ -47,6 +49,7 @@ class Input : public Object {
   void Type(std::string_view text);
   void Compose(std::string text) { composing_ = std::move(text); }
   void Erase() { ++pendingErased_; }
+  void PressBack() { pendingBack_ = true; }
   // The input phase: at most one press or release, with the moves before it.
   void BeginFrame();
 
@@ -61,6 +64,7 @@ class Input : public Object {
   bool queuedDown_ = false;  // down once everything queued is taken
   std::string typed_, pendingTyped_, composing_;
   int erased_ = 0, pendingErased_ = 0;
+  bool back_ = false, pendingBack_ = false;
 };
 
 }  // namespace velmo

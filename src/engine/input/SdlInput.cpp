@@ -42,6 +42,10 @@ bool SdlInput::Handle(const SDL_Event& e) {
       return true;
     case SDL_TEXTINPUT: input_.Type(e.text.text); return true;
     case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+        input_.PressBack();
+        return true;
+      }
       // While composing, the input method takes the key itself.
       if (e.key.keysym.sym != SDLK_BACKSPACE || !input_.Composing().empty()) return false;
       input_.Erase();

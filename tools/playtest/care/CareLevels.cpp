@@ -34,6 +34,13 @@ CarePlay FaceCarePlay() {
           .cards = {{4, {1}}, {9, {2}}, {10, {2}}, {11, {2}}, {12, {1}}}};
 }
 
+CarePlay FootPlay() {
+  return {.scene = "Level6",
+          .steps = {"opening", "spray", "scab", "alcohol", "dab", "file", "clipper", "cotton", "brace", "wax",
+                    "nail oil", "photo"},
+          .cards = {{10, {1}}}};
+}
+
 Routine ReachGirlLevel(CareHand& hand) {
   co_await hand.PlayLevel(DogPlay());
   co_await hand.Tap("BtnContinue");
@@ -68,5 +75,6 @@ Routine ReachByOrder(CareHand& hand, std::string scene, std::string place) {
 
 Routine ReachSkinLevel(CareHand& hand) { return ReachByOrder(hand, "Level5", "3"); }
 Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4", "4"); }
+Routine ReachFootLevel(CareHand& hand) { return ReachByOrder(hand, "Level6", "5"); }
 
 }  // namespace velmo::playtest

@@ -1,0 +1,91 @@
+// What every foot-care tool shares: the foot record, captures, role clips, height checks and the raised bottom.
+#include <algorithm>
+
+#include "care/level06/Tools.h"
+#include "engine/rig/Rig.h"
+#include "engine/scene/Node.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/camera/GameCamera.h"
+#include "framework/rig/RigExtension.h"
+#include "framework/timers/TimerMgr.h"
+
+namespace velmo::Logic::Level6::HuLiTool {
+
+void ToolLoop::Ready(const Clip& clip) {
+  Stop();
+  if (!clip) return;
+  auto& audio = AudioMgr::Ins();
+  source_ = audio.PlaySound(clip, 1, true);
+  if (source_) audio.PauseSound(source_);
+}
+
+void ToolLoop::Resume() {
+  if (source_) AudioMgr::Ins().UnPauseSound(source_);
+}
+
+void ToolLoop::Pause() {
+  if (source_) AudioMgr::Ins().PauseSound(source_);
+}
+
+void ToolLoop::Stop() {
+  if (source_) AudioMgr::Ins().StopSound(source_);
+  source_ = nullptr;
+}
+
+void FootTool::OnInit() {
+  RoleTool::OnInit();
+  _footController = _roleLayer;
+}
+
+void FootTool::OnDestroyed() {
+  for (ToolLoop* loop : loops_) loop->Stop();
+  RoleTool::OnDestroyed();
+}
+
+void FootTool::RefreshFace() {
+  if (Role6Controller* role = Role6Controller::Ins()) role->RefreshFace();
+}
+
+void FootTool::RefreshFaceEvery(float first, int times, float every) {
+  TimerExtension::StartTimer(
+      this,
+      [] {
+        if (Role6Controller* role = Role6Controller::Ins()) role->RefreshFace();
+      },
+      first, times, every);
+}
+
+Done<> FootTool::PlayRole(std::string clip, float from) {
+  Ref<FootTool> self(*this);
+  return Done<>([self, clip = std::move(clip), from](std::function<void()> done) {
+    Rig* rig = RoleRig();
+    if (!self || !rig) return;
+    RigExtension::SetAnimation(*rig, clip, false, from, [self, done] {
+      if (self) done();
+    });
+  });
+}
+
+Done<> FootTool::ReachHeight(Node& part, Node& target, float distance) {
+  Ref<Node> p(part), t(target);
+  return Done<>([this, p, t, distance](std::function<void()> done) {
+    if (p && t) StartDistanceCheck(*t, p.Get(), distance, std::move(done), true, false, true);
+  });
+}
+
+void FootTool::DragAboveRaisedBottom(float downCount) {
+  BaseTool::OnDrag();
+  GameCamera* cam = GameCamera::Ins();
+  if (!cam || !DragTarget) return;
+  glm::vec3 at = DragTarget->WorldPosition();
+  at.x = std::clamp(at.x, cam->CurLeftBorder(), cam->CurRightBorder());
+  at.y = std::clamp(at.y, cam->CurDownBorder() + downCount,
+                    std::max(cam->CurDownBorder() + downCount, cam->CurUpBorder()));
+  DragTarget->SetWorldPosition(at);
+}
+
+void FootTool::SetActive(const Ref<Node>& node, bool on) {
+  if (node) node->SetActive(on);
+}
+
+}  // namespace velmo::Logic::Level6::HuLiTool
