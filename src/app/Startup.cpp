@@ -204,7 +204,8 @@ bool StartFramework(Game& game) {
   LocalizedTexts::Join(engine.Service<Texts>());
 
   platform::Install(engine, options.stepped ? platform::Kind::Test : platform::Kind::Desktop,
-                    {options.dataDir, options.stepped}, {kVersion, settings.channel, {}});
+                    {options.dataDir, options.stepped},
+                    {.versionName = kVersion, .channelName = settings.channel, .pickFolder = settings.pickFolder});
   services::CreateBridgeObjects();
   devtools::GUITestMgr::CreateIfDevelopment();
   ResMgr::Init({options.contentDir, {}, &engine.Service<ContentLibrary>()});

@@ -12,6 +12,7 @@ namespace velmo::platform {
 
 DesktopPlatform::DesktopPlatform(DesktopOptions options) : options_(std::move(options)) {
   if (!options_.launch) options_.launch = SpawnDetached;
+  if (!options_.askForPicture) options_.askForPicture = AskForPictureFile;
 }
 
 Value DesktopPlatform::Call(Area area, std::string_view method, const Args& args) {
@@ -78,6 +79,11 @@ Value DesktopPlatform::CallDevice(std::string_view method, const Args& args) {
     const auto folder = options_.picturesFolder.empty() ? DefaultPicturesFolder() : options_.picturesFolder;
     const auto saved = CopyIntoFolder(arg, folder);
     return saved ? saved->string() : std::string();
+  }
+  if (method == "pickImage") {
+    const auto picked = options_.pickFolder.empty() ? options_.askForPicture() : NewestPicture(options_.pickFolder);
+    if (!picked && !options_.pickFolder.empty()) log::Warn("no picture to pick in {}", options_.pickFolder.string());
+    return picked ? picked->string() : std::string();
   }
   if (method == "openURL") {
     const auto argv = BrowserCommand(arg);

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,12 @@ struct DesktopOptions {
   std::string versionName;               // what the tools area answers for the app's version
   std::string channelName;               // the distribution channel, as a phone's manifest would carry it
   std::filesystem::path picturesFolder;  // the album; empty: the user's pictures folder
-  double videoSeconds = 3;               // length of a rewarded video
+  // Where a picked picture comes from in place of the phone's gallery: the newest picture in this folder, or,
+  // when it is empty, the one the player chooses in a file dialog.
+  std::filesystem::path pickFolder;
+  // The file dialog. Default: AskForPictureFile.
+  std::function<std::optional<std::filesystem::path>()> askForPicture;
+  double videoSeconds = 3;  // length of a rewarded video
   // Starts a program without a shell; the browser goes through it. Default: SpawnDetached.
   std::function<bool(const std::vector<std::string>&)> launch;
 };
@@ -60,7 +66,7 @@ class NonePlatform : public Platform {
 class TestPlatform : public DesktopPlatform {
  public:
   enum class Video { Grant, CloseEarly, NothingToShow };
-  explicit TestPlatform(DesktopOptions options = {}) : DesktopPlatform(std::move(options)) {}
+  explicit TestPlatform(DesktopOptions options = {}) : DesktopPlatform(WithoutDialog(std::move(options))) {}
 
   Video video = Video::Grant;
   std::vector<Area> missing;  // areas to act as absent
@@ -81,6 +87,13 @@ class TestPlatform : public DesktopPlatform {
 
  protected:
   bool PresentRewardVideo() override;
+
+ private:
+  // A test run never opens a file dialog: without a pick folder nothing is picked.
+  static DesktopOptions WithoutDialog(DesktopOptions options) {
+    if (!options.askForPicture) options.askForPicture = [] { return std::optional<std::filesystem::path>(); };
+    return options;
+  }
 };
 
 }  // namespace velmo::platform

@@ -66,6 +66,7 @@ std::optional<Settings> ParseSettings(std::string_view text, std::string& error)
                  {"channel", text_(s.channel, "channel")},
                  {"language", text_(s.language, "language")},
                  {"dataFolder", text_(s.dataFolder, "dataFolder")},
+                 {"pickFolder", text_(s.pickFolder, "pickFolder")},
                  {"servers",
                   [&](const YAML::Node& n) {
                     ReadMapping(n, "servers",

@@ -16,6 +16,7 @@ struct Settings {
   std::string channel = "Android";  // the distribution channel the build stands for
   std::string language;    // "English", "ChineseSimplified", or a locale such as "en" or "zh-TW"; empty: the device's
   std::string dataFolder;  // the save, photos and downloaded configuration; empty: the working folder
+  std::string pickFolder;  // a picture picked from the "gallery" is the newest one here; empty: a file dialog
 
   struct Servers {
     std::string assets;       // asset server base address for the Android and iOS channels

@@ -5,6 +5,8 @@
 
 #include "engine/render/Bitmap.h"
 #include "framework/util/UtilLog.h"
+#include "framework/util/UtilScreen.h"
+#include "platform/DeviceServices.h"
 #include "platform/Platform.h"
 
 namespace velmo::Logic::Global {
@@ -38,10 +40,17 @@ void GalleryMgr::PickPhoto(std::function<void(std::shared_ptr<const WebTexture>)
   picking_ = false;
   Util::Log("Image path: " + path);
   if (path.empty()) return;
+  // Checked by its header before decoding, so a huge or broken file is refused without being read whole.
+  if (const std::string refused = platform::CheckPictureFile(path, kPickMaxBytes, kPickMaxSide); !refused.empty()) {
+    Util::Log("Couldn't load texture from " + path + ": " + refused);
+    Util::ShowTips(refused);
+    return;
+  }
   std::string error;
   const auto bitmap = Bitmap::Load(path, &error);
   if (!bitmap || bitmap->Empty()) {
     Util::Log("Couldn't load texture from " + path);
+    Util::ShowTips("This file is not a picture the game can open.");
     return;
   }
   if (cb) cb(Fit(*bitmap, kPickSide, path));

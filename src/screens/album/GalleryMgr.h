@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,9 @@ namespace velmo::Logic::Global {
 class GalleryMgr {
  public:
   static constexpr int kPickSide = 512;
+  // A picked file beyond these is refused with a message rather than decoded.
+  static constexpr std::uintmax_t kPickMaxBytes = 64u << 20;
+  static constexpr int kPickMaxSide = 12000;
 
   // Asks the device for one picture; `cb` gets it scaled to at most 512 px on its longer side. Nothing when the
   // player cancels, the picture cannot be read, or a pick is already under way.
