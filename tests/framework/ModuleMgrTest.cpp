@@ -245,6 +245,17 @@ TEST_F(ModuleMgrTest, LeavingAModuleClosesItsPopupsToo) {
   EXPECT_TRUE(Has("SelectUI_2:close"));
 }
 
+TEST_F(ModuleMgrTest, LeavingTheHubClosesItsListAndTheRewardBubbleOverIt) {
+  for (const char* screen : {"GameListUI", "BubbleAD"}) AddScreen(screen);
+  StartHub();
+  mgr().OnOpen("GameListUI");
+  mgr().OnOpen("BubbleAD");
+  Frames(3);
+  modules().LoadModule("FwMini");
+  EXPECT_TRUE(Has("GameListUI:close"));
+  EXPECT_TRUE(Has("BubbleAD:close"));
+}
+
 TEST_F(ModuleMgrTest, HandlersAndTimersBoundToAModuleEndWhenItUnloads) {
   modules().LoadModule("FwMini");
   BaseModule& module = *modules().CurModule();

@@ -75,6 +75,8 @@ void BaseModule::OnUnload() {
   if (IsGlobal()) {
     UIMgr::Close("QiPaoUI");
     UIMgr::Close("GameListUI");
+    // The reward bubble drifts over the hub's screens only: left to fly on, it would cross a game's play area.
+    UIMgr::Close("BubbleAD");
     UIMgr::Close("HomePageUI");
     return;
   }
