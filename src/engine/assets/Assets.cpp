@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include <SDL_thread.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -132,7 +133,13 @@ struct Assets::Impl {
         root(std::move(options.contentRoot)),
         wait(options.waitForDecodes.value_or(dynamic_cast<SteppedClock*>(&engine.clock) != nullptr)) {
     ReadIndex();
-    for (int i = 0; i < std::max(1, options.workers); ++i) workers.emplace_back([this] { Work(); });
+    // A worker is not the library's own thread, so what a decode left in its thread-local state (an error's
+    // text) is freed by hand as it ends.
+    for (int i = 0; i < std::max(1, options.workers); ++i)
+      workers.emplace_back([this] {
+        Work();
+        SDL_TLSCleanup();
+      });
   }
 
   ~Impl() {
