@@ -57,6 +57,44 @@ void SetActive(const Ref<Node>& node, bool on) {
   if (node) node->SetActive(on);
 }
 
+// The look of a working point, which stays put itself: what the painters erase at must stay on.
+void ShowChildren(const Ref<Node>& node, bool on) {
+  if (!node) return;
+  for (const auto& child : node->Children()) child->SetActive(on);
+}
+
+// A layer wiped under the same implement as the step's own, without a wait of its own: painted while the step's
+// painting is held, judged on each release, and tidied when it passes.
+struct AlsoWiped {
+  Ref<DrawableExt> painter;
+  std::function<void()> won;
+  bool done = false;
+};
+
+void StartWiping(std::vector<AlsoWiped>& layers) {
+  for (auto& layer : layers)
+    if (layer.painter && layer.painter->TargetRenderer()) layer.painter->InitPaint(*layer.painter->TargetRenderer());
+}
+
+void Wipe(std::vector<AlsoWiped>& layers, const Ref<Node>& at) {
+  if (!at) return;
+  for (auto& layer : layers)
+    if (!layer.done && layer.painter) layer.painter->UpdatePaint(glm::vec2(at->WorldPosition()));
+}
+
+void JudgeWiped(std::vector<AlsoWiped>& layers) {
+  for (auto& layer : layers)
+    if (!layer.done && layer.painter && layer.painter->JudgeWin(true)) {
+      layer.done = true;
+      if (layer.won) layer.won();
+    }
+}
+
+void EndWiping(std::vector<AlsoWiped>& layers) {
+  for (auto& layer : layers)
+    if (layer.painter) layer.painter->ClearRenderTexture();
+}
+
 // Every object of the carpet but the always-shown first.
 void HideCarpetBut0(carpetController& c) {
   for (std::size_t i = 1; i < c.allCarpet.size(); ++i) SetActive(c.allCarpet[i], false);
@@ -196,9 +234,10 @@ Routine QingLiRubbishTool_Z::Play() {
     if (!piece || isFinishRubbishObj) continue;
     auto* state = piece->Get<RubishList>();
     if (state && state->CurState() == RubishList::State::Collect) continue;
-    co_await Reach(*_adsorptionPoints, *piece, 2.5f);
-    while (piece && state && state->CurState() != RubishList::State::Collect && !isFinishRubbishObj)
+    while (piece && state && state->CurState() != RubishList::State::Collect && !isFinishRubbishObj) {
+      if (!state->moving) co_await Reach(*_adsorptionPoints, *piece, 1.5f);
       co_await NextFrame();
+    }
   }
 }
 
@@ -234,8 +273,8 @@ void QingLiRubbishTool_Z::GetRubbish(bool swallow) {
     if (!state || state->follow() || state->moving) continue;
     // Within reach of the implement's mouth: a short ray up from it, and a piece's width round it.
     const glm::vec3 d = piece->WorldPosition() - from;
-    const float along = glm::clamp(glm::dot(d, up), 0.0f, 3.0f);
-    if (glm::length(d - up * along) > 2.0f) continue;
+    const float along = glm::clamp(glm::dot(d, up), -1.0f, 3.0f);
+    if (glm::length(d - up * along) > 2.5f) continue;
     state->moving = true;
     const Ref<Node> point = _adsorptionPoints;
     const Ref<QingLiRubbishTool_Z> self(*this);
@@ -513,21 +552,27 @@ Routine ShuaDiTanTool::Play() {
     co_return;
   const Ref<DrawableExt> foam = c.DrawExtObj[0];
   const Ref<Node> stain = c.carpetZRubbishLists.size() > 1 ? c.carpetZRubbishLists[1] : Ref<Node>();
-  StartDrawable(*c.DrawExtObj[1], *Layer(1), *guaShuiQiYin, nullptr, {}, {}, {}, {}, 1, false, false);
+  c.DrawExtObj[1]->InitPaint(*Layer(1));
+  auto also = std::make_shared<std::vector<AlsoWiped>>(std::vector<AlsoWiped>{{c.DrawExtObj[1], {}}});
+  StartWiping(*also);
   bool started = false;
   PaintOptions options{.sound = audioClip};
   options.mouseDownCb = [this, foam, &started] {
     if (!started && foam) StartProgress([foam] { return foam ? foam->GetDrawPercent() : 0.0f; });
     started = true;
-    SetActive(guaShuiQiYin, true);
+    ShowChildren(guaShuiQiYin, true);
   };
-  options.mouseUpCb = [this] { SetActive(guaShuiQiYin, false); };
-  options.mouseCb = [this, stain] {
-    SetActive(guaShuiQiYin, true);
+  options.mouseUpCb = [this, also] {
+    ShowChildren(guaShuiQiYin, false);
+    JudgeWiped(*also);
+  };
+  options.mouseCb = [this, stain, also] {
+    ShowChildren(guaShuiQiYin, true);
+    Wipe(*also, guaShuiQiYin);
     if (SpriteRenderer* sr = RendererOf(stain)) FadeTo(*sr, 0, 0.5);
   };
   co_await Paint(*foam, *Layer(0), *guaShuiQiYin, options);
-  StopStartDrawable();
+  EndWiping(*also);
   SetActive(stain, false);
   Layer(0)->SetSprite(nullptr);
   Layer(1)->SetSprite(nullptr);
@@ -572,7 +617,7 @@ Routine ChongXiDiTanTool_Z::Play() {
              {c.carpetWaterLists.size() < 2, "carpetWaterLists"}}))
     co_return;
   const bool front = c.FrontUp();
-  Step7Effect->SetActive(false);
+  ShowChildren(Step7Effect, false);
   SetActive(c.shuzi, true);
   for (const auto& painter : c.DrawExtObj) {
     painter->brushTex = beiyong;
@@ -596,17 +641,14 @@ Routine ChongXiDiTanTool_Z::Play() {
     painter->finishPercent = finishPercentCap;
   }
   const Ref<SpriteRenderer> second = Layer(1);
-  StartDrawable(
-      *c.DrawExtObj[1], *Layer(1), *Step7Effect, nullptr,
-      [second] {
-        if (second) second->SetSprite(nullptr);
-      },
-      {}, {}, {}, 1, false, false);
+  auto also = std::make_shared<std::vector<AlsoWiped>>();
+  also->push_back({c.DrawExtObj[1], [second] {
+                     if (second) second->SetSprite(nullptr);
+                   }});
   for (const Ref<Node>& node : stains)
-    if (DrawableExt* painter = PainterOf(node); painter && RendererOf(node) && node->ActiveInHierarchy())
-      StartDrawable(
-          *painter, *RendererOf(node), *Step7Effect, nullptr, [node] { SetActive(node, false); }, {}, {}, {}, 1, false,
-          false);
+    if (DrawableExt* painter = PainterOf(node); painter && RendererOf(node) && RendererOf(node)->GetSprite())
+      also->push_back({Ref<DrawableExt>(painter), [node] { SetActive(node, false); }});
+  StartWiping(*also);
   const Ref<DrawableExt> foam = c.DrawExtObj[0];
   bool started = false;
   PaintOptions options{.sound = audioClip};
@@ -614,23 +656,29 @@ Routine ChongXiDiTanTool_Z::Play() {
     VibrateTool::VibrateContinuous(*this);
     if (!started) StartProgress([foam] { return foam ? foam->GetDrawPercent() : 0.0f; });
     started = true;
-    SetActive(Step7Effect, true);
+    ShowChildren(Step7Effect, true);
   };
-  options.mouseUpCb = [this] {
+  options.mouseUpCb = [this, also] {
     VibrateTool::Stop();
-    SetActive(Step7Effect, false);
+    ShowChildren(Step7Effect, false);
+    JudgeWiped(*also);
   };
   const Ref<Node> sheet = c.shuzi;
-  options.mouseCb = [sheet] {
-    if (sheet && sheet->Scale().x < 1.2f) ScaleTo(*sheet, 1.2f, 3.5);
+  auto growing = std::make_shared<bool>(false);
+  options.mouseCb = [this, sheet, also, growing] {
+    Wipe(*also, Step7Effect);
+    if (sheet && !*growing) {
+      *growing = true;
+      ScaleTo(*sheet, 1.2f, 3.5);
+    }
   };
   co_await Paint(*foam, *Layer(0), *Step7Effect, options);
-  StopStartDrawable();
+  EndWiping(*also);
   Layer(0)->SetSprite(nullptr);
   Layer(1)->SetSprite(nullptr);
   for (const Ref<Node>& node : stains) SetActive(node, false);
   SetActive(wet, true);
-  SetActive(Step7Effect, false);
+  ShowChildren(Step7Effect, false);
   VibrateTool::Stop();
   MoveOut();
   EndProgress();
@@ -861,13 +909,13 @@ void BackSide<Base, extraCount, index>::OnReward() {
     log::Error("{}: the sweep needs diTanDaZhao and two daZhaoTrans", this->GetNode().Name());
     return;
   }
-  Node& machine = diTanDaZhao->GetNode();
+  Node& machine = *diTanDaZhao;
   machine.SetWorldPosition(role->daZhaoTrans[0]->WorldPosition());
   machine.SetActive(true);
   if (ganJingDiTan) ganJingDiTan->GetNode().SetActive(true);
   sweep_.Start(diTanAudioClip);
   sweep_.Resume();
-  RigExtension::SetAnimation(*diTanDaZhao, "animation", true);
+  PlayClip(RigOf(diTanDaZhao), "animation", true);
   SetActive(diTanDaZhaoEffect, true);
   const Ref<BackSide> self(this);
   MoveTo(machine, role->daZhaoTrans[1]->WorldPosition(), 2).OnComplete(*this, [self] {

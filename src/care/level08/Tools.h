@@ -231,7 +231,7 @@ class TurnOverDiTan_F : public CarpetTool {
 template <class Base, int extraCount, int index>
 class BackSide : public Base {
  public:
-  Ref<Rig> diTanDaZhao;
+  Ref<Node> diTanDaZhao;  // the sweeping machine; its rig, when it has one, plays "animation"
   Ref<SpriteRenderer> ganJingDiTan;
   Ref<Node> diTanDaZhaoEffect;
   Clip diTanAudioClip;
