@@ -804,16 +804,13 @@ Routine TurnOverDiTan_Z::Play() {
       },
       0.5f, 2, 1, true);
   co_await *done;
-  // The turned page lies one width to the right; the underside slides back onto the carpet's place.
-  Node& under = c.carpetBack->GetNode();
-  under.SetWorldPosition(place + glm::vec3(kCarpetWidth, 0, 0));
-  under.SetActive(true);
-  co_await MoveTo(under, place, 0.6).OwnedBy(*this);
+  // The turned page lies one width to the right, where the back waits with its rubbish: it slides onto the place.
   for (const auto& node : c.allCarpet) SetActive(node, true);
-  SetActive(c.carpetLists[0], false);
   for (const auto& node : c.carpetFRubbishLists) SetActive(node, true);
-  SetActive(c.carpetLists[1], true);
-  under.SetActive(false);
+  SetActive(c.carpetLists[0], false);
+  Node& back = *c.carpetLists[1];
+  back.SetActive(true);
+  co_await MoveTo(back, place, 0.6).OwnedBy(*this);
   Role().CloseHandSlide();
   DaDianMgr::TaskEvent("hlstart", "content", "overtool", "role", 8, "step", BaseStepMgr::CurStepIndex);
   NextStep();
