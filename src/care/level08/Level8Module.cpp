@@ -47,6 +47,12 @@ const std::vector<std::string>& Level8Module::Steps() {
 
 Level8Module::Level8Module() : CareModule({.steps = Steps(), .start = Framing{25, {0, 0}}}) {}
 
+void Level8Module::OnLoadFinished(const ArgTuple& tuple) {
+  CareModule::OnLoadFinished(tuple);
+  // The carpet turns over on a canvas in the world.
+  GameCamera::TakeWorldCanvasInput();
+}
+
 void Level8StepMgr::OnInit() {
   RoleStepMgr::OnInit();
   if (BaseModule* module = CurModule())

@@ -24,6 +24,9 @@ class Level8Module : public CareModule<Role8Controller, Level8StepMgr> {
   static constexpr const char* kModuleName = "Level8Module";
   Level8Module();
   static const std::vector<std::string>& Steps();
+
+ protected:
+  void OnLoadFinished(const ArgTuple& tuple) override;
 };
 
 // The carpet before and after; it marks the carpet clean, opens the next and may offer a tool.
