@@ -20,8 +20,8 @@ TEST_F(CarpetRulesTest, TheCareLevelAlwaysPlaysCarpetZeroAndTheMiniGameItsOwn) {
     bool miniGame;
     int plays, storedAfter, miniGameAfter;
   };
-  for (const Case c : {Case{-1, false, 0, 0, -1}, Case{5, false, 0, 0, -1}, Case{3, true, 3, 3, 3},
-                       Case{-1, true, 0, 0, 0}}) {
+  for (const Case c :
+       {Case{-1, false, 0, 0, -1}, Case{5, false, 0, 0, -1}, Case{3, true, 3, 3, 3}, Case{-1, true, 0, 0, 0}}) {
     Level8DataModel::FinishCount(c.stored);
     Level8DataModel::FinishCountMiniGame(-1);
     EXPECT_EQ(CarpetProgress::Start(c.miniGame), c.plays) << c.stored << " " << c.miniGame;
@@ -63,9 +63,9 @@ TEST_F(CarpetRulesTest, ASkipDropsTheBackSideStepsStillAhead) {
     std::size_t left;
     const char* atIndex;
   };
-  for (const Case c : {Case{3, 10, 11, "TurnOverDiTan_F"}, Case{2, 11, 12, "TurnOverDiTan_F"},
-                       Case{1, 12, 13, "TurnOverDiTan_F"}, Case{0, 13, 14, "TurnOverDiTan_F"},
-                       Case{5, 13, 13, nullptr}, Case{-1, 3, 15, "ShuaDiTanTool"}}) {
+  for (const Case c :
+       {Case{3, 10, 11, "TurnOverDiTan_F"}, Case{2, 11, 12, "TurnOverDiTan_F"}, Case{1, 12, 13, "TurnOverDiTan_F"},
+        Case{0, 13, 14, "TurnOverDiTan_F"}, Case{5, 13, 13, nullptr}, Case{-1, 3, 15, "ShuaDiTanTool"}}) {
     std::vector<std::string> steps = Level8Module::Steps();
     Level8StepMgr::RemoveSteps(steps, c.extraCount, c.index);
     EXPECT_EQ(steps.size(), c.left) << c.extraCount << "," << c.index;
