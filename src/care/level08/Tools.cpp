@@ -878,7 +878,6 @@ void BackSide<Base, extraCount, index>::OnInit() {
 template <class Base, int extraCount, int index>
 void BackSide<Base, extraCount, index>::ClickBtnSkip() {
   if (skipping_) return;
-  this->SkipStops();
   const std::string step = BaseStepMgr::CurStepName;
   DaDianMgr::ShowEvent("adshow", "content", "click", "source", 1, "role", 8, "name", step, "location", "dttiaoguo");
   const Ref<BackSide> self(this);
@@ -892,6 +891,8 @@ template <class Base, int extraCount, int index>
 void BackSide<Base, extraCount, index>::OnReward() {
   if (skipping_) return;
   skipping_ = true;
+  // Stopped only once the video has paid: without a reward the step goes on with its bar and its sound.
+  this->SkipStops();
   BaseStepMgr::HaveDiTanRv = false;
   DaDianMgr::TaskEvent("adshow", "content", "triger2", "source", 1, "role", 8, "name", BaseStepMgr::CurStepName,
                        "location", "dttiaoguo");
