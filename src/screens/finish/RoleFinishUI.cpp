@@ -32,6 +32,7 @@
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/models/StarCountUp.h"
 #include "screens/tickets/MiniGameTicketsView.h"
+#include "screens/tickets/TicketsCheck.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
 
@@ -328,8 +329,9 @@ void RoleFinishUI::CareGameSettlement() {
     case 1:
     case 3:
     case 6:
-    case 7:
-    case 8: return NextLevel();
+    case 7: return NextLevel();
+    // A carpet of the carpet game goes on to the next carpet, not to the care level in its place.
+    case 8: return Level8DataModel::MeansOfEntryDiTan() ? GoToDiTanMiniGame() : NextLevel();
     case 2:
     case 4:
     case 5:
@@ -389,7 +391,10 @@ void RoleFinishUI::GoToMakeUpMiniGame() {
 }
 
 void RoleFinishUI::GoToDiTanMiniGame() {
-  if (!PlayLinks::ticketsCheck || !PlayLinks::ticketsCheck("diTan")) return;
+  // Without a ticket the check offers more, and the finish screen stays.
+  const bool paid =
+      PlayLinks::ticketsCheck ? PlayLinks::ticketsCheck("diTan") : EconomySystem::MiniGameEnterTicketsCheck("diTan");
+  if (!paid) return;
   Level8DataModel::MeansOfEntryDiTan(true);
   const int next = Level8DataModel::FinishCountMiniGame();
   Level8DataModel::FinishCount(next == -1 ? 1 : next);

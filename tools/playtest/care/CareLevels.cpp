@@ -20,6 +20,12 @@ CarePlay GirlPlay() {
           .dismiss = {"Close"}};  // the sign-in gifts, over the first start
 }
 
+CarePlay CarpetPlay() {
+  return {.scene = "Level8",
+          .steps = {"rubbish", "foam", "scrub", "squeegee", "water", "scrub again", "rinse", "dry", "turn",
+                    "back rubbish", "back water", "back scrub", "back rinse", "back dry", "turn back", "photo"}};
+}
+
 CarePlay SkinPlay() {
   return {.scene = "Level5",
           .steps = {"opening", "blotting", "dark circles", "concealer", "contour", "nose", "blush", "lenses",
@@ -76,5 +82,6 @@ Routine ReachByOrder(CareHand& hand, std::string scene, std::string place) {
 Routine ReachSkinLevel(CareHand& hand) { return ReachByOrder(hand, "Level5", "3"); }
 Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4", "4"); }
 Routine ReachFootLevel(CareHand& hand) { return ReachByOrder(hand, "Level6", "5"); }
+Routine ReachCarpetLevel(CareHand& hand) { return ReachByOrder(hand, "Level8", "6"); }
 
 }  // namespace velmo::playtest

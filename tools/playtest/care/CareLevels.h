@@ -10,6 +10,7 @@ CarePlay GirlPlay();      // the wound-care level: stitches, the band-aid, the d
 CarePlay SkinPlay();      // the skin care level: eye patches for the dark circles
 CarePlay FaceCarePlay();  // the face, brow and hair care level: the cream mask
 CarePlay FootPlay();      // the foot and nail care level: the mint nail oil
+CarePlay CarpetPlay();    // the carpet level: the default tools, the front and the back washed in full
 
 // From a new player's first start, into the level: the wound-care level after the whole dog level and the
 // decoration screen; the others home from the dog level and, with the player's place in the care order set to
@@ -18,5 +19,6 @@ Routine ReachGirlLevel(CareHand& hand);
 Routine ReachSkinLevel(CareHand& hand);
 Routine ReachFaceCareLevel(CareHand& hand);
 Routine ReachFootLevel(CareHand& hand);
+Routine ReachCarpetLevel(CareHand& hand);
 
 }  // namespace velmo::playtest

@@ -1,0 +1,117 @@
+// The carpet game by finger from the mini-game list, after the dog level: its card starts carpet 1 at once, whose
+// tool offer is declined; the finish screen's continue leads to carpet 2; and the carpet screen replays carpet 1,
+// whose offer is taken. Each carpet is washed in full, and each end stores what it should.
+#include <string>
+#include <vector>
+
+#include "../Walkthrough.h"
+#include "../care/CareLevels.h"
+#include "care/level08/DiTanSelectUI.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "framework/module/ModuleMgr.h"
+#include "screens/gamelist/GameListUI.h"
+#include "screens/models/Level8DataModel.h"
+
+namespace {
+
+using namespace velmo;
+
+template <class T>
+std::vector<T*> AllShown() {
+  std::vector<T*> out;
+  for (const auto& root : Engine::Get().world.Roots()) root->GetAllInChildren(out, false);
+  std::erase_if(out, [](T* c) { return !c->GetNode().ActiveInHierarchy(); });
+  return out;
+}
+
+// From the finish screen home, to the mini-game list, and the carpet game's card.
+Routine ToCarpetCard(playtest::CareHand& hand) {
+  playtest::Play& play = hand.play();
+  // The finish screen's home button sits beside continue; a level's own is at the top.
+  for (int i = 0; i < 40 && !hand.At("BtnBackHomeLeft") && !hand.At("BtnBackHome"); ++i) co_await Seconds(0.25);
+  co_await Seconds(2);  // the finish screen settles after the offer closes
+  co_await hand.Tap(hand.At("BtnBackHomeLeft") ? "BtnBackHomeLeft" : "BtnBackHome");
+  // Leaving a level in the middle asks first; the finish screen does not.
+  for (int i = 0; i < 20 && !hand.At("BtnConfirm") && !hand.At("MiniGames"); ++i) co_await Seconds(0.25);
+  if (hand.At("BtnConfirm")) co_await hand.Tap("BtnConfirm");
+  if (!co_await hand.Await("MiniGames", 30)) co_return;
+  co_await Seconds(1);
+  co_await hand.Tap("MiniGames");
+  using Logic::Global::UI::_GameListUI::MiniGameCard;
+  co_await WaitUntil([] { return !AllShown<MiniGameCard>().empty(); });
+  co_await Seconds(0.8);
+  for (MiniGameCard* card : AllShown<MiniGameCard>())
+    if (card->Param().moduleKey == "diTan")
+      if (const auto at = play.game.ScreenPointOf(card->GetNode())) {
+        co_await play.finger.Tap(*at);
+        co_return;
+      }
+  log::Error("the mini-game list has no carpet card");
+}
+
+// On the carpet screen, the card of carpet `number`.
+Routine TapCarpet(playtest::CareHand& hand, std::string number) {
+  playtest::Play& play = hand.play();
+  using Logic::Level8::DiTanCard;
+  co_await WaitUntil([] { return !AllShown<DiTanCard>().empty(); });
+  co_await Seconds(0.8);
+  for (DiTanCard* card : AllShown<DiTanCard>())
+    if (card->_roleName == number)
+      if (const auto at = play.game.ScreenPointOf(card->GetNode())) {
+        co_await play.finger.Tap(*at);
+        co_return;
+      }
+  log::Error("the carpet screen shows no card {}", number);
+}
+
+// Plays the carpet now loading, then answers the tool offer.
+Routine PlayCarpet(playtest::CareHand& hand, int number, const char* offer) {
+  using Logic::Level8::Level8DataModel;
+  co_await WaitUntil([] { return playtest::CareHand::InLevel("Level8"); });
+  if (Level8DataModel::FinishCount() != number)
+    log::Error("the carpet game started carpet {}, not {}", Level8DataModel::FinishCount(), number);
+  playtest::CarePlay plan = playtest::CarpetPlay();
+  plan.prefix = "carpet " + std::to_string(number) + " ";
+  co_await hand.PlayLevel(plan);
+  if (co_await hand.Await(offer, 20)) {
+    hand.play().Step(plan.prefix + "offer");
+    co_await Seconds(2.5);  // the no-thanks button comes after a moment
+    co_await hand.Tap(offer);
+  }
+  if (Level8DataModel::GetDiTanStateSave(std::to_string(number)) != 2)
+    log::Error("carpet {} is not stored clean", number);
+}
+
+}  // namespace
+
+VELMO_LONG_WALKTHROUGH(carpet, 1800) {
+  using Logic::Level8::Level8DataModel;
+  playtest::CareHand hand(play);
+  if (!play.Step("dog level")) co_return;
+  co_await WaitUntil([] { return ModuleMgr::Ins().CurModule() != nullptr; });
+  co_await Seconds(3);
+  co_await ToCarpetCard(hand);
+  co_await PlayCarpet(hand, 1, "Cancel");
+  if (Level8DataModel::GetDiTanStateSave("2") != 1 || Level8DataModel::FinishCountMiniGame() != 2)
+    log::Error("cleaning carpet 1 did not open carpet 2");
+
+  // Continue leads on to the next carpet.
+  if (!play.Step("continue")) co_return;
+  for (int i = 0; i < 40 && !hand.At("BtnContinue"); ++i) co_await Seconds(0.25);
+  co_await Seconds(2);
+  co_await hand.Tap("BtnContinue");
+  for (int i = 0; i < 80 && Level8DataModel::FinishCount() != 2; ++i) co_await Seconds(0.25);
+  co_await PlayCarpet(hand, 2, "Cancel");
+  if (Level8DataModel::FinishCountMiniGame() != 3 || Level8DataModel::GetDiTanStateSave("3") != 1)
+    log::Error("cleaning carpet 2 did not open carpet 3");
+
+  // Carpet 1 again from its card on the carpet screen; its offer is taken.
+  co_await ToCarpetCard(hand);
+  if (!play.Step("carpets")) co_return;
+  co_await TapCarpet(hand, "1");
+  co_await PlayCarpet(hand, 1, "Unlock");
+  if (Level8DataModel::GetDiTanStateSave("2") != 2 || Level8DataModel::CurDiTanUnlockLevelIndex() != 2)
+    log::Error("replaying carpet 1 changed the clean carpet 2");
+}
