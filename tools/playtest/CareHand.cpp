@@ -101,11 +101,24 @@ int Rank(Gesture g) {
 
 }  // namespace
 
+namespace {
+
+// The first node of that name that shows, wherever it is: a hidden namesake (a peel sheet's page, a panel's
+// face) met first must not hide it.
+Node* FindShown(Node& node, const std::string& name) {
+  if (!node.ActiveInHierarchy()) return nullptr;
+  if (node.Name() == name) return &node;
+  for (const auto& child : node.Children())
+    if (Node* found = FindShown(*child, name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
 Node* CareHand::Find(const std::string& name) const {
-  Node* found = nullptr;
   for (const auto& root : play_.game.GetEngine().world.Roots())
-    if ((found = root->FindDeep(name)) && found->ActiveInHierarchy()) return found;
-  return found && found->ActiveInHierarchy() ? found : nullptr;
+    if (Node* found = FindShown(*root, name)) return found;
+  return nullptr;
 }
 
 std::optional<glm::vec2> CareHand::AtNode(const Node& node) const {
@@ -122,9 +135,9 @@ std::optional<glm::vec2> CareHand::At(const std::string& name) const {
 }
 
 bool CareHand::Shows(const std::string& name) const {
-  const Node* node = play_.game.GetEngine().world.FindDeep(name);
+  const Node* node = Find(name);
   const auto* sprite = node ? node->Get<SpriteRenderer>() : nullptr;
-  return sprite && node->ActiveInHierarchy() && sprite->color.w > 0.01f;
+  return sprite && sprite->color.w > 0.01f;
 }
 
 Done<bool> CareHand::Await(const std::string& name, double seconds) {
