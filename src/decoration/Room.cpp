@@ -187,6 +187,10 @@ void FurnitureEffects::ParentInstantiate(Node& item) {
     mask.orderFrom = mask.orderTo = 99;
     mask.SetEnabled(false);
   }
+  AddAnimator(item);
+}
+
+void FurnitureEffects::AddAnimator(Node& item) {
   auto& animator = item.Add<Animator>();
   animator.SetEnabled(false);
   ResMgr::LoadAsync<Doc>(kEffectAddress,

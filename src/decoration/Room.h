@@ -67,6 +67,8 @@ class FurnitureEffects : public Component {
  private:
   void BaseEffectsInstantiate();
   void ParentInstantiate(Node& item);
+  // Disabled, with the appearance effect once its controller has loaded.
+  void AddAnimator(Node& item);
 };
 
 // The root of a room: what the decoration and the home background read of it.
