@@ -1,5 +1,5 @@
 // The development program: the game's options, and `--sample NAME` to open one of the platform sample pages in
-// place of the game. The players' program has neither the option nor the pages.
+// place of the game, or `--video-test` for the video test scene. The players' program has none of them.
 #include <CLI/CLI.hpp>
 
 #include <fmt/format.h>
@@ -12,7 +12,10 @@
 #include "app/Game.h"
 #include "devtools/aids/CharecterLayerAdd.h"
 #include "devtools/aids/LayersLoader.h"
+#include "devtools/aids/TestComponents.h"
 #include "devtools/samples/SamplePages.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "framework/config/AppConst.h"
 #include "platform/Install.h"
 #include "services/Services.h"
@@ -41,6 +44,18 @@ int PrintLayers(const std::string& file) {
   return 0;
 }
 
+int RunFrames(velmo::app::Game& game, int fps) {
+  using Clock = std::chrono::steady_clock;
+  const auto frame = std::chrono::duration<double>(1.0 / fps);
+  while (game.Running()) {
+    const auto begin = Clock::now();
+    game.PollEvents();
+    game.Frame();
+    std::this_thread::sleep_until(begin + std::chrono::duration_cast<Clock::duration>(frame));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +71,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   std::vector<std::string> slotNames;
   cli.add_option("--slot-names", slotNames, "print the makeup slot name of each layer name, by its position");
+  bool videoTest = false;
+  cli.add_flag("--video-test", videoTest, "play the baked test video over the camera's view, slower at each end");
   CLI11_PARSE(cli, argc, argv);
   if (!layers.empty()) return PrintLayers(layers);
   if (!slotNames.empty()) {
@@ -64,11 +81,17 @@ int main(int argc, char** argv) {
                  devtools::CharecterLayerAdd::SlotName(slotNames[i], i).value_or("-"));
     return 0;
   }
-  if (sample.empty()) return app::RunGame(argc, argv);
+  if (sample.empty() && !videoTest) return app::RunGame(argc, argv);
 
   options.firstScene = false;
   app::Game game(options);
   if (!game.Start()) return 1;
+  if (videoTest) {
+    World& world = game.GetEngine().world;
+    world.Create(devtools::TestVideoPlayScript::kCamera).Add<Camera>();
+    world.Create("VideoTest").Add<devtools::TestVideoPlayScript>();
+    return RunFrames(game, options.fps);
+  }
   Settings settings;
   settings.environment = Environment::Dev;
   settings.dataFolder = game.GetOptions().dataDir;
@@ -78,13 +101,5 @@ int main(int argc, char** argv) {
                     {"1.0.0", "velmo_dev", {}});
   services::CreateBridgeObjects();
   if (!NimboSDK::LoadSampleScene(sample)) return 1;
-  using Clock = std::chrono::steady_clock;
-  const auto frame = std::chrono::duration<double>(1.0 / options.fps);
-  while (game.Running()) {
-    const auto begin = Clock::now();
-    game.PollEvents();
-    game.Frame();
-    std::this_thread::sleep_until(begin + std::chrono::duration_cast<Clock::duration>(frame));
-  }
-  return 0;
+  return RunFrames(game, options.fps);
 }

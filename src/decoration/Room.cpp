@@ -46,7 +46,7 @@ void InstantiateRoom(int room, Node& parent, Owner owner, std::function<void(Nod
   ResMgr::InstantiateAsync(address, &parent, std::move(done), nullptr, std::move(owner));
 }
 
-std::vector<Node*> GetComponentsInRealChildren(Node& root) {
+std::vector<Node*> KovaExtension::GetComponentsInRealChildren(Node& root) {
   std::vector<Node*> out;
   for (const auto& child : root.Children()) out.push_back(child.get());
   return out;
@@ -145,7 +145,7 @@ Node* FurnitureEffects::Group(const std::string& group) const {
 void FurnitureEffects::OnCreated() { BaseEffectsInstantiate(); }
 
 void FurnitureEffects::BaseEffectsInstantiate() {
-  for (Node* child : GetComponentsInRealChildren(GetNode())) furnitures.emplace_back(child);
+  for (Node* child : KovaExtension::GetComponentsInRealChildren(GetNode())) furnitures.emplace_back(child);
   for (const auto& ref : furnitures) {
     Node* item = ref.Get();
     if (!item || !item->Get<SpriteRenderer>() || HasActiveDescendant(*item)) continue;
@@ -187,6 +187,10 @@ void FurnitureEffects::ParentInstantiate(Node& item) {
     mask.orderFrom = mask.orderTo = 99;
     mask.SetEnabled(false);
   }
+  AddAnimator(item);
+}
+
+void FurnitureEffects::AddAnimator(Node& item) {
   auto& animator = item.Add<Animator>();
   animator.SetEnabled(false);
   ResMgr::LoadAsync<Doc>(kEffectAddress,
@@ -258,11 +262,20 @@ std::map<std::string, Ref<Node>> RoomCtrl::IndexFurniture(bool keepActive) const
 
 void RoomCtrl::PlaceBought(const std::map<std::string, Ref<Node>>& byName, const std::array<int, 3>& levels,
                            const RoomRoutes& routes) const {
-  if (furnitureEffects) {
-    furnitureEffects->DefaultFurnitureInitialize();
-    for (std::size_t r = 0; r < routes.size(); ++r) furnitureEffects->Load(levels[r], routes[r]);
-    return;
-  }
+  if (furnitureEffects)
+    InitializeFurniture(levels, routes);
+  else
+    LoadMyFur(byName, levels, routes);
+}
+
+void RoomCtrl::InitializeFurniture(const std::array<int, 3>& levels, const RoomRoutes& routes) const {
+  if (!furnitureEffects) return;
+  furnitureEffects->DefaultFurnitureInitialize();
+  for (std::size_t r = 0; r < routes.size(); ++r) furnitureEffects->Load(levels[r], routes[r]);
+}
+
+void RoomCtrl::LoadMyFur(const std::map<std::string, Ref<Node>>& byName, const std::array<int, 3>& levels,
+                         const RoomRoutes& routes) const {
   for (std::size_t r = 0; r < routes.size(); ++r)
     for (int i = 0; i <= levels[r] - 2 && i < static_cast<int>(routes[r].size()); ++i) {
       const auto it = byName.find(routes[r][static_cast<std::size_t>(i)].resourceName);

@@ -67,6 +67,8 @@ class FurnitureEffects : public Component {
  private:
   void BaseEffectsInstantiate();
   void ParentInstantiate(Node& item);
+  // Disabled, with the appearance effect once its controller has loaded.
+  void AddAnimator(Node& item);
 };
 
 // The root of a room: what the decoration and the home background read of it.
@@ -89,9 +91,15 @@ class RoomCtrl : public Component {
 
   // Every furniture object by name, all made inactive unless `keepActive`.
   std::map<std::string, Ref<Node>> IndexFurniture(bool keepActive) const;
-  // Places what three routes at these levels have bought: in each slot the latest bought item only.
+  // Places what three routes at these levels have bought, by the room's kind: `InitializeFurniture` when it has
+  // furniture effects, `LoadMyFur` otherwise.
   void PlaceBought(const std::map<std::string, Ref<Node>>& byName, const std::array<int, 3>& levels,
                    const RoomRoutes& routes) const;
+  // A hand-laid room: in each slot the latest bought item only.
+  void LoadMyFur(const std::map<std::string, Ref<Node>>& byName, const std::array<int, 3>& levels,
+                 const RoomRoutes& routes) const;
+  // A room that builds its own slots: its effects place the items.
+  void InitializeFurniture(const std::array<int, 3>& levels, const RoomRoutes& routes) const;
   // The dog when it was won, playing one of its idles; otherwise hidden.
   void ShowDog(bool won) const;
   void PlayIdle() const;
@@ -105,7 +113,9 @@ class RoomCtrl : public Component {
 void InstantiateRoom(int room, Node& parent, Owner owner, std::function<void(Node*)> done);
 // In its slot, this item alone is shown.
 void ShowOnlyInSlot(Node& item);
-// The direct children of a node, inactive ones included.
-std::vector<Node*> GetComponentsInRealChildren(Node& root);
+struct KovaExtension {
+  // The direct children of a node, inactive ones included.
+  static std::vector<Node*> GetComponentsInRealChildren(Node& root);
+};
 
 }  // namespace velmo::Logic::ZhuangXiu

@@ -80,37 +80,38 @@ void ZHXRoomChoose::Init() {
 }
 
 void ZHXRoomChoose::InitCard() {
+  for (std::size_t i = 0; i < mRoomCards.size() && i < ZhuangXiu::kRoomCount; ++i)
+    if (mRoomCards[i]) RoomCardInitlize(static_cast<int>(i), *mRoomCards[i]);
+}
+
+void ZHXRoomChoose::RoomCardInitlize(int index, RoomCard& card) {
   auto* ctrl = ZhuangXiuCtrl::Ins();
   const int current = ctrl ? ctrl->room : ZhuangXiu::Save::RoomId();
-  for (std::size_t i = 0; i < mRoomCards.size() && i < ZhuangXiu::kRoomCount; ++i) {
-    if (!mRoomCards[i]) continue;
-    RoomCard& card = *mRoomCards[i];
-    const int room = static_cast<int>(i) + 1;
-    const bool open = ZhuangXiu::Save::RoomUnlocked(room);
-    if (card.obj_unlock) card.obj_unlock->GetNode().SetActive(!open);
-    if (card.obj_progress) card.obj_progress->SetActive(open);
-    if (!card.btn_click) continue;
-    if (open) {
-      const auto [placed, total] = ZhuangXiu::Save::Progress(room);
-      if (card.txt_progress) card.txt_progress->SetText(std::to_string(placed) + "/" + std::to_string(total));
-      Rebind(
-          *card.btn_click,
-          [room, current] {
-            if (room == current) return;
-            if (auto* ui = ZhuangXiuUI::Live()) ui->ChangeRoom(room);
-          },
-          true);
-    } else {
-      Ref<Animator> lock = card.ani_unlock;
-      Rebind(
-          *card.btn_click,
-          [lock] {
-            Shake(lock);
-            Util::ShowTips(Localized("ID_263"));
-            PlayClip(4);
-          },
-          false);
-    }
+  const int room = index + 1;
+  const bool open = ZhuangXiu::Save::RoomUnlocked(room);
+  if (card.obj_unlock) card.obj_unlock->GetNode().SetActive(!open);
+  if (card.obj_progress) card.obj_progress->SetActive(open);
+  if (!card.btn_click) return;
+  if (open) {
+    const auto [placed, total] = ZhuangXiu::Save::Progress(room);
+    if (card.txt_progress) card.txt_progress->SetText(std::to_string(placed) + "/" + std::to_string(total));
+    Rebind(
+        *card.btn_click,
+        [room, current] {
+          if (room == current) return;
+          if (auto* ui = ZhuangXiuUI::Live()) ui->ChangeRoom(room);
+        },
+        true);
+  } else {
+    Ref<Animator> lock = card.ani_unlock;
+    Rebind(
+        *card.btn_click,
+        [lock] {
+          Shake(lock);
+          Util::ShowTips(Localized("ID_263"));
+          PlayClip(4);
+        },
+        false);
   }
 }
 

@@ -39,6 +39,8 @@ class ZHXRoomChoose : public Component {
 
   void Init();
   void InitCard();
+  // Card `index` (room index + 1): its lock or its progress, and what a tap on it does.
+  void RoomCardInitlize(int index, RoomCard& card);
   void BtnUrge();
   // Opens the card of room `id + 1` and then switches to that room.
   void UnlockCard(int id);

@@ -135,7 +135,7 @@ void ZhuangXiuCtrl::ShowFur(int type) {
   } else {
     Node& slot = *item->Parent();
     const bool floor = slot.tag == kFloorTag;
-    for (Node* child : GetComponentsInRealChildren(slot)) {
+    for (Node* child : KovaExtension::GetComponentsInRealChildren(slot)) {
       if (child == item) {
         Ref<Node> target(item);
         auto reveal = [this, target] {
@@ -203,7 +203,7 @@ Routine ZhuangXiuCtrl::ReShowFur() {
   co_await Seconds(1.5);
   if (!mRoomCtrl) co_return;
   std::vector<Ref<Node>> shown;
-  const auto children = GetComponentsInRealChildren(mRoomCtrl->GetNode());
+  const auto children = KovaExtension::GetComponentsInRealChildren(mRoomCtrl->GetNode());
   for (std::size_t i = 0; i + 3 < children.size(); ++i) {
     Node& child = *children[i];
     child.SetActive(false);

@@ -2,6 +2,12 @@
 
 #include <gif_lib.h>
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -90,6 +96,97 @@ std::string EncodeGif(const std::vector<Image>& frames, int delay, int loops, co
   return out;
 }
 
+// MPEG-4 pictures in an MP4 whose index comes in fragments, so that it can be written into memory; each picture is
+// shown `hold` times at `fps` a second. Bit-exact, so a bake gives the same bytes each time.
+std::string EncodeMp4(const std::vector<Image>& frames, int hold, int fps, const std::string& where) {
+  const int w = frames.front().width & ~1, h = frames.front().height & ~1;
+  if (w < 2 || h < 2) throw DocError(where + ": the video's sheet is too small");
+  std::string out;
+  AVFormatContext* oc = nullptr;
+  AVCodecContext* c = nullptr;
+  AVFrame* frame = nullptr;
+  AVPacket* packet = nullptr;
+  SwsContext* sws = nullptr;
+  std::uint8_t* buffer = nullptr;
+  bool ok = avformat_alloc_output_context2(&oc, nullptr, "mp4", nullptr) >= 0;
+  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+  AVStream* st = ok && codec ? avformat_new_stream(oc, nullptr) : nullptr;
+  if (st) c = avcodec_alloc_context3(codec);
+  if (c) {
+    oc->flags |= AVFMT_FLAG_BITEXACT;
+    c->width = w;
+    c->height = h;
+    c->time_base = {1, fps};
+    c->framerate = {fps, 1};
+    c->pix_fmt = AV_PIX_FMT_YUV420P;
+    c->gop_size = fps;
+    c->bit_rate = 1000000;
+    c->thread_count = 1;
+    c->flags |= AV_CODEC_FLAG_BITEXACT;
+    if (oc->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  }
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "movflags", "frag_keyframe+empty_moov", 0);
+  ok = c && avcodec_open2(c, codec, nullptr) >= 0 && avcodec_parameters_from_context(st->codecpar, c) >= 0 &&
+       avio_open_dyn_buf(&oc->pb) >= 0;
+  if (ok) {
+    st->time_base = c->time_base;
+    ok = avformat_write_header(oc, &options) >= 0;
+  }
+  av_dict_free(&options);
+  if (ok) {
+    frame = av_frame_alloc();
+    packet = av_packet_alloc();
+    sws = sws_getContext(w, h, AV_PIX_FMT_RGBA, w, h, AV_PIX_FMT_YUV420P, SWS_BILINEAR | SWS_BITEXACT, nullptr, nullptr,
+                         nullptr);
+    ok = frame && packet && sws;
+  }
+  if (ok) {
+    frame->format = c->pix_fmt;
+    frame->width = w;
+    frame->height = h;
+    ok = av_frame_get_buffer(frame, 0) >= 0;
+  }
+  const auto drain = [&] {
+    while (ok && avcodec_receive_packet(c, packet) == 0) {
+      if (packet->duration <= 0) packet->duration = 1;
+      av_packet_rescale_ts(packet, c->time_base, st->time_base);
+      packet->stream_index = st->index;
+      ok = av_interleaved_write_frame(oc, packet) >= 0;
+    }
+  };
+  std::int64_t pts = 0;
+  for (const Image& picture : frames) {
+    for (int k = 0; ok && k < hold; ++k) {
+      ok = av_frame_make_writable(frame) >= 0;
+      const std::uint8_t* rows[1] = {picture.rgba.data()};
+      const int stride[1] = {picture.width * 4};
+      if (ok) sws_scale(sws, rows, stride, 0, h, frame->data, frame->linesize);
+      frame->pts = pts++;
+      ok = ok && avcodec_send_frame(c, frame) >= 0;
+      drain();
+    }
+  }
+  if (ok) {
+    avcodec_send_frame(c, nullptr);
+    drain();
+    ok = ok && av_write_trailer(oc) >= 0;
+  }
+  if (oc && oc->pb) {
+    const int size = avio_close_dyn_buf(oc->pb, &buffer);
+    oc->pb = nullptr;
+    if (ok && size > 0) out.assign(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(size));
+    av_free(buffer);
+  }
+  sws_freeContext(sws);
+  av_packet_free(&packet);
+  av_frame_free(&frame);
+  avcodec_free_context(&c);
+  avformat_free_context(oc);
+  if (out.empty()) throw DocError(where + ": the video cannot be written");
+  return out;
+}
+
 std::vector<std::string> Names(const Doc* list) {
   std::vector<std::string> out;
   if (list)
@@ -116,7 +213,7 @@ std::vector<std::string> BakeMedia(const ContentTree& tree, const std::string& r
     fs::create_directories(path.parent_path());
     if (file.ends_with(".png")) {
       WritePng(RenderPreview(sheet, {}, {}), path.string());
-    } else if (file.ends_with(".gif")) {
+    } else if (file.ends_with(".gif") || file.ends_with(".mp4")) {
       const std::vector<std::string> frames = Names(spec.Find("frames"));
       if (frames.empty()) throw DocError(where + ": " + file + " has no frames");
       std::vector<std::string> all = frames;
@@ -129,12 +226,22 @@ std::vector<std::string> BakeMedia(const ContentTree& tree, const std::string& r
           if (o != frame) others.push_back(o);
         pictures.push_back(RenderPreview(sheet, {frame}, others));
       }
-      const Doc* delay = spec.Find("delay");
-      const Doc* loops = spec.Find("loops");
-      const std::string bytes = EncodeGif(pictures, delay ? delay->Int() : 10, loops ? loops->Int() : 0, where);
+      std::string bytes;
+      if (file.ends_with(".mp4")) {
+        const Doc* hold = spec.Find("hold");
+        const Doc* fps = spec.Find("fps");
+        const int holdN = hold ? hold->Int() : 1, fpsN = fps ? fps->Int() : 25;
+        if (holdN < 1 || holdN > 1000 || fpsN < 1 || fpsN > 120)
+          throw DocError(where + ": " + file + " needs a hold of 1 to 1000 and 1 to 120 pictures a second");
+        bytes = EncodeMp4(pictures, holdN, fpsN, where);
+      } else {
+        const Doc* delay = spec.Find("delay");
+        const Doc* loops = spec.Find("loops");
+        bytes = EncodeGif(pictures, delay ? delay->Int() : 10, loops ? loops->Int() : 0, where);
+      }
       if (!WriteFileAtomically(path, bytes)) throw DocError(where + ": " + out + " cannot be written");
     } else {
-      throw DocError(where + ": " + file + " is neither a .png nor a .gif");
+      throw DocError(where + ": " + file + " is not a .png, .gif or .mp4");
     }
     written.push_back(out);
   }

@@ -4,8 +4,10 @@
 
 namespace velmo::Logic::Level2 {
 
+using Level2StepMgr = RoleStepMgr<DogController>;
+
 // The dog-grooming level: fourteen steps from a dirty, tangled puppy to a dressed one.
-class Level2Module : public CareModule<DogController> {
+class Level2Module : public CareModule<DogController, Level2StepMgr> {
  public:
   static constexpr const char* kModuleName = "Level2Module";
   Level2Module();

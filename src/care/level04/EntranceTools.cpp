@@ -236,7 +236,6 @@ void XiTouTool::OnInit() {
 Routine XiTouTool::Play() {
   CharacteLayerMode& layer = *_roleLayer;
   auto& audio = AudioMgr::Ins();
-  WinkMgr& wink = Role().winkMgr;
 
   // Shampoo: the bottle pumps twice where the blob goes, and the blob lands on the second.
   Hold(mainRig->GetNode(), 1);
@@ -248,17 +247,26 @@ Routine XiTouTool::Play() {
   layer.xifagao->GetNode().SetActive(true);
   co_await mainRig->PlayToEnd(0, "action1");
   MoveOut(0.5f);
+  co_await ToolChange();
+  co_await StartTouFaFaPao();
+  co_await StartHuaSaChongTou();
+  Finish();
+}
 
+Routine XiTouTool::ToolChange() {
   // The brush: its head is the picked card's.
   const SpritePtr card = co_await PickCard(shuaZiIconList, ToolSelectModule::StepBack);
   const auto index =
       static_cast<std::size_t>(std::find(shuaZiIconList.begin(), shuaZiIconList.end(), card) - shuaZiIconList.begin());
   StageExtension::SetShow(rigShuaZi->GetNode());
   if (index < shuaZiList.size()) RigExtension::ChangeSkin(*rigShuaZi, "xt2", shuaZiList[index]);
+}
 
+Routine XiTouTool::StartTouFaFaPao() {
+  CharacteLayerMode& layer = *_roleLayer;
   // Foam over the hair while the blob shrinks away; her eyes stay shut until the rinse is over.
   StageExtension::SetHide(mainRig->GetNode());
-  wink.CloseEye();
+  Role().winkMgr.CloseEye();
   co_await MoveIn(0, -0.45f);
   // The hand rubs on the hair, high on the foam, not on her face.
   const SpriteRenderer& lather = *layer.toufapaomoSR;
@@ -288,7 +296,12 @@ Routine XiTouTool::Play() {
   DotLine::Unload();
   EventMgr::Notify(EGameUI::CloseRigWuXianShou);
   EventMgr::Notify(EGameUI::HideProgress);
+}
 
+Routine XiTouTool::StartHuaSaChongTou() {
+  CharacteLayerMode& layer = *_roleLayer;
+  auto& audio = AudioMgr::Ins();
+  SpriteRenderer& foam = *layer.toufapaomoSR;
   // The rinse: once the shower is near the foam, foam, dirty hair and dirt run off in three seconds.
   layer.xifagao->GetNode().SetActive(false);
   StageExtension::SetHide(rigShuaZi->GetNode());
@@ -305,8 +318,7 @@ Routine XiTouTool::Play() {
   MoveOut(0.5f);
   if (_sourceChongShui) audio.StopSound(_sourceChongShui);
   _sourceChongShui = nullptr;
-  wink.OpenUpEye();
-  Finish();
+  Role().winkMgr.OpenUpEye();
 }
 
 void XiTouTool::Describe(Fields& f) {

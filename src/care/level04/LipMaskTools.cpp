@@ -77,7 +77,13 @@ Routine ZuiBuHuLiTool::Play() {
       {mainRig.Get(), {&_shaoSlotsName, &shaoZiSprites}}};
   for (const auto& [rig, slot] : skins)
     if (const SpritePtr* sprite = Before(*slot.second, _curTool)) RigExtension::ChangeSkin(*rig, *slot.first, *sprite);
+  co_await HeZiStep();
+  co_await StartTuMo();
+  co_await StartRunChunGaoXiShou();
+}
 
+Routine ZuiBuHuLiTool::HeZiStep() {
+  GameCamera& cam = *GameCamera::Ins();
   // The box opens beside her and the spoon scoops from it.
   Node& box = rigHeZi->GetNode();
   StageExtension::SetShow(box);
@@ -89,7 +95,11 @@ Routine ZuiBuHuLiTool::Play() {
   co_await MoveTo(GetNode(), box.WorldPosition(), 1);
   RigExtension::SetAnimation(*mainRig, "idle", true);
   co_await MoveTo(GetNode(), glm::vec3(cam.GetPos(0.45f, -0.3f), 0), 1);
+}
 
+Routine ZuiBuHuLiTool::StartTuMo() {
+  GameCamera& cam = *GameCamera::Ins();
+  Node& box = rigHeZi->GetNode();
   // Spread over the lips.
   glm::vec3 away = box.Position();
   away.x = cam.CurLeftBorder() - 5;
@@ -108,7 +118,10 @@ Routine ZuiBuHuLiTool::Play() {
       {.sound = soundRunChunGao, .mouseDownCb = Loop(mainRig, "action1"), .mouseUpCb = Loop(mainRig, "idle")});
   DotLine::Unload();
   MoveOut(true, 0.5f);
+}
 
+Routine ZuiBuHuLiTool::StartRunChunGaoXiShou() {
+  SpriteRenderer& balm = *srRuChunGao[static_cast<std::size_t>(_curTool)];
   // It soaks in while the ring fills.
   FadeTo(*_roleLayer->zuibuxiaciSR, 0, 3);
   FadeTo(balm, 0, 3);
@@ -181,6 +194,11 @@ Routine MianMoTool::Cream() {
   TimerMgr::EndTimer(timer);
   EventMgr::Notify(EGameUI::CloseRigWuXianShou);
   EventMgr::Notify(EGameUI::HideProgress);
+  StartSiRuShuangMianMo();
+}
+
+void MianMoTool::StartSiRuShuangMianMo() {
+  SpriteRenderer& cream = *_roleLayer->mianmoSR;
   mainRig->GetNode().SetActive(false);
   IsCanDrag = false;
   Ref<MianMoTool> self(*this);

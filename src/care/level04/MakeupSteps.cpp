@@ -51,10 +51,14 @@ void HairTool::Wear(int i, int before) {
     SetOn(hair.q_Hair, before, false);
     SetOn(hair.h_Hair, before, false);
   }
-  for (auto& piece : hair.touFa)
-    if (piece) piece->SetActive(false);
+  HideSomeThing();
   SetOn(hair.q_Hair, i, true);
   SetOn(hair.h_Hair, i, true);
+}
+
+void HairTool::HideSomeThing() {
+  for (auto& piece : Role().yiFuAndHair.touFa)
+    if (piece) piece->SetActive(false);
 }
 
 void HairTool::Describe(Fields& f) {

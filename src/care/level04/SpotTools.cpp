@@ -138,6 +138,12 @@ void HeiTouTool::OnInit() {
   StartRoutine(Play());
 }
 
+Routine HeiTouTool::MoveInStep() {
+  StageExtension::SetShow(mainRig->GetNode());
+  co_await MoveIn(0, -0.45f);
+  co_await Reach(*_roleLayer->heitoutieSR, 3, {.dotLine = true, .snap = true});
+}
+
 Routine HeiTouTool::Play() {
   co_await GameCamera::Ins()->ResizeCamera(9, 0.5f, {}, Ease::OutQuad);
   const SpritePtr card = co_await PickCard(allIcon, ToolSelectModule::StepBack);
@@ -152,9 +158,7 @@ Routine HeiTouTool::Play() {
     if (k - 1 < allHeiTouTieSkin.size()) RigExtension::ChangeSkin(*mainRig, toolZhengMian, allHeiTouTieSkin[k - 1]);
   }
 
-  StageExtension::SetShow(mainRig->GetNode());
-  co_await MoveIn(0, -0.45f);
-  co_await Reach(*_roleLayer->heitoutieSR, 3, {.dotLine = true, .snap = true});
+  co_await MoveInStep();
   // From here on the strip stays on the nose.
   IsCanDrag = false;
   VibrateTool::VibrateTransient(100, 20);

@@ -66,6 +66,10 @@ class XiTouTool : public GirlTool {
 
  private:
   Routine Play();
+  // The brush strip: the picked card's head goes on the brush.
+  Routine ToolChange();
+  Routine StartTouFaFaPao();
+  Routine StartHuaSaChongTou();
   EffectSource* _sourceChongShui = nullptr;
 };
 
@@ -107,6 +111,8 @@ class HeiTouTool : public GirlTool {
 
  private:
   Routine Play();
+  // The applicator in and onto the nose.
+  Routine MoveInStep();
 };
 
 // Step 4: a lip balm picked, spooned from its box onto the chapped lips, left to soak in.
@@ -124,6 +130,10 @@ class ZuiBuHuLiTool : public GirlTool {
 
  private:
   Routine Play();
+  // The box and the spoon, the painting over the lips, and the soaking in.
+  Routine HeZiStep();
+  Routine StartTuMo();
+  Routine StartRunChunGaoXiShou();
   std::string _heZiSlotsName = "6", _heZiCoverSlotsName = "5", _shaogaoSlotsName = "2", _shaoSlotsName = "3";
   int _curTool = -1;
 };
@@ -143,6 +153,8 @@ class MianMoTool : public GirlTool {
   Routine Play();
   Routine Cream();
   Routine Sheet(int k);
+  // The painted cream turns into a sheet to peel.
+  void StartSiRuShuangMianMo();
   void Peeled();
   void ShowSlideHand();
   void ClearFace();
@@ -221,6 +233,8 @@ class HairTool : public StyleTool {
   Node* Focus() override { return Role().yiFuAndHair.hairPoints.Get(); }
   float ResizeTime() const override { return 0.3f; }
   void Wear(int i, int before) override;
+  // The hair she came with, off.
+  void HideSomeThing();
 };
 
 class YiFuTool : public StyleTool {

@@ -6,8 +6,10 @@
 
 namespace velmo::Logic::Level6 {
 
+using Level6StepMgr = RoleBlinkStepMgr<Role6Controller>;
+
 // The foot-care level: eleven steps from a red, hurt, dirty foot to a clean one with oiled nails.
-class Level6Module : public CareModule<Role6Controller, RoleBlinkStepMgr<Role6Controller>> {
+class Level6Module : public CareModule<Role6Controller, Level6StepMgr> {
  public:
   static constexpr const char* kModuleName = "Level6Module";
   Level6Module();

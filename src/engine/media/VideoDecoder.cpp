@@ -30,6 +30,7 @@ struct VideoDecoder::Impl {
   int stream = -1;
   bool draining = false;
   double frameDuration = 1.0 / 25;
+  std::vector<std::uint8_t> scratch;
 
   ~Impl() {
     sws_freeContext(scale);
@@ -146,11 +147,18 @@ bool VideoDecoder::Next(std::vector<std::uint8_t>& rgba) {
   m.scale = sws_getCachedContext(m.scale, w, h, static_cast<AVPixelFormat>(m.frame->format), w, h, AV_PIX_FMT_RGBA,
                                  SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!m.scale) return false;
-  rgba.resize(static_cast<std::size_t>(w) * h * 4);
-  std::uint8_t* planes[1] = {rgba.data()};
-  const int strides[1] = {w * 4};
+  // The converter's wide stores run past the end of a row whose width is not a multiple of 16 pixels: it writes
+  // into padded rows of its own, copied out tight.
+  const std::size_t row = static_cast<std::size_t>(w) * 4, padded = (row + 63) / 64 * 64;
+  m.scratch.resize(padded * static_cast<std::size_t>(h) + 64);
+  std::uint8_t* planes[1] = {m.scratch.data()};
+  const int strides[1] = {static_cast<int>(padded)};
   sws_scale(m.scale, m.frame->data, m.frame->linesize, 0, h, planes, strides);
   av_frame_unref(m.frame);
+  rgba.resize(row * static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y)
+    std::memcpy(rgba.data() + row * static_cast<std::size_t>(y),
+                m.scratch.data() + padded * static_cast<std::size_t>(y), row);
   return true;
 }
 

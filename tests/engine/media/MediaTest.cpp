@@ -97,5 +97,39 @@ TEST_F(VideoPlayerTest, PlaysAtTheStreamsPaceAndLoops) {
   EXPECT_FALSE(player.Playing());
 }
 
+TEST_F(VideoPlayerTest, StartsFromAGivenPictureReportsEachEndAndKeepsItsSpeed) {
+  Node& node = world().Create("Video");
+  node.Add<RectTransform>();
+  node.Add<Picture>();
+  VideoPlayer& player = node.Add<VideoPlayer>();
+  // Five pictures; past the end the video starts from its first.
+  for (const auto& [from, shown] : std::vector<std::pair<int, int>>{{0, 0}, {3, 3}, {4, 4}, {5, 0}, {99, 0}}) {
+    ASSERT_TRUE(player.Play(test::MakeVideo(32, 32, 5, {30, 80, 130, 180, 230}), from)) << from;
+    EXPECT_EQ(player.Frame(), shown) << from;
+  }
+
+  int ends = 0;
+  player.loopPointReached = [&ends](VideoPlayer& p) {
+    ++ends;
+    p.playbackSpeed /= 2;
+  };
+  ASSERT_TRUE(player.Play(test::MakeVideo(32, 32, 5, {30, 220}), 3));
+  Play(0.05);  // picture 4 shows at 0.04, the end is due at 0.08
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(player.Frame(), 4);
+  Play(0.05);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(player.Frame(), 0);
+  Play(0.5);  // six pictures' worth at half speed: once round the loop
+  EXPECT_EQ(ends, 2);
+  EXPECT_FLOAT_EQ(player.playbackSpeed, 0.25f);
+
+  player.loop = false;
+  player.playbackSpeed = 1;
+  Play(1);
+  EXPECT_EQ(ends, 3);
+  EXPECT_FALSE(player.Playing());
+}
+
 }  // namespace
 }  // namespace velmo
