@@ -34,6 +34,13 @@ CarePlay FaceCarePlay() {
           .cards = {{4, {1}}, {9, {2}}, {10, {2}}, {11, {2}}, {12, {1}}}};
 }
 
+CarePlay MakeupOffPlay() {
+  return {.scene = "Level1",
+          .steps = {"opening", "eyes", "jewellery", "hair clip", "makeup", "cleansing", "compress", "needle",
+                    "blackheads", "sheet mask", "essence", "hair", "outfit", "photo"},
+          .cards = {{3, {0}}, {7, {0}}, {11, {1}}, {12, {2}}}};
+}
+
 Routine ReachGirlLevel(CareHand& hand) {
   co_await hand.PlayLevel(DogPlay());
   co_await hand.Tap("BtnContinue");
@@ -67,6 +74,7 @@ Routine ReachByOrder(CareHand& hand, std::string scene, std::string place) {
 }  // namespace
 
 Routine ReachSkinLevel(CareHand& hand) { return ReachByOrder(hand, "Level5", "3"); }
-Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4", "4"); }
+Routine ReachMakeupOffLevel(CareHand& hand) { return ReachByOrder(hand, "Level1", "4"); }
+Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4", "5"); }
 
 }  // namespace velmo::playtest
