@@ -21,13 +21,15 @@ peel::SheetList& List() {
   return list;
 }
 
-// The world canvas takes the finger through the game camera.
+// The world canvas takes the finger through the game camera: the one of the scene playing when the finger comes,
+// not the first one seen, which a level played again has destroyed.
 bool UseGameCamera() {
-  Camera* camera = PeelHost::GameCamera();
-  if (!camera) return false;
+  if (!PeelHost::GameCamera()) return false;
   if (auto* ui = Engine::Get().Find<UiSystem>(); ui && !ui->screenToWorld) {
-    Ref<Camera> seen(camera);
-    ui->screenToWorld = [seen](glm::vec2 px) { return seen ? seen->ScreenToWorld(px) : glm::vec3(NAN); };
+    ui->screenToWorld = [](glm::vec2 px) {
+      Camera* camera = PeelHost::GameCamera();
+      return camera ? camera->ScreenToWorld(px) : glm::vec3(NAN);
+    };
   }
   return true;
 }

@@ -11,7 +11,8 @@ namespace velmo {
 
 // A step of trying styles on, over a level's own tool base `Base`: the camera frames the style's part, the strip
 // opens, every tapped card's style goes on at once, and the next button comes at the first tap or a second after
-// the strip opened, whichever is first. Taps keep switching styles until the player goes on, which closes the strip.
+// the strip opened (unless the level waits for a pick), whichever is first. Taps keep switching styles until the player
+// goes on, which closes the strip.
 template <class Base>
 class StyleSteps : public Base {
  public:
@@ -26,7 +27,7 @@ class StyleSteps : public Base {
 
  protected:
   virtual std::vector<SpritePtr>& Cards() = 0;
-  // What the camera frames, if anything, at `Size()`.
+  // What the camera frames, if anything, at `Size()` (0: the size it has).
   virtual Node* Focus() = 0;
   virtual float Size() const = 0;
   virtual float ResizeTime() const = 0;
@@ -36,11 +37,13 @@ class StyleSteps : public Base {
   virtual void Wear(int i, int before) = 0;
   // Whether what the styles go on is there.
   virtual bool Ready() const { return true; }
+  // Whether the next button comes a second after the strip opened, without a pick.
+  virtual bool FinishWithoutPick() const { return true; }
 
  private:
   Routine Play() {
     GameCamera& cam = *GameCamera::Ins();
-    CameraWait framed = cam.ResizeCamera(Size(), ResizeTime(), {}, Ease::OutQuad);
+    CameraWait framed = Size() > 0 ? cam.ResizeCamera(Size(), ResizeTime(), {}, Ease::OutQuad) : Latch::Opened();
     if (Node* focus = Focus()) framed = cam.FocusTo(*focus, FocusTime());
     co_await framed;
     FilterCards();
@@ -54,7 +57,7 @@ class StyleSteps : public Base {
         [self](ToolSelectUI&) {
           if (self) self->ChangeIconState(self->Cards());
         });
-    this->After(1, [] { BaseTool::Finish(); });
+    if (FinishWithoutPick()) this->After(1, [] { BaseTool::Finish(); });
   }
 
   void OnCardSelected(const SpritePtr& sprite) {

@@ -313,3 +313,41 @@ TEST_F(TearOffTest, AToolAwaitsThePeel) {
 
 }  // namespace
 }  // namespace velmo::test
+
+namespace velmo::test {
+namespace {
+
+// A level played again has a new game camera: a world sheet of the second visit still takes the finger, through it.
+TEST_F(TearOffTest, AWorldSheetOfALevelPlayedAgainTakesTheFingerThroughItsNewCamera) {
+  bool first = false;
+  TearOffPlus::OnInit(Layer({0, 0, 0}, {2, 2}), [&] { first = true; }, {}, {}, 0.5f, 1, false);
+  Land();
+  Peel(Curl(TearOffPlus::Sheets().back().Get()), 0.8f);
+  Play(0.8);
+  ASSERT_TRUE(first);
+
+  // The first visit's camera goes with its scene; the second visit's stands elsewhere.
+  Camera& again = world().Create("GameCamera2").Add<Camera>();
+  again.GetNode().SetPosition({5, 3, 0});
+  PeelHost::gameCamera = [&again] { return &again; };
+  camera.GetNode().Destroy();
+  Frames(1);
+  bool second = false;
+  TearOffPlus::OnInit(Layer({5, 3, 0}, {2, 2}), [&] { second = true; }, {}, {}, 0.5f, 1, false);
+  Land();
+  PageCurl& curl = Curl(TearOffPlus::Sheets().back().Get());
+  const glm::vec2 from = again.WorldToScreen(curl.Rect().WorldPoint({0, 0}));
+  const glm::vec2 to = again.WorldToScreen(curl.Rect().WorldPoint({0.8f, 0}));
+  input.Press(from);
+  Frames(1);
+  for (int i = 1; i <= 3; ++i) {
+    input.Move(glm::mix(from, to, i / 3.0f));
+    Frames(1);
+  }
+  input.Release();
+  Play(0.8);
+  EXPECT_TRUE(second);
+}
+
+}  // namespace
+}  // namespace velmo::test

@@ -47,6 +47,13 @@ CarePlay FootPlay() {
           .cards = {{10, {1}}}};
 }
 
+CarePlay MakeupOffPlay() {
+  return {.scene = "Level1",
+          .steps = {"opening", "eyes", "jewellery", "hair clip", "makeup", "cleansing", "compress", "needle",
+                    "blackheads", "sheet mask", "essence", "hair", "outfit", "photo"},
+          .cards = {{3, {0}}, {7, {0}}, {11, {1}}, {12, {2}}}};
+}
+
 Routine ReachGirlLevel(CareHand& hand) {
   co_await hand.PlayLevel(DogPlay());
   co_await hand.Tap("BtnContinue");
@@ -80,8 +87,9 @@ Routine ReachByOrder(CareHand& hand, std::string scene, std::string place) {
 }  // namespace
 
 Routine ReachSkinLevel(CareHand& hand) { return ReachByOrder(hand, "Level5", "3"); }
-Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4", "4"); }
-Routine ReachFootLevel(CareHand& hand) { return ReachByOrder(hand, "Level6", "5"); }
-Routine ReachCarpetLevel(CareHand& hand) { return ReachByOrder(hand, "Level8", "6"); }
+Routine ReachMakeupOffLevel(CareHand& hand) { return ReachByOrder(hand, "Level1", "4"); }
+Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4", "5"); }
+Routine ReachFootLevel(CareHand& hand) { return ReachByOrder(hand, "Level6", "6"); }
+Routine ReachCarpetLevel(CareHand& hand) { return ReachByOrder(hand, "Level8", "7"); }
 
 }  // namespace velmo::playtest

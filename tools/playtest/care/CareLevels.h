@@ -5,12 +5,13 @@ namespace velmo::playtest {
 
 // Each care level as the shared hand plays it by default: its scene, its steps' names (the photo's last) and the
 // cards and answers a plain play chooses. A walkthrough copies one, changes what it chooses and adds its checks.
-CarePlay DogPlay();       // the dog level
-CarePlay GirlPlay();      // the wound-care level: stitches, the band-aid, the dress-up after a video
-CarePlay SkinPlay();      // the skin care level: eye patches for the dark circles
-CarePlay FaceCarePlay();  // the face, brow and hair care level: the cream mask
-CarePlay FootPlay();      // the foot and nail care level: the mint nail oil
-CarePlay CarpetPlay();    // the carpet level: the default tools, the front and the back washed in full
+CarePlay DogPlay();        // the dog level
+CarePlay GirlPlay();       // the wound-care level: stitches, the band-aid, the dress-up after a video
+CarePlay SkinPlay();       // the skin care level: eye patches for the dark circles
+CarePlay FaceCarePlay();   // the face, brow and hair care level: the cream mask
+CarePlay FootPlay();       // the foot and nail care level: the mint nail oil
+CarePlay CarpetPlay();     // the carpet level: the default tools, the front and the back washed in full
+CarePlay MakeupOffPlay();  // the face care and makeup removal level: the first clip, the first needle
 
 // From a new player's first start, into the level: the wound-care level after the whole dog level and the
 // decoration screen; the others home from the dog level and, with the player's place in the care order set to
@@ -20,5 +21,6 @@ Routine ReachSkinLevel(CareHand& hand);
 Routine ReachFaceCareLevel(CareHand& hand);
 Routine ReachFootLevel(CareHand& hand);
 Routine ReachCarpetLevel(CareHand& hand);
+Routine ReachMakeupOffLevel(CareHand& hand);
 
 }  // namespace velmo::playtest

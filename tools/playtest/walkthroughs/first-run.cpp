@@ -1,6 +1,6 @@
 // A new player's whole road by touch, from an empty save: the dog level, the first room (set behind the home
 // screen by its switch), the wound-care level, the room again, the skin care level and the room a third time, each
-// visit buying what the level's stars pay for, and the face care level; then home from its finish screen, with the
+// visit buying what the level's stars pay for, and the makeup removal level; then home from its finish screen, with the
 // room behind the home screen, a mini game, the album and the settings; and, started again the next day, the
 // sign-in gifts over the home screen.
 #include "../BoxGames.h"
@@ -53,7 +53,7 @@ Routine FirstRun(playtest::Play& play) {
   const std::pair<playtest::CarePlay, const char*> levels[]{{playtest::DogPlay(), "dog "},
                                                             {playtest::GirlPlay(), "level 10 "},
                                                             {playtest::SkinPlay(), "level 5 "},
-                                                            {playtest::FaceCarePlay(), "level 4 "}};
+                                                            {playtest::MakeupOffPlay(), "level 1 "}};
   for (int visit = 0; visit < 4; ++visit) {
     playtest::CarePlay plan = levels[visit].first;
     plan.prefix = levels[visit].second;

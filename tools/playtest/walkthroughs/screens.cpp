@@ -292,8 +292,9 @@ Routine FirstDay(Play& play) {
   co_await Mash(play, "Card");
   co_await Seconds(5);
   Expect(Stars() == stars, fmt::format("leaving by the offered level paid {} stars more", Stars() - stars));
-  // The card offers one of the locked levels at random.
-  Expect(CareHand::InLevel("Level4") || CareHand::InLevel("Level6") || CareHand::InLevel("Level8"),
+  // The card offers one of the levels still locked, at random.
+  Expect(CareHand::InLevel("Level1") || CareHand::InLevel("Level4") || CareHand::InLevel("Level6") ||
+             CareHand::InLevel("Level8"),
          "the offered level did not start");
   co_await GoHome(play);
   Expect(Tickets() <= tickets.miniGameTicketsCountMax - 2, "too few tickets spent to see the time away credited");
