@@ -44,10 +44,10 @@ TEST_F(HomeScreensTest, TheTopBarFollowsTheBalanceAndItsRootLetsTheFingerThrough
 }
 
 TEST_F(HomeScreensTest, ThePlayButtonStartsTheDaysLevelOnlyWhenItIsBuilt) {
-  ModuleMgr::Ins().careLv(6);  // the sixth of the order: care level 6, which is not built
+  ModuleMgr::Ins().careLv(7);  // the seventh of the order: care level 3, which is not built
   HomeNewUI& home = Open<HomeNewUI>();
   const std::string day = home.text_Day->Shown();
-  EXPECT_NE(day.find('6'), std::string::npos) << day;
+  EXPECT_NE(day.find('7'), std::string::npos) << day;
   EXPECT_EQ(day.find("##"), std::string::npos) << day;
 
   TapOn(home.btn_startGame->GetNode());
@@ -55,12 +55,12 @@ TEST_F(HomeScreensTest, ThePlayButtonStartsTheDaysLevelOnlyWhenItIsBuilt) {
   EXPECT_EQ(ModuleMgr::Ins().CurModule(), nullptr);
 
   std::vector<std::string> loaded;
-  AddModule("Level6Module", ModuleType::Care, "Level6", loaded);
+  AddModule("Level3Module", ModuleType::Care, "Level3", loaded);
   TapOn(home.btn_startGame->GetNode());
   EXPECT_FALSE(IsOpen("HomeNewUI"));
   EXPECT_FALSE(IsOpen("TopCommonUI"));
-  EXPECT_EQ(loaded, std::vector<std::string>{"Level6"});
-  EXPECT_EQ(ModuleMgr::Ins().nowlv(), 6);
+  EXPECT_EQ(loaded, std::vector<std::string>{"Level3"});
+  EXPECT_EQ(ModuleMgr::Ins().nowlv(), 7);
 }
 
 TEST_F(HomeScreensTest, LockedCardsOfferAnUnlockAndOpenOnesAStart) {

@@ -1,6 +1,9 @@
 #include "CareLevels.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "framework/config/ConfigMgr.h"
 #include "framework/module/ModuleMgr.h"
 
 namespace velmo::playtest {
@@ -70,15 +73,22 @@ Routine ReachGirlLevel(CareHand& hand) {
   co_await WaitUntil([] { return CareHand::InLevel("Level10"); });
 }
 
+std::string PlaceInOrder(int level) {
+  const auto& order = ConfigMgr::Ins().ConfigModel.CareGameOrder;
+  const auto at = std::find(order.begin(), order.end(), level);
+  if (at == order.end()) log::Error("care level {} is not in the shipped order", level);
+  return std::to_string(at - order.begin() + 1);
+}
+
 namespace {
 
-Routine ReachByOrder(CareHand& hand, std::string scene, std::string place) {
+Routine ReachByOrder(CareHand& hand, std::string scene, int level) {
   co_await WaitUntil([] { return ModuleMgr::Ins().CurModule() != nullptr; });
   co_await Seconds(3);
   co_await hand.Tap("BtnBackHome");
   co_await hand.Tap("BtnConfirm");
   if (!co_await hand.Await("Play", 20)) co_return;
-  hand.play().probe.SetPref("carelevel", place);
+  hand.play().probe.SetPref("carelevel", PlaceInOrder(level));
   co_await Seconds(1);
   co_await hand.Tap("Play");
   co_await WaitUntil([scene] { return CareHand::InLevel(scene); });
@@ -86,10 +96,10 @@ Routine ReachByOrder(CareHand& hand, std::string scene, std::string place) {
 
 }  // namespace
 
-Routine ReachSkinLevel(CareHand& hand) { return ReachByOrder(hand, "Level5", "3"); }
-Routine ReachMakeupOffLevel(CareHand& hand) { return ReachByOrder(hand, "Level1", "4"); }
-Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4", "5"); }
-Routine ReachFootLevel(CareHand& hand) { return ReachByOrder(hand, "Level6", "6"); }
-Routine ReachCarpetLevel(CareHand& hand) { return ReachByOrder(hand, "Level8", "7"); }
+Routine ReachSkinLevel(CareHand& hand) { return ReachByOrder(hand, "Level5", 5); }
+Routine ReachMakeupOffLevel(CareHand& hand) { return ReachByOrder(hand, "Level1", 1); }
+Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4", 4); }
+Routine ReachFootLevel(CareHand& hand) { return ReachByOrder(hand, "Level6", 6); }
+Routine ReachCarpetLevel(CareHand& hand) { return ReachByOrder(hand, "Level8", 8); }
 
 }  // namespace velmo::playtest

@@ -22,5 +22,7 @@ Routine ReachFaceCareLevel(CareHand& hand);
 Routine ReachFootLevel(CareHand& hand);
 Routine ReachCarpetLevel(CareHand& hand);
 Routine ReachMakeupOffLevel(CareHand& hand);
+// The player's place in the shipped care order that plays `level` next, as the save keeps it.
+std::string PlaceInOrder(int level);
 
 }  // namespace velmo::playtest

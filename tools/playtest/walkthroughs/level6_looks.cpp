@@ -31,7 +31,7 @@ VELMO_LONG_WALKTHROUGH(level6_looks, 2400) {
     // Home from the finish screen, and the foot level again from the player's place in the care order.
     co_await hand.Tap("BtnBackHomeLeft");
     if (!co_await hand.Await("Play", 20)) co_return;
-    hand.play().probe.SetPref("carelevel", "5");
+    hand.play().probe.SetPref("carelevel", playtest::PlaceInOrder(6));
     co_await Seconds(1);
     co_await hand.Tap("Play");
     co_await WaitUntil([] { return playtest::CareHand::InLevel("Level6"); });
