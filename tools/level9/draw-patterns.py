@@ -110,8 +110,7 @@ for i, (right, left) in enumerate(P):
                f'<stop offset="1" stop-color="{c2}"/></linearGradient></defs>'
                f'<g transform="translate({cx} {cy})"><rect x="6" y="6" width="248" height="248" rx="40" fill="#fff"/>'
                f'<rect x="18" y="18" width="224" height="224" rx="32" fill="#ffe1d2"/>{leftEye}{rightEye}'
-               f'<text x="130" y="222" font-family="sans-serif" font-weight="bold" font-size="34" '
-               f'text-anchor="middle" fill="#c0607a">{i + 1}</text></g></g>')
+               f'</g></g>')
 
 svg = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2100 3500" data-density="1">\n' + "\n".join(out)
        + "\n</svg>\n")

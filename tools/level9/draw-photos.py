@@ -251,7 +251,7 @@ blocks=["#ef476f","#ffd166","#06d6a0","#118ab2","#8338ec","#fb5607","#ff006e","#
 pos=[(120,500),(240,500),(360,500),(180,380),(300,380),(240,260),(640,500),(760,500),(700,380)]
 for k,(x,y) in enumerate(pos):
     c=blocks[k%len(blocks)]
-    b.append(f'<rect x="{x-58}" y="{y-58}" width="116" height="116" rx="10" fill="{c}"/><rect x="{x-44}" y="{y-44}" width="88" height="88" rx="8" fill="#ffffff" opacity="0.25"/><text x="{x}" y="{y+26}" font-family="sans-serif" font-weight="bold" font-size="72" text-anchor="middle" fill="#ffffff">{"ABCDEFGHI"[k]}</text>')
+    b.append(f'<rect x="{x-58}" y="{y-58}" width="116" height="116" rx="10" fill="{c}"/><rect x="{x-44}" y="{y-44}" width="88" height="88" rx="8" fill="#ffffff" opacity="0.25"/><circle cx="{x}" cy="{y}" r="26" fill="#ffffff" opacity="0.85"/>')
 b.append('<path d="M900 420 L960 500 L900 580 L840 500Z" fill="#ff006e"/><path d="M840 500 L960 500 L900 580Z" fill="#3a86ff"/><rect x="894" y="380" width="12" height="44" fill="#6b3e26"/>')
 for k in range(5): b.append(f'<path d="M{60+k*200} 120 q50 -60 100 0" stroke="{blocks[k]}" stroke-width="22" stroke-linecap="round" fill="none"/>')
 out4.append((15,"".join(b),""))
