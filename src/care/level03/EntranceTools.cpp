@@ -100,7 +100,7 @@ Routine RuChangTool::Play() {
   std::function<void()> go = [chosen] { chosen.Open(); };
   if (!OpenStoryPopup("SelectUI", ArgTuple(go, std::string("ID_200"), std::string("ID_201")))) go();
   co_await chosen;
-  StageExtension::SetShow(_rigLevelTarget->GetNode());
+  _rigLevelTarget->GetNode().SetActive(true);
   co_await _rigLevelTarget->PlayToEnd(0, "animation");
   _rigLevelTarget->GetNode().Destroy();
   NextStep();

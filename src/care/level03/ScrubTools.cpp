@@ -122,7 +122,7 @@ void PaoZhenGaoTool::OnInit() {
   RoleRig()->events.Add(*this, [this](const RigEvent& e) {
     if (e.clip == kDabClip) OnDab();
   });
-  StageExtension::SetHide(mainRig->GetNode());
+  mainRig->GetNode().SetActive(false);
   StartRoutine(Play());
 }
 
@@ -148,7 +148,7 @@ Routine PaoZhenGaoTool::Play() {
   GameCamera& cam = *GameCamera::Ins();
   Node& clock = mainRig->GetNode();
   clock.SetWorldPosition({cam.GetPos(0, -0.2f), 0});
-  StageExtension::SetShow(clock);
+  clock.SetActive(true);
   co_await MoveTo(clock, {cam.GetPos(0, 0), 0}, 0.2).OwnedBy(*this);
   StartRoutine(Countdown());
   // The blisters heal in 3 s from the clock's arrival, however long the clock plays.
@@ -172,7 +172,7 @@ Routine PaoZhenGaoTool::Countdown() {
   GameCamera& cam = *GameCamera::Ins();
   Node& clock = mainRig->GetNode();
   co_await MoveTo(clock, {cam.GetPos(0, -0.2f), 0}, 0.3).OwnedBy(*this);
-  StageExtension::SetHide(clock);
+  clock.SetActive(false);
 }
 
 void PaoZhenGaoTool::Describe(Fields& f) {

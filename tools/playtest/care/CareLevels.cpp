@@ -34,6 +34,12 @@ CarePlay FaceCarePlay() {
           .cards = {{4, {1}}, {9, {2}}, {10, {2}}, {11, {2}}, {12, {1}}}};
 }
 
+CarePlay LipPlay() {
+  return {.scene = "Level3",
+          .steps = {"opening", "remover", "swab", "scrub", "ointment", "balm", "lipstick", "photo"},
+          .cards = {{6, {1}}}};
+}
+
 Routine ReachGirlLevel(CareHand& hand) {
   co_await hand.PlayLevel(DogPlay());
   co_await hand.Tap("BtnContinue");
@@ -68,5 +74,6 @@ Routine ReachByOrder(CareHand& hand, std::string scene, std::string place) {
 
 Routine ReachSkinLevel(CareHand& hand) { return ReachByOrder(hand, "Level5", "3"); }
 Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4", "4"); }
+Routine ReachLipLevel(CareHand& hand) { return ReachByOrder(hand, "Level3", "5"); }
 
 }  // namespace velmo::playtest
