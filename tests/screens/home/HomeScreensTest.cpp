@@ -44,10 +44,10 @@ TEST_F(HomeScreensTest, TheTopBarFollowsTheBalanceAndItsRootLetsTheFingerThrough
 }
 
 TEST_F(HomeScreensTest, ThePlayButtonStartsTheDaysLevelOnlyWhenItIsBuilt) {
-  ModuleMgr::Ins().careLv(7);  // the seventh of the order: care level 3, which is not built
+  ModuleMgr::Ins().careLv(9);  // the ninth of the order: care level 7, which is not built
   HomeNewUI& home = Open<HomeNewUI>();
   const std::string day = home.text_Day->Shown();
-  EXPECT_NE(day.find('7'), std::string::npos) << day;
+  EXPECT_NE(day.find('9'), std::string::npos) << day;
   EXPECT_EQ(day.find("##"), std::string::npos) << day;
 
   TapOn(home.btn_startGame->GetNode());
@@ -55,12 +55,12 @@ TEST_F(HomeScreensTest, ThePlayButtonStartsTheDaysLevelOnlyWhenItIsBuilt) {
   EXPECT_EQ(ModuleMgr::Ins().CurModule(), nullptr);
 
   std::vector<std::string> loaded;
-  AddModule("Level3Module", ModuleType::Care, "Level3", loaded);
+  AddModule("Level7Module", ModuleType::Care, "Level7", loaded);
   TapOn(home.btn_startGame->GetNode());
   EXPECT_FALSE(IsOpen("HomeNewUI"));
   EXPECT_FALSE(IsOpen("TopCommonUI"));
-  EXPECT_EQ(loaded, std::vector<std::string>{"Level3"});
-  EXPECT_EQ(ModuleMgr::Ins().nowlv(), 7);
+  EXPECT_EQ(loaded, std::vector<std::string>{"Level7"});
+  EXPECT_EQ(ModuleMgr::Ins().nowlv(), 9);
 }
 
 TEST_F(HomeScreensTest, LockedCardsOfferAnUnlockAndOpenOnesAStart) {

@@ -57,6 +57,12 @@ CarePlay MakeupOffPlay() {
           .cards = {{3, {0}}, {7, {0}}, {11, {1}}, {12, {2}}}};
 }
 
+CarePlay LipPlay() {
+  return {.scene = "Level3",
+          .steps = {"opening", "remover", "swab", "scrub", "ointment", "balm", "lipstick", "photo"},
+          .cards = {{6, {1}}}};
+}
+
 Routine ReachGirlLevel(CareHand& hand) {
   co_await hand.PlayLevel(DogPlay());
   co_await hand.Tap("BtnContinue");
@@ -101,5 +107,6 @@ Routine ReachMakeupOffLevel(CareHand& hand) { return ReachByOrder(hand, "Level1"
 Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4", 4); }
 Routine ReachFootLevel(CareHand& hand) { return ReachByOrder(hand, "Level6", 6); }
 Routine ReachCarpetLevel(CareHand& hand) { return ReachByOrder(hand, "Level8", 8); }
+Routine ReachLipLevel(CareHand& hand) { return ReachByOrder(hand, "Level3", 3); }
 
 }  // namespace velmo::playtest

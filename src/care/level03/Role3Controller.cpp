@@ -1,0 +1,56 @@
+#include "care/level03/Role3Controller.h"
+
+#include "caretools/endcompare/CaptureTool.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Node.h"
+#include "framework/rig/RigExtension.h"
+
+namespace velmo::Logic::Level3 {
+
+VELMO_REGISTER(RoleLayer);
+VELMO_REGISTER(Role3Controller);
+
+void RoleLayer::ResetZuiBu() {
+  for (const auto* layer : {&zuiKouHongZuiWen, &zuiSiPiPaoZhen, &zuiYingSiPiPaoZhen, &zuiPaoZhenZuiWen, &zuiZuiWen,
+                            &zuiChunGao, &zuiRunChun, &zuiKouHong})
+    if (*layer) (*layer)->GetNode().SetActive(false);
+  for (const auto& layer : otherKouHong)
+    if (layer) layer->GetNode().SetActive(false);
+}
+
+void RoleLayer::Describe(Fields& f) {
+  f("renLian", renLian)("zuiKouHongZuiWen", zuiKouHongZuiWen)("zuiSiPiPaoZhen", zuiSiPiPaoZhen)(
+      "zuiYingSiPiPaoZhen", zuiYingSiPiPaoZhen)("zuiPaoZhenZuiWen", zuiPaoZhenZuiWen)("zuiZuiWen", zuiZuiWen)(
+      "zuiChunGao", zuiChunGao)("zuiRunChun", zuiRunChun)("zuiKouHong", zuiKouHong)("zuiBuPosMark", zuiBuPosMark)(
+      "allMoShaGao", allMoShaGao)("moShaGaoQiPao", moShaGaoQiPao)("allPaoZhenGao", allPaoZhenGao)(
+      "chunGaoPos", chunGaoPos)("kouHongPos", kouHongPos)("mianBuCenter", mianBuCenter)("otherKouHong", otherKouHong);
+}
+
+void Role3Controller::PlayIdleRig() {
+  BaseRoleController::PlayIdleRig();
+  SetAnimation("0_daiji", true);
+}
+
+void Role3Controller::RefreshFace() {
+  if (mainRig) CaptureFaceInto(*mainRig);
+}
+
+void Role3Controller::CaptureFaceInto(Rig& rig) {
+  CaptureTool* capture = CaptureTool::Ins();
+  if (!capture || !roleLayer || !roleLayer->renLian) return;
+  Ref<Rig> target(rig);
+  capture->Capture(
+      *roleLayer->renLian,
+      [target](SpritePtr picture) {
+        if (target && picture) RigExtension::ChangeCapturedSkin(*target, kFaceSlot, picture);
+      },
+      false);
+}
+
+void Role3Controller::Describe(Fields& f) {
+  BaseRoleController::Describe(f);
+  f("roleLayer", roleLayer)("rigLevelTarget", rigLevelTarget);
+}
+
+}  // namespace velmo::Logic::Level3
