@@ -23,12 +23,6 @@ VELMO_REGISTER(QuanLianXieZhuangTool);
 
 namespace {
 
-void SetAlpha(SpriteRenderer& sr, float a) {
-  glm::vec4 c = sr.color;
-  c.w = a;
-  sr.color = c;
-}
-
 void Off(const Ref<SpriteRenderer>& layer) {
   if (layer) layer->GetNode().SetActive(false);
 }
@@ -238,7 +232,7 @@ Routine QuanLianXieZhuangTool::Rub() {
       if (rub.Frame()) {
         held += static_cast<float>(Engine::Get().time.delta);
         for (std::size_t k = 0; k < foam.size(); ++k)
-          if (foam[k]) SetAlpha(*foam[k], std::clamp((held - kLayer * static_cast<float>(k)) / kLayer, 0.0f, 1.0f));
+          if (foam[k]) foam[k]->SetAlpha(std::clamp((held - kLayer * static_cast<float>(k)) / kLayer, 0.0f, 1.0f));
         if (barShown) EventMgr::Notify(EGameUI::UpdateProgress, ArgTuple(std::min(1.0f, held / kBar)));
         if (barShown && held >= kBar) {
           barShown = false;

@@ -15,16 +15,6 @@ namespace velmo::Logic::Level1::HuLiTool {
 VELMO_REGISTER(MianMoTool);
 VELMO_REGISTER(JingHuaTool);
 
-namespace {
-
-void SetAlpha(SpriteRenderer& sr, float a) {
-  glm::vec4 c = sr.color;
-  c.w = a;
-  sr.color = c;
-}
-
-}  // namespace
-
 // ---- the sheet mask --------------------------------------------------------------------------------------------
 
 void MianMoTool::OnInit() {
@@ -156,7 +146,7 @@ Routine JingHuaTool::Rub() {
   co_await atStop;
   Ref<Node> hint = HoldHint();
   if (hint) hint->SetActive(true);
-  SetAlpha(*layers.jingHuaLian, 0);
+  layers.jingHuaLian->SetAlpha(0);
   layers.jingHuaLian->GetNode().SetActive(true);
   RoutineHandle refresh = StartRoutine([]() -> Routine {
     for (;;) {
@@ -180,8 +170,8 @@ Routine JingHuaTool::Rub() {
         held = std::min(kGlow, held + static_cast<float>(Engine::Get().time.delta));
         const float t = held / kGlow;
         for (auto& [layer, from] : fading)
-          if (layer) SetAlpha(*layer, from * (1 - t));
-        if (layers.jingHuaLian) SetAlpha(*layers.jingHuaLian, t);
+          if (layer) layer->SetAlpha(from * (1 - t));
+        if (layers.jingHuaLian) layers.jingHuaLian->SetAlpha(t);
         EventMgr::Notify(EGameUI::UpdateProgress, ArgTuple(t));
         if (held >= kGlow) {
           glowing = false;

@@ -25,8 +25,6 @@ void Fade(SpriteRenderer* layer, float alpha, double seconds, Component& owner) 
   if (layer) FadeTo(*layer, alpha, seconds).OwnedBy(owner);
 }
 
-void SetAlpha(SpriteRenderer& layer, float alpha) { layer.color.w = alpha; }
-
 }  // namespace
 
 // ---- scrub -----------------------------------------------------------------------------------------------------
@@ -156,7 +154,7 @@ Routine PaoZhenGaoTool::Play() {
   Fade(_roleLayer->zuiPaoZhenZuiWen.Get(), 0, 3, *this);
   if (SpriteRenderer* cracks = _roleLayer->zuiZuiWen.Get()) {
     cracks->GetNode().SetActive(true);
-    SetAlpha(*cracks, 0);
+    cracks->SetAlpha(0);
     Fade(cracks, 1, 3, *this);
   }
   RefreshFace(0.5f, 6, 0.5f);

@@ -29,12 +29,6 @@ VELMO_REGISTER(BiZiYinYingTool);
 
 namespace {
 
-void SetAlpha(SpriteRenderer& sr, float a) {
-  glm::vec4 c = sr.color;
-  c.w = a;
-  sr.color = c;
-}
-
 Ref<Node> EndlessHand() {
   if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) return game->rigWuXianShou;
   return {};
@@ -113,11 +107,11 @@ Routine ZheXiaTool::RubIn() {
   }
   for (std::size_t b = 2 * c; b < 2 * c + 2 && b < blends.size(); ++b)
     if (blends[b]) {
-      SetAlpha(*blends[b], 0);
+      blends[b]->SetAlpha(0);
       blends[b]->GetNode().SetActive(true);
     }
   if (c > 0 && c < faces.size() && faces[c]) {
-    SetAlpha(*faces[c], 0);
+    faces[c]->SetAlpha(0);
     faces[c]->GetNode().SetActive(true);
   }
   Ref<Node> hand = EndlessHand();
@@ -143,13 +137,13 @@ Routine ZheXiaTool::RubIn() {
     held = std::min(kRub, held + static_cast<float>(Engine::Get().time.delta));
     const float t = held / kRub;
     for (auto& dab : _roleLayer->zhexiaSR)
-      if (dab && dab->GetNode().ActiveSelf()) SetAlpha(*dab, 1 - t);
+      if (dab && dab->GetNode().ActiveSelf()) dab->SetAlpha(1 - t);
     for (std::size_t b = 2 * c; b < 2 * c + 2 && b < blends.size(); ++b)
-      if (blends[b]) SetAlpha(*blends[b], t);
+      if (blends[b]) blends[b]->SetAlpha(t);
     // The first colour keeps the untreated face.
     if (c > 0 && c < faces.size() && faces[c]) {
-      SetAlpha(*faces[c], t);
-      if (faces[0]) SetAlpha(*faces[0], 1 - t);
+      faces[c]->SetAlpha(t);
+      if (faces[0]) faces[0]->SetAlpha(1 - t);
     }
   }
   if (rigZheXiaShou) rigZheXiaShou->GetNode().SetActive(false);

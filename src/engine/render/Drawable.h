@@ -34,8 +34,9 @@ class DrawList {
 // Anything drawn in the one sorting order: sprites, rig slots, lines, particles, screen widgets.
 class Drawable : public Component {
  public:
-  int order = 0;                       // sorting order; equal orders keep tree order
-  glm::vec4 color{1};                  // tint, straight alpha, clamped to [0, 1] when drawn
+  int order = 0;       // sorting order; equal orders keep tree order
+  glm::vec4 color{1};  // tint, straight alpha, clamped to [0, 1] when drawn
+  void SetAlpha(float alpha) { color.w = alpha; }
   std::shared_ptr<Material> material;  // null: the plain sprite material
   // Drawn only inside (or outside) the sprite masks whose order range holds `order` and that the same camera sees.
   enum class Masking { None, Inside, Outside } masking = Masking::None;
