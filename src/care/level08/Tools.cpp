@@ -251,7 +251,8 @@ void QingLiRubbishTool_Z::Update(float dt) {
     if (!AudioMgr::Ins().isPlaySound()) loop_.Resume();
     if (vacuum) {
       SetActive(step1Effect, true);
-      PlayClip(rig, "animation", false);
+      // It runs while held; let go, it plays its run once more to wind down.
+      PlayClip(rig, "animation", true);
     }
   } else if (finger.released) {
     loop_.Pause();
@@ -412,7 +413,10 @@ void PenSaJiQingXiTool::OnInit() {
 
 void PenSaJiQingXiTool::Press() {
   SetActive(Step5Effect, true);
-  PlayClip(RigOf(MoveToolObj), "animation0", false);
+  const Ref<Rig> rig = RigOf(MoveToolObj);
+  PlayClip(rig, "animation0", false);
+  // Once the trigger is in, the held spray buzzes on.
+  if (rig) rig->Add(0, "dile1", true);
 }
 
 void PenSaJiQingXiTool::Release() {
@@ -477,7 +481,7 @@ void QingXiDiTanTool_Z::Press() {
   const Ref<Node>& tool = Step3Tools[static_cast<std::size_t>(_curTool)];
   if (_curTool != 0) VibrateTool::VibrateContinuous(*this);
   if (_curTool == 0 && tool) SetActive(Ref<Node>(tool->FindDeep("shoushuayin")), true);
-  if (_curTool == 1) PlayClip(RigOf(tool), "animation", false);
+  if (_curTool == 1) PlayClip(RigOf(tool), "animation", true);
   if (_curTool == 2 && tool) SetActive(Ref<Node>(tool->FindDeep("chouxiji_kai")), true);
 }
 
@@ -734,14 +738,17 @@ Routine ChuiGanDiTanTool_Z::Play() {
   const bool blower = pick == 1;
   bool started = false;
   PaintOptions options{.sound = static_cast<std::size_t>(pick) < audioClip.size() ? audioClip[pick] : Clip()};
-  options.mouseDownCb = [this, drying, rig, blower, &started] {
+  const Ref<Node> air = blower ? Ref<Node>(tool->FindDeep("Air")) : Ref<Node>();
+  options.mouseDownCb = [this, drying, rig, blower, air, &started] {
     VibrateTool::VibrateContinuous(*this);
     if (!started) StartProgress([drying] { return drying ? drying->GetDrawPercent() : 0.0f; });
     started = true;
+    SetActive(air, true);
     PlayClip(rig, blower ? "animation2" : "animation01", true);
   };
-  options.mouseUpCb = [rig, blower] {
+  options.mouseUpCb = [rig, blower, air] {
     VibrateTool::Stop();
+    SetActive(air, false);
     PlayClip(rig, blower ? "dile" : "idle", false);
   };
   const Ref<Node> sheet = c.shuzi;
