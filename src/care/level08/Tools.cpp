@@ -917,7 +917,13 @@ void BackSide<Base, extraCount, index>::OnReward() {
   Node& machine = *diTanDaZhao;
   machine.SetWorldPosition(role->daZhaoTrans[0]->WorldPosition());
   machine.SetActive(true);
-  if (ganJingDiTan) ganJingDiTan->GetNode().SetActive(true);
+  // The clean back comes up as the machine crosses, and it takes the rubbish it passes.
+  if (ganJingDiTan) {
+    ganJingDiTan->SetAlpha(0);
+    ganJingDiTan->GetNode().SetActive(true);
+    FadeTo(*ganJingDiTan, 1, 2).OwnedBy(*this);
+  }
+  this->StartRoutine(SweepUp(Ref<Node>(machine)));
   sweep_.Start(diTanAudioClip);
   sweep_.Resume();
   PlayClip(RigOf(diTanDaZhao), "animation", true);
@@ -931,6 +937,22 @@ void BackSide<Base, extraCount, index>::OnReward() {
     if constexpr (extraCount >= 0) EventMgr::Notify(::velmo::Level8::ESkipStep, ArgTuple(extraCount, index));
     EventMgr::Notify(EStep::OnStepFinish);
   });
+}
+
+template <class Base, int extraCount, int index>
+Routine BackSide<Base, extraCount, index>::SweepUp(Ref<Node> machine) {
+  const auto& list = this->Carpet().carpetFRubbishLists;
+  std::vector<Ref<Node>> pieces(list.size() > 2 ? list.begin() + 2 : list.end(), list.end());
+  while (machine && machine->ActiveInHierarchy() && !pieces.empty()) {
+    const float front = machine->WorldPosition().x;
+    std::erase_if(pieces, [front](const Ref<Node>& piece) {
+      if (!piece) return true;
+      if (piece->WorldPosition().x > front) return false;
+      piece->SetActive(false);
+      return true;
+    });
+    co_await NextFrame();
+  }
 }
 
 template <class Base, int extraCount, int index>

@@ -241,6 +241,7 @@ class BackSide : public Base {
  private:
   void ClickBtnSkip();
   void OnReward();
+  Routine SweepUp(Ref<Node> machine);
   void DestroyThis(const ArgTuple*);
   HeldLoop sweep_;
   bool skipping_ = false;
