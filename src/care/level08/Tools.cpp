@@ -126,20 +126,27 @@ void HeldLoop::Start(const Clip& clip) {
   Stop();
   if (!clip) return;
   source_ = AudioMgr::Ins().PlaySound(clip, 1, true);
+  clip_ = clip;
   if (source_) AudioMgr::Ins().PauseSound(source_);
+}
+
+bool HeldLoop::Ours() const {
+  // A player stopped by someone else may be playing another sound by now.
+  return source_ && clip_ && source_->clip == clip_ && source_->loop;
 }
 
 void HeldLoop::Resume() {
-  if (source_) AudioMgr::Ins().UnPauseSound(source_);
+  if (Ours()) AudioMgr::Ins().UnPauseSound(source_);
 }
 
 void HeldLoop::Pause() {
-  if (source_) AudioMgr::Ins().PauseSound(source_);
+  if (Ours()) AudioMgr::Ins().PauseSound(source_);
 }
 
 void HeldLoop::Stop() {
-  if (source_) AudioMgr::Ins().StopSound(source_);
+  if (Ours()) AudioMgr::Ins().StopSound(source_);
   source_ = nullptr;
+  clip_ = nullptr;
 }
 
 void CarpetTool::OnInit() {

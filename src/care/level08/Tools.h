@@ -27,9 +27,12 @@ class HeldLoop {
   void Resume();
   void Pause();
   void Stop();
+  // Its player still plays its loop: not stopped and handed on to another sound meanwhile.
+  bool Ours() const;
 
  private:
   EffectSource* source_ = nullptr;
+  Clip clip_;
 };
 
 // Every tool of the level: the carpet through the role controller, the camera on the carpet, the progress report.

@@ -62,5 +62,19 @@ TEST_F(CarpetScreenTest, WithTheSwitchOffTheTenthCarpetIsTheLast) {
   EXPECT_EQ(Cards().size(), 10u);
 }
 
+// Carpet 1 is open to whoever has not played the carpet game yet; a care-level play (carpet 0) leaves a clean
+// carpet 1 clean.
+TEST_F(CarpetScreenTest, TheFirstCarpetIsOpenToANewPlayerAndStaysCleanOnceCleaned) {
+  struct Case {
+    int played, before, after;
+  };
+  for (const Case c : {Case{-1, 0, 1}, Case{0, 0, 1}, Case{0, 2, 2}, Case{-1, 2, 2}, Case{3, 0, 0}}) {
+    Level8DataModel::FinishCount(c.played);
+    Level8DataModel::SetDiTanStateSave("1", c.before);
+    Cards();
+    EXPECT_EQ(Level8DataModel::GetDiTanStateSave("1"), c.after) << c.played << " " << c.before;
+  }
+}
+
 }  // namespace
 }  // namespace velmo
