@@ -11,6 +11,7 @@
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/rig/Animator.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
@@ -226,6 +227,7 @@ Routine QingLiRubbishTool_Z::Play() {
   const Ref<Node> tool = Step1Tools[pick];
   const bool vacuum = pick == 1;
   _adsorptionPoints = tool->FindDeep("AdsorptionPoints");
+  dust_ = tool->FindDeep("Dust");
   if (Lacks({{!_adsorptionPoints, "AdsorptionPoints on the implement"}})) co_return;
   MoveToolObj = vacuum ? Ref<Node>(tool->FindDeep("Skeleton")) : tool;
   if (!MoveToolObj) MoveToolObj = tool;
@@ -297,9 +299,24 @@ void QingLiRubbishTool_Z::GetRubbish(bool swallow) {
         held->follow(true);
       }
       held->CurState(RubishList::State::Collect);
+      if (self) self->Puff();
       if (self && self->activeRubbishNum <= 2 && !self->isFinishRubbishObj) self->FinishStep();
     });
   }
+}
+
+// A puff of dust at the mouth as a piece is taken.
+void QingLiRubbishTool_Z::Puff() {
+  Animator* puff = dust_ ? dust_->Get<Animator>() : nullptr;
+  if (!puff) return;
+  dust_->SetActive(true);
+  const Ref<Node> dust = dust_;
+  puff->Play(
+      "poof", false,
+      [dust] {
+        if (dust) dust->SetActive(false);
+      },
+      *dust_);
 }
 
 void QingLiRubbishTool_Z::FinishStep() {

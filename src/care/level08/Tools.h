@@ -79,9 +79,10 @@ class QingLiRubbishTool_Z : public CarpetTool {
  private:
   Routine Play();
   void GetRubbish(bool swallow);
+  void Puff();
   void FinishStep();
   std::vector<Ref<Node>> Pieces();
-  Ref<Node> _adsorptionPoints;
+  Ref<Node> _adsorptionPoints, dust_;
   bool isOnClick = false;
 };
 

@@ -73,6 +73,7 @@ VELMO_LONG_WALKTHROUGH(level8, 1800) {
       measured = true;
       hand.play().Step("rake's reach");
       co_await MeasureRakeReach(hand);
+      hand.play().Step("rubbish");
     }
     if (step == 9 && gesture == Gesture::Drag && hand.At("BtnSkip")) {
       hand.play().Step("skip by video");
