@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/events/EventMgr.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/screen/UIMgr.h"
 #include "screens/game/GameUI.h"
@@ -91,6 +92,14 @@ Done<> Role11BaseTool::FadeInRig(Rig& rig, float seconds) {
       if (self) done();
     });
   });
+}
+
+void Role11BaseTool::OpenHandHint(const Node* over) {
+  if (!over) {
+    EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+    return;
+  }
+  EventMgr::Notify(EGameUI::OpenRigWuXianShou, ArgTuple(glm::vec3(over->WorldPosition())));
 }
 
 void Role11BaseTool::SetHandHint(bool on) {

@@ -208,7 +208,7 @@ void MoYaoTool::OnCardSelected(const SpritePtr& sprite) {
 Routine MoYaoTool::StartMoYao() {
   Role11Controller& role = Role11();
   co_await MoveIn(kRestX, kRestY);
-  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  OpenHandHint(&role.srYaoGao->GetNode());
   PlayOneShot(soundKaiGai);
   co_await PlayOnce(*mainRig, "gaizi");
   SetActive(role.objYaoGaoOutline, true);

@@ -38,6 +38,8 @@ class Role11BaseTool : public BaseTool {
   Done<> FadeInRig(Rig& rig, float seconds);
   // The black transition, awaited until the screen is fully black.
   Latch ToBlack() { return Role11().PlayGuoChang(*this); }
+  // The in-game screen's hand hint, its fingertip over `over` (where the step's action is) when given.
+  static void OpenHandHint(const Node* over);
   // The in-game screen's hand hint object, shown or hidden directly.
   static void SetHandHint(bool on);
   // A sound once, at `volume`.

@@ -24,6 +24,12 @@ VELMO_REGISTER(ChuiGanTool);
 
 namespace {
 
+// The middle of her head, where the washing and drying hints point.
+const Node* HeadMiddle() {
+  Role11Controller* role = Role11Controller::Ins();
+  return role && role->objTouOutline ? role->objTouOutline->FindDeep("TouBuOutline") : nullptr;
+}
+
 void SetActiveNode(Node* node, bool on) {
   if (node) node->SetActive(on);
 }
@@ -87,7 +93,7 @@ Routine ChongShuiTool::Play() {
   GameCamera::Ins()->Set(16, glm::vec2(0, 0), 0);
   huaSa->OnInit();
   co_await MoveIn(kRestX, kRestY);
-  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  OpenHandHint(HeadMiddle());
   role.objTouOutline->SetActive(true);
   huaSa->SetInteractable(true);
   contact_ = OverHeadWait(*this, huaSa->GetNode());
@@ -220,7 +226,7 @@ Routine TuPaoMoTool::StartMoMuYuYe() {
   _isStartPressCheck = false;
   SetActive(objToolBg, false);
   co_await MoveIn(kRestX, kRestY);
-  EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+  OpenHandHint(HeadMiddle());
   role.CloseEye();
   role.objTouOutline->SetActive(true);
   IsCanDrag = true;
@@ -319,7 +325,7 @@ void ChuiGanTool::OnInit() {
       [self] {
         if (!self) return;
         Role11Controller& role = Role11();
-        EventMgr::Notify(EGameUI::OpenRigWuXianShou);
+        OpenHandHint(HeadMiddle());
         RigExtension::OpenSlot(*role.spZhengMian, role.allGanTouFa);
         for (std::size_t i = 0; i < role.allGanTouFa.size(); ++i) role.SetHairAlpha(false, i, 0);
         role.objTouOutline->SetActive(true);
