@@ -101,14 +101,18 @@ TEST_F(HomeScreensTest, TheWishForMoreLevelsIsMadeOncePerAppVersion) {
 }
 
 TEST_F(HomeScreensTest, ANewPlayerGoesStraightIntoTheFirstLevelOrSeesTheListWhileItIsNotBuilt) {
-  // Care level 11 first: a level no build has yet, unless this test stands one in.
+  // Care level 11 first, taken out of the build, and then stood in by the test.
   ConfigMgr::Ins().ConfigModel.CareGameOrder = {11, 2};
   CareLevelDataModel::OnInit();
   Hooks().isFirstEnterCareGame = [] { return true; };
+  const auto putBack = ModuleRegistry::Hide("Level11Module");
   for (const bool built : {false, true}) {
     SCOPED_TRACE(built ? "built" : "not built");
     std::vector<std::string> loaded;
-    if (built) AddModule("Level11Module", ModuleType::Care, "Level11", loaded);
+    if (built) {
+      putBack();
+      AddModule("Level11Module", ModuleType::Care, "Level11", loaded);
+    }
     UIMgr::Open("HomePageUI");
     Frames(3);
     EXPECT_EQ(IsOpen("HomePageUI"), !built);

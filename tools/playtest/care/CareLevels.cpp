@@ -63,6 +63,12 @@ CarePlay LipPlay() {
           .cards = {{6, {1}}}};
 }
 
+CarePlay ScalpPlay() {
+  return {.scene = "Level11",
+          .steps = {"opening", "crown", "temple", "back", "spots", "ointment", "medicine", "shower", "foam", "rinse",
+                    "dryer", "photo"}};
+}
+
 Routine ReachGirlLevel(CareHand& hand) {
   co_await hand.PlayLevel(DogPlay());
   co_await hand.Tap("BtnContinue");
@@ -108,5 +114,6 @@ Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4",
 Routine ReachFootLevel(CareHand& hand) { return ReachByOrder(hand, "Level6", 6); }
 Routine ReachCarpetLevel(CareHand& hand) { return ReachByOrder(hand, "Level8", 8); }
 Routine ReachLipLevel(CareHand& hand) { return ReachByOrder(hand, "Level3", 3); }
+Routine ReachScalpLevel(CareHand& hand) { return ReachByOrder(hand, "Level11", 11); }
 
 }  // namespace velmo::playtest
