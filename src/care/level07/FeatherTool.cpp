@@ -134,7 +134,14 @@ void FangSongHuanJieTool::OnPress() {
 
 void FangSongHuanJieTool::Update(float dt) {
   EarTool::Update(dt);
-  if (!_isStartPressCheck || !Input::Get().GetPointer().down || !eMaoBang || !SuiSui) return;
+  if (!_isStartPressCheck) return;
+  // A release over a control is not the painting's: the finger is up all the same.
+  if (!Input::Get().GetPointer().down) {
+    _isStartPressCheck = false;
+    _audioSource.Pause();
+    return;
+  }
+  if (!eMaoBang || !SuiSui) return;
   DotLine::LoadDotLineRect(SuiSui->GetNode(), false, 1);
   const LineRenderer* line = DotLine::Line();
   if (!line) return;

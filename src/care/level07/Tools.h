@@ -134,6 +134,8 @@ class WipeTool : public EarTool {
   // Paused at the start unless the member starts a new loop at each press.
   virtual bool ReadyLoop() const { return true; }
 
+  void Update(float dt) override;
+
   Ref<DrawableExt> _drawableExt;
   ToolLoop _audioSource;
   int timerID = -1;
@@ -141,6 +143,7 @@ class WipeTool : public EarTool {
 
  private:
   Routine Play();
+  bool held_ = false;  // between a press and its release, as the painting saw them
 };
 
 // Step 3: the tweezers wipe the dirt off the ear.

@@ -4,6 +4,7 @@
 #include "care/level07/Tools.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"
@@ -112,7 +113,17 @@ Routine WipeTool::Play() {
   if (spec_.holdHint) EventMgr::Notify(EGameUI::OpenRigWuXianShou);
   timerID = StartProgressTimer(*_drawableExt);
   co_await Paint(*_drawableExt, *spec_.painted, *spec_.brushPoint,
-                 {.mouseDownCb = [this] { Press(); }, .mouseUpCb = [this] { Release(); }});
+                 {.mouseDownCb =
+                      [this] {
+                        held_ = true;
+                        Press();
+                      },
+                  .mouseUpCb =
+                      [this] {
+                        held_ = false;
+                        Release();
+                      }});
+  held_ = false;
   _audioSource.Pause();
   Won();
   if (spec_.holdHint) EventMgr::Notify(EGameUI::CloseRigWuXianShou);
@@ -120,6 +131,14 @@ Routine WipeTool::Play() {
   EventMgr::Notify(EGameUI::HideProgress);
   MoveOut(0.5f);
   Finish();
+}
+
+// A release over a control is not the painting's, yet the finger is up: the loop and the tool stop as on a release.
+void WipeTool::Update(float dt) {
+  EarTool::Update(dt);
+  if (!held_ || Input::Get().GetPointer().down) return;
+  held_ = false;
+  Release();
 }
 
 // ---- the dirt --------------------------------------------------------------------------------------------------
