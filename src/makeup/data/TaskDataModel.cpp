@@ -156,6 +156,17 @@ bool TaskDataModel::ChooseTask(std::string_view role, const std::vector<TaskMatc
   return true;
 }
 
+bool TaskDataModel::BeginTask(std::string_view role, const std::vector<TaskMatchItemConfigData>& list, int state,
+                              const std::function<std::optional<std::string>(const std::string&)>& shownLook) {
+  // Scores belong to one customer's task: what another visit left is forgotten.
+  ClearScores();
+  if (!ChooseTask(role, list, state == 1)) return false;
+  if (state == 1 && shownLook)
+    for (const auto& step : kAllStep)
+      if (auto icon = shownLook(step)) SaveScore(step, *icon);
+  return true;
+}
+
 void TaskDataModel::GetTaskInfo(TaskInfoCb cb,
                                 std::function<std::optional<std::string>(const std::string& step)> shownLook) {
   const std::string role = Scripts::StepMgr::Ins().RoleName();
@@ -166,12 +177,8 @@ void TaskDataModel::GetTaskInfo(TaskInfoCb cb,
                      const auto list = json ? ParseRoleTasks(*json) : std::vector<TaskMatchItemConfigData>{};
                      if (!json) log::Error("{} could not be read", address);
                      const int state = MakeUpDataModel::GetRoleTask(role);
-                     // Scores belong to one customer's task: what another visit left is forgotten.
-                     ClearScores();
-                     if (!ChooseTask(role, list, state == 1)) return Scripts::StepMgr::Abandon("no task for " + role);
-                     if (state == 1 && shownLook)
-                       for (const auto& step : kAllStep)
-                         if (auto icon = shownLook(step)) SaveScore(step, *icon);
+                     if (!BeginTask(role, list, state, shownLook))
+                       return Scripts::StepMgr::Abandon("no task for " + role);
                      const std::string bg = fmt::format("MakeUpSprites/CaptureBG/{}", TaskBG[TaskCapBG(CurTaskIndex)]);
                      Scripts::UI::LoadPicture(
                          bg,

@@ -87,6 +87,11 @@ class TaskDataModel : public Singleton<TaskDataModel> {
   // one drawn from those that have texts. False, logged, when none has.
   bool ChooseTask(std::string_view role, const std::vector<TaskMatchItemConfigData>& list, bool running);
 
+  // Empties the scores and chooses the task of `role` in task state `state`; a running one is scored again from
+  // the looks she shows (`shownLook`). False when she has no task to play.
+  bool BeginTask(std::string_view role, const std::vector<TaskMatchItemConfigData>& list, int state,
+                 const std::function<std::optional<std::string>(const std::string&)>& shownLook);
+
   // The percentage kept for a score: its hundredfold, truncated.
   static int Percent(float score);
 
