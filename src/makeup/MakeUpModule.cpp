@@ -163,6 +163,7 @@ void MakeUpModule::OnGameWin(const ArgTuple&) {
 
 void MakeUpModule::OnUnload() {
   PutCameraBack();
+  StepMgr::Ins().EndVisit();
   PlayLinks::makeUpBeforeShots = PlayLinks::makeUpBetweenShots = PlayLinks::makeUpBack = nullptr;
   MiniGameBaseModule::OnUnload();
   // Every screen of the visit goes with it, the decorative one included.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -71,6 +72,12 @@ void StepMgr::OnInit(BaseModule& module, const std::string& roleName) {
       nullptr, owner);
 }
 
+void StepMgr::EndVisit() {
+  ++visit_;
+  curTool_ = {};
+  if (std::exchange(maskRaised_, false)) Util::CloseRayMask();
+}
+
 void StepMgr::OnStartMakeUp() {
   UIMgr::Open("StepSelectUI", ArgTuple(std::function<void(std::string)>(
                                            [](std::string step) { StepMgr::Ins().OnStepChanged(std::move(step)); }),
@@ -79,19 +86,17 @@ void StepMgr::OnStartMakeUp() {
 
 void StepMgr::OnStepChanged(std::string stepName) {
   for (std::size_t at; (at = stepName.find("(Clone)")) != std::string::npos;) stepName.erase(at, 7);
-  Util::OpenRayMask();
+  if (!maskRaised_) Util::OpenRayMask();
+  maskRaised_ = true;
   UIMgr::Close("ToolSelectUI");
   const int visit = visit_;
   const std::string address = fmt::format("MakeUpPrefabs/Tool/{}Tool.prefab", stepName);
   BaseModule* module = ModuleMgr::Ins().CurModule();
-  if (!module) {
-    Util::CloseRayMask();
-    return;
-  }
+  if (!module) return EndVisit();
   ResMgr::InstantiateAsync(
       address, nullptr,
       [this, visit, stepName, address](Node* made) {
-        Util::CloseRayMask();
+        if (std::exchange(maskRaised_, false)) Util::CloseRayMask();
         if (visit != visit_) {
           if (made) made->Destroy();
           return;

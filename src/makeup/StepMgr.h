@@ -40,6 +40,9 @@ class StepMgr : public Singleton<StepMgr> {
   // The step screen's choice: the step's tool replaces the current one once it has arrived.
   void OnStepChanged(std::string stepName);
 
+  // The visit's module is going: what a tool load still in flight raised comes down, and no tool is current.
+  void EndVisit();
+
   // The steps whose tools this build has: the dress-up steps; the painted ones follow.
   static bool HasTool(const std::string& step);
   // Something the visit needs did not arrive: logged, and the player goes back to the hub.
@@ -50,7 +53,8 @@ class StepMgr : public Singleton<StepMgr> {
   Ref<Tool::MakeUpBaseTool> curTool_;
   Ref<RoleLayerMode> roleLayer_;
   std::string roleName_ = "juese_16";
-  int visit_ = 0;  // the visit a load answers for
+  int visit_ = 0;            // the visit a load answers for
+  bool maskRaised_ = false;  // the finger is held while a tool loads
 };
 
 }  // namespace velmo::MakeUp::Scripts

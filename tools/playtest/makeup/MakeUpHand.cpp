@@ -232,6 +232,8 @@ Routine DressEveryLook(Play& play, const std::vector<std::string>& steps, bool& 
     const int count = static_cast<int>(Cards().size());
     if (count < 4) log::Error("the strip of {} offers {} looks, fewer than four", step, count);
     for (int i = 0; i < count; ++i) {
+      // Each look a step of the run of its own, so that its picture is taken.
+      if (!play.Step(step + " " + std::to_string(i))) co_return;
       co_await Wear(play, step, i, ok);
       if (!ok) co_return;
     }
