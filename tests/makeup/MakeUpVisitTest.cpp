@@ -4,9 +4,12 @@
 
 #include "../screens/game/GameScreensFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/render/Bitmap.h"
 #include "framework/module/ModuleMgr.h"
+#include "framework/screen/UIMgr.h"
 #include "framework/util/UtilScreen.h"
 #include "makeup/StepMgr.h"
+#include "makeup/ui/WinUI_MakeUp.h"
 
 namespace velmo {
 namespace {
@@ -38,6 +41,30 @@ TEST_F(MakeUpVisitTest, WhatDoesNotLoadIsLoggedAndThePlayerIsBackAtTheHub) {
     EXPECT_TRUE(!now || now->IsGlobal()) << "still in " << (now ? now->SceneName() : "");
     EXPECT_FALSE(Util::RayMaskOpen());
   }
+}
+
+}  // namespace
+}  // namespace velmo
+
+namespace velmo {
+namespace {
+
+TEST_F(MakeUpVisitTest, TheResultScreenClosesOnceThoughItsNextButtonAndTheReloadBothCloseIt) {
+  EnterModule("MakeUp", ModuleType::MiniGame);
+  UIMgr::Open("DIYUI");
+  auto& result = OpenScreen<MakeUp::Scripts::UI::WinUI_MakeUp>(ArgTuple(std::make_shared<const Bitmap>(8, 10)));
+  Frames(2);
+  ClearCalls();
+  Ref<MakeUp::Scripts::UI::WinUI_MakeUp> screen(result);
+  result.OnClose();
+  if (screen) screen->OnClose();
+  UIMgr::Close("WinUI_MakeUp");
+  Frames(2);
+  int requests = 0;
+  for (const auto& line : Analytics())
+    if (line.find("intersitial_location") != std::string::npos) ++requests;
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(UIMgr::Get("DIYUI"), nullptr);
 }
 
 }  // namespace
