@@ -168,35 +168,37 @@ bool TaskDataModel::BeginTask(std::string_view role, const std::vector<TaskMatch
 }
 
 void TaskDataModel::GetTaskInfo(TaskInfoCb cb,
-                                std::function<std::optional<std::string>(const std::string& step)> shownLook) {
+                                std::function<std::optional<std::string>(const std::string& step)> shownLook,
+                                Owner owner) {
   const std::string role = Scripts::StepMgr::Ins().RoleName();
   const std::string address = fmt::format("{0}/RoleTaskConfig_{0}.json", role);
   ResMgr::LoadAssetAsync<nlohmann::json>(
-      address, ResMgr::Callback<nlohmann::json>(
-                   [this, role, address, cb = std::move(cb), shownLook = std::move(shownLook)](auto json) {
-                     const auto list = json ? ParseRoleTasks(*json) : std::vector<TaskMatchItemConfigData>{};
-                     if (!json) log::Error("{} could not be read", address);
-                     const int state = MakeUpDataModel::GetRoleTask(role);
-                     if (!BeginTask(role, list, state, shownLook))
-                       return Scripts::StepMgr::Abandon("no task for " + role);
-                     const std::string bg = fmt::format("MakeUpSprites/CaptureBG/{}", TaskBG[TaskCapBG(CurTaskIndex)]);
-                     Scripts::UI::LoadPicture(
-                         bg,
-                         [bg](SpritePtr sprite) {
-                           if (!sprite) log::Error("the background {} could not be loaded", bg);
-                           Scripts::UI::MakeUpBGLoad::ChangeBG(std::move(sprite));
-                         },
-                         Owner::Run());
-                     const TaskInfoData& info = *AllTaskData.Find(CurTaskIndex);
-                     const auto& lines = Util::RandomGet(info.detailInfoList);
-                     BGIndex = 0;
-                     for (const auto& line : lines)
-                       if (auto n = PhotoNumber(line)) {
-                         BGIndex = *n;
-                         break;
-                       }
-                     if (cb) cb(lines, info.time, state);
-                   }));
+      address,
+      ResMgr::Callback<nlohmann::json>(
+          [this, role, address, cb = std::move(cb), shownLook = std::move(shownLook)](auto json) {
+            const auto list = json ? ParseRoleTasks(*json) : std::vector<TaskMatchItemConfigData>{};
+            if (!json) log::Error("{} could not be read", address);
+            const int state = MakeUpDataModel::GetRoleTask(role);
+            if (!BeginTask(role, list, state, shownLook)) return Scripts::StepMgr::Abandon("no task for " + role);
+            const std::string bg = fmt::format("MakeUpSprites/CaptureBG/{}", TaskBG[TaskCapBG(CurTaskIndex)]);
+            Scripts::UI::LoadPicture(
+                bg,
+                [bg](SpritePtr sprite) {
+                  if (!sprite) log::Error("the background {} could not be loaded", bg);
+                  Scripts::UI::MakeUpBGLoad::ChangeBG(std::move(sprite));
+                },
+                Owner::Run());
+            const TaskInfoData& info = *AllTaskData.Find(CurTaskIndex);
+            const auto& lines = Util::RandomGet(info.detailInfoList);
+            BGIndex = 0;
+            for (const auto& line : lines)
+              if (auto n = PhotoNumber(line)) {
+                BGIndex = *n;
+                break;
+              }
+            if (cb) cb(lines, info.time, state);
+          }),
+      nullptr, std::move(owner));
 }
 
 void TaskDataModel::SaveScore(std::string_view iconName) { SaveScore(Scripts::StepMgr::Ins().CurStepName(), iconName); }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Life.h"
 #include "framework/core/Singleton.h"
 
 namespace velmo::MakeUp::Data {
@@ -66,8 +67,10 @@ class TaskDataModel : public Singleton<TaskDataModel> {
   using TaskInfoCb = std::function<void(const std::vector<std::string>& lines, const std::string& time, int state)>;
   // Loads the customer's task list, chooses or resumes the task, puts its background up and hands the chat its
   // lines. `shownLook(step)` is the icon name of the look the customer shows for a step, if any: a resumed task
-  // scores those again, so the score stays what the player sees. Nothing when the customer has no task to play.
-  void GetTaskInfo(TaskInfoCb cb, std::function<std::optional<std::string>(const std::string& step)> shownLook);
+  // scores those again, so the score stays what the player sees. Nothing when the customer has no task to play,
+  // nor once `owner` (the chat) is gone.
+  void GetTaskInfo(TaskInfoCb cb, std::function<std::optional<std::string>(const std::string& step)> shownLook,
+                   Owner owner);
 
   // The occasion's place in TaskBG (an index drawn anew each time for occasion 2).
   int TaskCapBG(int index) const;

@@ -138,7 +138,8 @@ void TaskUI::OnOpen(const ArgTuple& tuple) {
       [](const std::string& step) {
         return Tool::MakeUpBaseTool::IconName(step,
                                               Data::ProgressMgr::Ins().GetMakeUpIndex(StepMgr::Ins().RoleName(), step));
-      });
+      },
+      *this);
 }
 
 void TaskUI::MatchRoleName() {
