@@ -129,6 +129,7 @@ Routine RunChunTool::Apply() {
     FadeTo(*soft, 1, 2).OwnedBy(*this);
   }
   _sourceDaoJiShi = Sound(soundDaoJiShi);
+  _roleLayer->EaseBrows(true);  // it no longer hurts
   FadeTo(balm, 0.3f, 2).OwnedBy(*this);
   if (_roleLayer->zuiZuiWen) FadeTo(*_roleLayer->zuiZuiWen, 0, 2).OwnedBy(*this);
   RefreshFace(0.5f, 4, 0.5f);

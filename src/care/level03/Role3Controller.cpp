@@ -19,13 +19,18 @@ void RoleLayer::ResetZuiBu() {
     if (layer) layer->GetNode().SetActive(false);
 }
 
+void RoleLayer::EaseBrows(bool eased) {
+  if (browsSore) browsSore->GetNode().SetActive(!eased);
+  if (browsEased) browsEased->GetNode().SetActive(eased);
+}
+
 void RoleLayer::Describe(Fields& f) {
   f("renLian", renLian)("zuiKouHongZuiWen", zuiKouHongZuiWen)("zuiSiPiPaoZhen", zuiSiPiPaoZhen)(
       "zuiYingSiPiPaoZhen", zuiYingSiPiPaoZhen)("zuiPaoZhenZuiWen", zuiPaoZhenZuiWen)("zuiZuiWen", zuiZuiWen)(
       "zuiChunGao", zuiChunGao)("zuiRunChun", zuiRunChun)("zuiKouHong", zuiKouHong)("zuiBuPosMark", zuiBuPosMark)(
       "allMoShaGao", allMoShaGao)("moShaGaoQiPao", moShaGaoQiPao)("allPaoZhenGao", allPaoZhenGao)(
       "chunGaoPos", chunGaoPos)("kouHongPos", kouHongPos)("mianBuCenter", mianBuCenter)("otherKouHong", otherKouHong)(
-      "mouthFrame", mouthFrame);
+      "mouthFrame", mouthFrame)("browsSore", browsSore)("browsEased", browsEased);
 }
 
 void Role3Controller::PlayIdleRig() {

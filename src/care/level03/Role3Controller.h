@@ -28,9 +28,13 @@ class RoleLayer : public Component {
   std::vector<Ref<SpriteRenderer>> otherKouHong;  // entry i for lipstick card i + 1
   // The region of her mouth, captured apart at the density of the close-up into the rig's mouth slot.
   Ref<SpriteRenderer> mouthFrame;
+  // Her brows while her lips hurt, and once they are soothed.
+  Ref<SpriteRenderer> browsSore, browsEased;
 
   // Hides every mouth look, before a tool shows the one of the next stage.
   void ResetZuiBu();
+  // Her brows ease (or draw together again, for the look she came with).
+  void EaseBrows(bool eased);
   void Describe(Fields& f) override;
 };
 

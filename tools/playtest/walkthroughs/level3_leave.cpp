@@ -24,12 +24,15 @@ VELMO_LONG_WALKTHROUGH(level3_leave, 2700) {
       Node* node = world.FindDeep(name);
       return node ? node->Get<SpriteRenderer>() : nullptr;
     };
-    // The old lipstick on, every later look off, the foam there and clear, the cracks to come.
-    const SpriteRenderer* old = sprite("mouth-old-lipstick");
-    if (!old || !old->GetNode().ActiveSelf() || old->color.w != 1)
-      log::Error("playing again after step {} starts without her old lipstick", step);
+    // The old lipstick on and her brows drawn together, every later look off, the foam there and clear, the cracks
+    // to come.
+    for (const char* first : {"mouth-old-lipstick", "brows-sore"}) {
+      const SpriteRenderer* look = sprite(first);
+      if (!look || !look->GetNode().ActiveSelf() || look->color.w != 1)
+        log::Error("playing again after step {} starts without {}", step, first);
+    }
     for (const char* later : {"mouth-dead-skin", "mouth-blisters", "mouth-cracks", "mouth-soft", "balm", "Lipstick1",
-                              "Lipstick2", "scrub-1", "ointment-1"}) {
+                              "Lipstick2", "scrub-1", "ointment-1", "brows-eased"}) {
       const SpriteRenderer* look = sprite(later);
       if (!look || look->GetNode().ActiveSelf())
         log::Error("playing again after step {} starts with {} {}", step, later, look ? "on" : "missing");
