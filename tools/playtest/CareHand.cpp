@@ -331,7 +331,9 @@ Routine CareHand::RubWait(const PlayerWait& w, bool& ok) {
         const glm::vec3 goal =
             sprite->WorldPosition() + glm::vec3(u * size.x * ((row % 2) ? -1.0f : 1.0f), v * size.y, 0);
         const auto at = AtNode(*tip);
-        const auto to = play_.game.ScreenPointOfWorld(goal, sprite->Layer());
+        // Aimed through the nib's camera: it paints where it is in the world, and the layer may be one that only
+        // a capture sees, drawn where the player sees its picture.
+        const auto to = play_.game.ScreenPointOfWorld(goal, tip->Layer());
         if (!at || !to || glm::length(*to - *at) < 20) break;
         co_await finger.MoveTo(finger.Position() + (Toward(*at, *to, Step(kSteer)) - *at), 0);
       }
