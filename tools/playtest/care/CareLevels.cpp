@@ -63,6 +63,10 @@ CarePlay LipPlay() {
           .cards = {{6, {1}}}};
 }
 
+CarePlay ColourPlay() {
+  return {.scene = "Level9", .steps = {"picking", "mixing", "eye shadow", "photo"}, .cards = {{2, {0}}}};
+}
+
 Routine ReachGirlLevel(CareHand& hand) {
   co_await hand.PlayLevel(DogPlay());
   co_await hand.Tap("BtnContinue");
@@ -108,5 +112,6 @@ Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4",
 Routine ReachFootLevel(CareHand& hand) { return ReachByOrder(hand, "Level6", 6); }
 Routine ReachCarpetLevel(CareHand& hand) { return ReachByOrder(hand, "Level8", 8); }
 Routine ReachLipLevel(CareHand& hand) { return ReachByOrder(hand, "Level3", 3); }
+Routine ReachColourLevel(CareHand& hand) { return ReachByOrder(hand, "Level9", 9); }
 
 }  // namespace velmo::playtest
