@@ -32,7 +32,7 @@ constexpr float kPaletteDownY = -5.5f;
 constexpr float kMixSquare = 2.8f;
 constexpr int kMixPixels = 280;
 // The hand lets go of a cell once it is this far painted: a release then counts it.
-constexpr float kHandDone = 0.56f;
+constexpr float kHandDone = 0.85f;
 
 bool InStep(std::string_view part) { return BaseStepMgr::CurStepName.find(part) != std::string::npos; }
 

@@ -10,7 +10,6 @@
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/rig/Rig.h"
@@ -25,6 +24,7 @@
 #include "framework/res/ResMgr.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/stage/StageExtension.h"
+#include "framework/util/UtilTextures.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
 
@@ -37,33 +37,56 @@ VELMO_REGISTER(Role9Controller);
 
 void YanYingDraw::Init(SpriteRenderer& targetRenderer, glm::vec4 backgroundColor) {
   const SpritePtr pattern = targetRenderer.GetSprite();
-  material_ = Material::Make("paint-mask");
-  if (pattern && pattern->texture && material_) {
-    material_->SetTexture("_Mask", pattern->texture);
-    maskUv_ = pattern->uv;
-  }
   PrintDrawExt::Init(targetRenderer, backgroundColor);
-  ApplyMask();
-  targetRenderer.material = material_;
+  const Bitmap& canvas = Pixels();
+  mask_.assign(static_cast<std::size_t>(canvas.width) * canvas.height, 255);
+  // The shape's pixels, from its part of its sheet's page, at the canvas's size.
+  const Bitmap page = pattern && pattern->texture ? Util::ToTexture2D(pattern->texture) : Bitmap();
+  if (page.Empty() || canvas.Empty()) return;
+  const glm::vec4 uv = pattern->uv;
+  for (int y = 0; y < canvas.height; ++y)
+    for (int x = 0; x < canvas.width; ++x) {
+      const float u = uv.x + (uv.z - uv.x) * (x + 0.5f) / canvas.width;
+      const float v = uv.y + (uv.w - uv.y) * (y + 0.5f) / canvas.height;
+      const int px = std::clamp(static_cast<int>(u * page.width), 0, page.width - 1);
+      // The page comes back from the GPU bottom row first.
+      const int py = page.height - 1 - std::clamp(static_cast<int>(v * page.height), 0, page.height - 1);
+      mask_[static_cast<std::size_t>(y) * canvas.width + x] = page.At(px, py).w;
+    }
 }
 
 void YanYingDraw::SetXFlip(bool flip) {
-  flip_ = flip;
-  ApplyMask();
+  if (!flip) return;
+  const Bitmap& canvas = Pixels();
+  if (mask_.size() != static_cast<std::size_t>(canvas.width) * canvas.height) return;
+  for (int y = 0; y < canvas.height; ++y)
+    std::reverse(mask_.begin() + static_cast<std::ptrdiff_t>(y) * canvas.width,
+                 mask_.begin() + static_cast<std::ptrdiff_t>(y + 1) * canvas.width);
 }
 
-// The mask is the pattern's part of its atlas page: the shader reads the mask at (uv - a) / (b - a), so a and b
-// are chosen to map the paint's 0..1 onto the pattern's rectangle, turned over in x when mirrored.
-void YanYingDraw::ApplyMask() {
-  if (!material_) return;
-  const auto axis = [](float from, float to) {
-    const float span = to - from;
-    if (span == 0) return glm::vec2(0, 1);
-    return glm::vec2(-from / span, (1 - from) / span);
-  };
-  const glm::vec2 x = flip_ ? axis(maskUv_.z, maskUv_.x) : axis(maskUv_.x, maskUv_.z);
-  const glm::vec2 y = axis(maskUv_.y, maskUv_.w);
-  material_->SetVector("_MainRect", glm::vec4(x.x, y.x, x.y, y.y));
+void YanYingDraw::Paint(glm::vec2 pos) {
+  if (!canPaint || !RenderTexture()) return;
+  UpdatePaint(pos);
+  CutToMask();
+}
+
+void YanYingDraw::CutToMask() {
+  Bitmap& canvas = CanvasPixels();
+  if (mask_.size() != static_cast<std::size_t>(canvas.width) * canvas.height || !RenderTexture()) return;
+  for (std::size_t i = 0; i < mask_.size(); ++i)
+    canvas.pixels[i * 4 + 3] = std::min(canvas.pixels[i * 4 + 3], mask_[i]);
+  RenderTexture()->Upload(canvas.pixels, PixelRect{0, 0, canvas.width, canvas.height});
+}
+
+float YanYingDraw::ShapeCovered() const {
+  const Bitmap& canvas = Pixels();
+  std::size_t shape = 0, painted = 0;
+  for (std::size_t i = 0; i < mask_.size() && i * 4 + 3 < canvas.pixels.size(); ++i) {
+    if (mask_[i] < 128) continue;
+    ++shape;
+    painted += canvas.pixels[i * 4 + 3] > 128;
+  }
+  return shape ? static_cast<float>(painted) / static_cast<float>(shape) : 0.0f;
 }
 
 void YanYingDraw::CopyRenderTex(const Bitmap& picture) {
@@ -148,7 +171,7 @@ namespace {
 using Global::AdMgr;
 using Global::ERewardPosition;
 // The hand lets go of an eye once this much of its patch is painted.
-constexpr float kHandDone = 0.5f;
+constexpr float kHandDone = 0.8f;
 }  // namespace
 
 void YanYingTool::Describe(Fields& f) {
@@ -309,10 +332,13 @@ void YanYingTool::OnStartDrawLeftYanYing() {
     haveBtnSkip = true;
     AdMgr::Ins().OnEnterRewardLocation(ERewardPosition::tstiaoguo);
   }
-  if (ui)
-    ui->ShowNextBtnAndAddListeners([self] {
-      if (self) self->OnStepEnd();
-    });
+  // Once the view has come to the other eye: the same button back at once would read as a press that did nothing.
+  After(1, [self] {
+    if (Level9GameUI* ui = Level9GameUI::Ins(); ui && self)
+      ui->ShowNextBtnAndAddListeners([self] {
+        if (self) self->OnStepEnd();
+      });
+  });
   PublishRub(*leftYanYingDraw);
 }
 
@@ -393,8 +419,8 @@ void YanYingTool::Update(float dt) {
   } else if (finger.down && DragTarget) {
     const glm::vec2 at(DragTarget->WorldPosition());
     for (YanYingDraw* surface : {rightYanYingDraw.Get(), leftYanYingDraw.Get()})
-      if (surface && surface->Ready()) surface->UpdatePaint(at);
-    if (rub_.Live() && rubbing_ && rubbing_->GetPrintRatio() >= kHandDone) rub_.Withdraw();
+      if (surface && surface->Ready()) surface->Paint(at);
+    if (rub_.Live() && rubbing_ && rubbing_->ShapeCovered() >= kHandDone) rub_.Withdraw();
   }
 }
 

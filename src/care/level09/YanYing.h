@@ -19,7 +19,8 @@ class Material;
 
 namespace velmo::Logic::Level9 {
 
-// A paint surface whose paint shows only inside an eye-shadow pattern's shape, mirrored when asked.
+// A paint surface whose paint shows only inside an eye-shadow pattern's shape, mirrored when asked. The paint is
+// cut to the shape as it is laid, so its coverage counts the shape alone.
 class YanYingDraw : public PrintDrawExt {
  public:
   VELMO_COMPONENT("Level9::YanYingDraw")
@@ -27,15 +28,17 @@ class YanYingDraw : public PrintDrawExt {
   void Init(SpriteRenderer& targetRenderer, glm::vec4 backgroundColor) override;
   // Mirrors the mask left to right.
   void SetXFlip(bool flip);
+  // A stamp at world point `pos`, kept inside the shape.
+  void Paint(glm::vec2 pos);
   // Takes `picture` (the surface's size, top row first) as its paint; stamping carries on over it.
   void CopyRenderTex(const Bitmap& picture);
   bool Ready() const { return RenderTexture() != nullptr; }
+  // The share of the shape that is painted.
+  float ShapeCovered() const;
 
  private:
-  std::shared_ptr<Material> material_;
-  glm::vec4 maskUv_{0, 0, 1, 1};
-  bool flip_ = false;
-  void ApplyMask();
+  std::vector<std::uint8_t> mask_;  // the shape's alpha at the canvas's size, top row first
+  void CutToMask();
 };
 
 // The customer: her rig, her face as the capture sees it, and per pattern a paint target and an outline frame on

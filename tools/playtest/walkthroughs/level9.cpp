@@ -4,7 +4,15 @@
 #include "../care/CareLevels.h"
 
 VELMO_LONG_WALKTHROUGH(level9, 1200) {
-  velmo::playtest::CareHand hand(play);
-  co_await velmo::playtest::ReachColourLevel(hand);
-  co_await hand.PlayLevel(velmo::playtest::ColourPlay());
+  using namespace velmo;
+  playtest::CareHand hand(play);
+  co_await playtest::ReachColourLevel(hand);
+  playtest::CarePlay plan = playtest::ColourPlay();
+  int lids = 0;
+  // Each lid as it is once painted, before next.
+  plan.after = [&](int step, Gesture gesture) -> Routine {
+    if (step == 2 && gesture == Gesture::Rub) play.Step(++lids == 1 ? "right lid" : "left lid");
+    co_return;
+  };
+  co_await hand.PlayLevel(plan);
 }
