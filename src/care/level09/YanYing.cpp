@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "care/level09/Level9DataModel.h"
+#include "care/level09/Level9Rules.h"
 #include "care/level09/Level9Scene.h"
 #include "caretools/endcompare/CaptureTool.h"
 #include "caretools/select/ToolSelectUI.h"
@@ -346,17 +347,8 @@ void YanYingTool::OnClickBtnSkip() {
   Ref<YanYingTool> self(*this);
   AdMgr::Ins().ShowRewardVideo(ERewardPosition::tstiaoguo, [self] {
     if (!self || !self->rightYanYingDraw || !self->leftYanYingDraw) return;
-    const Bitmap& right = self->rightYanYingDraw->Pixels();
     const Bitmap& left = self->leftYanYingDraw->Pixels();
-    // A right eye never painted gives a clear copy of the left eye's size.
-    Bitmap flipped = right.Empty() ? Bitmap(left.width, left.height, glm::u8vec4(255, 255, 255, 0)) : right;
-    if (!right.Empty())
-      for (int y = 0; y < right.height; ++y)
-        for (int x = 0; x < right.width; ++x) {
-          const std::size_t from = (static_cast<std::size_t>(y) * right.width + (right.width - 1 - x)) * 4;
-          const std::size_t to = (static_cast<std::size_t>(y) * right.width + x) * 4;
-          std::copy_n(&right.pixels[from], 4, &flipped.pixels[to]);
-        }
+    const Bitmap flipped = MirroredCopy(self->rightYanYingDraw->Pixels(), left.width, left.height);
     self->leftYanYingDraw->CopyRenderTex(flipped);
     if (Level9GameUI* ui = Level9GameUI::Ins()) Level9GameUI::SetShown(ui->btnSkip, false);
   });
