@@ -44,15 +44,22 @@ void YanYingDraw::Init(SpriteRenderer& targetRenderer, glm::vec4 backgroundColor
   // The shape's pixels, from its part of its sheet's page, at the canvas's size.
   const Bitmap page = pattern && pattern->texture ? Util::ToTexture2D(pattern->texture) : Bitmap();
   if (page.Empty() || canvas.Empty()) return;
+  // The canvas is centred on the target's origin, the shape on its pivot: the mask is the shape moved by the
+  // difference, so that the paint lies where the shape was drawn.
   const glm::vec4 uv = pattern->uv;
+  const glm::vec2 shift = glm::vec2(pattern->pivot.x, pattern->size.y - pattern->pivot.y) * 100.0f -
+                          glm::vec2(canvas.width, canvas.height) * 0.5f;
   for (int y = 0; y < canvas.height; ++y)
     for (int x = 0; x < canvas.width; ++x) {
-      const float u = uv.x + (uv.z - uv.x) * (x + 0.5f) / canvas.width;
-      const float v = uv.y + (uv.w - uv.y) * (y + 0.5f) / canvas.height;
-      const int px = std::clamp(static_cast<int>(u * page.width), 0, page.width - 1);
-      // The page comes back from the GPU bottom row first.
-      const int py = page.height - 1 - std::clamp(static_cast<int>(v * page.height), 0, page.height - 1);
-      mask_[static_cast<std::size_t>(y) * canvas.width + x] = page.At(px, py).w;
+      const float sx = (x + 0.5f + shift.x) / canvas.width, sy = (y + 0.5f + shift.y) / canvas.height;
+      std::uint8_t& m = mask_[static_cast<std::size_t>(y) * canvas.width + x];
+      if (sx < 0 || sx >= 1 || sy < 0 || sy >= 1) {
+        m = 0;
+        continue;
+      }
+      const int px = std::clamp(static_cast<int>((uv.x + (uv.z - uv.x) * sx) * page.width), 0, page.width - 1);
+      const int py = std::clamp(static_cast<int>((uv.y + (uv.w - uv.y) * sy) * page.height), 0, page.height - 1);
+      m = page.At(px, py).w;
     }
 }
 
