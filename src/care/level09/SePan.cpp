@@ -143,6 +143,11 @@ void SePan::PublishPickWaits() {
     rub_.Withdraw();
     return;
   }
+  // Once the painting hand shows, the pen has its colour and goes onto the palette.
+  if (Level9GuideMgr::Step() == EGuideStep::TuSeGuide && !rub_.Live()) {
+    pick_.Withdraw();
+    picked_ = true;
+  }
   if (rub_.Live()) {
     if (finger.down && rubbing_ && rubbing_->GetPrintRatio() >= kHandDone) rub_.Withdraw();
     return;
