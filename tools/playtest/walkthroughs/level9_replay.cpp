@@ -36,4 +36,12 @@ VELMO_LONG_WALKTHROUGH(level9_replay, 2400) {
   again.prefix = "again ";
   again.cards = {{2, {3}}};  // the pattern the first finish offered
   co_await hand.PlayLevel(again);
+  // The second finish offers the next pattern, 4; declined, the strip grows to five.
+  if (!hand.Finished()) co_return;
+  co_await hand.Tap("Cancel", 8);
+  co_await Seconds(1.5);
+  if (Level9DataModel::FinishCount() != 2 || Level9DataModel::CurUnlockYanYingIndex() != 5 ||
+      Level9DataModel::GetYanYingIsUnLock(4))
+    log::Error("after two plays {} count and the strip offers {} patterns", Level9DataModel::FinishCount(),
+               Level9DataModel::CurUnlockYanYingIndex());
 }
