@@ -18,6 +18,7 @@ VELMO_LONG_WALKTHROUGH(level9_replay, 2400) {
   // The first finish offered pattern 3: declined, it goes on the strip all the same.
   co_await hand.Tap("Cancel", 8);
   co_await Seconds(1.5);
+  play.Step("finish");  // the girl before and after
   if (Level9DataModel::CurUnlockYanYingIndex() != 4 || Level9DataModel::FinishCount() != 1)
     log::Error("after one play the strip offers {} patterns and {} plays count",
                Level9DataModel::CurUnlockYanYingIndex(), Level9DataModel::FinishCount());
