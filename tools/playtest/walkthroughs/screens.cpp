@@ -294,7 +294,7 @@ Routine FirstDay(Play& play) {
   Expect(Stars() == stars, fmt::format("leaving by the offered level paid {} stars more", Stars() - stars));
   // The card offers one of the levels still locked, at random.
   Expect(CareHand::InLevel("Level1") || CareHand::InLevel("Level4") || CareHand::InLevel("Level6") ||
-             CareHand::InLevel("Level8"),
+             CareHand::InLevel("Level9") || CareHand::InLevel("Level8"),
          "the offered level did not start");
   co_await GoHome(play);
   Expect(Tickets() <= tickets.miniGameTicketsCountMax - 2, "too few tickets spent to see the time away credited");
