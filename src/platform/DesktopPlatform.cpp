@@ -97,7 +97,7 @@ Value DesktopPlatform::CallDevice(std::string_view method, const Args& args) {
 }
 
 bool DesktopPlatform::PresentRewardVideo() {
-  RewardVideoCard::Show(options_.videoSeconds, [this](bool watched) { FinishVideo(watched); });
+  RewardVideoCard::Show(options_.rewardVideoTimeLength, [this](bool watched) { FinishVideo(watched); });
   return true;
 }
 

@@ -18,7 +18,7 @@ struct DesktopOptions {
   std::filesystem::path pickFolder;
   // The file dialog. Default: AskForPictureFile.
   std::function<std::optional<std::filesystem::path>()> askForPicture;
-  double videoSeconds = 3;  // length of a rewarded video
+  double rewardVideoTimeLength = 3;  // seconds of a rewarded video
   // Starts a program without a shell; the browser goes through it. Default: SpawnDetached.
   std::function<bool(const std::vector<std::string>&)> launch;
 };

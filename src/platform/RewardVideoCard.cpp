@@ -29,20 +29,20 @@ RewardVideoCard& RewardVideoCard::Show(double seconds, std::function<void(bool)>
 
   RewardVideoCard& self = root.Add<RewardVideoCard>();
   self.remaining_ = seconds;
-  self.count_ = &count;
+  self.rewardVideoCountTimeText_ = &count;
   self.done_ = std::move(done);
   self.wasPaused_ = engine.time.paused;
   engine.time.paused = true;
-  close.onClick.Add(self, [&self] { self.CloseEarly(); });
+  close.onClick.Add(self, [&self] { self.OnClickCloseRewardVideo(); });
   self.Refresh();
   return self;
 }
 
 void RewardVideoCard::Refresh() {
   const int whole = static_cast<int>(std::ceil(remaining_ - 1e-9));
-  if (whole == shown_ || !count_) return;
+  if (whole == shown_ || !rewardVideoCountTimeText_) return;
   shown_ = whole;
-  count_->SetText(std::to_string(whole));
+  rewardVideoCountTimeText_->SetText(std::to_string(whole));
 }
 
 void RewardVideoCard::Update(float) {
@@ -57,7 +57,7 @@ void RewardVideoCard::Update(float) {
   Refresh();
 }
 
-void RewardVideoCard::CloseEarly() {
+void RewardVideoCard::OnClickCloseRewardVideo() {
   if (!finished_) Finish(remaining_ <= 0);
 }
 

@@ -21,7 +21,7 @@ class RewardVideoCard : public Component {
 
   double Remaining() const { return remaining_; }
   // The player closes it: no reward unless the time has run out.
-  void CloseEarly();
+  void OnClickCloseRewardVideo();
 
  protected:
   void Update(float dt) override;
@@ -33,7 +33,7 @@ class RewardVideoCard : public Component {
   bool wasPaused_ = false;
   bool finished_ = false;
   int shown_ = -1;
-  Text* count_ = nullptr;
+  Text* rewardVideoCountTimeText_ = nullptr;
   std::function<void(bool)> done_;
 };
 

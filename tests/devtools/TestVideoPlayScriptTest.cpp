@@ -2,6 +2,16 @@
 // tenth of the speed before.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include "devtools/aids/TestComponents.h"
 #include "engine/assets/Assets.h"
 #include "engine/media/VideoPlayer.h"
@@ -56,6 +66,59 @@ TEST_F(TestVideoPlayScriptTest, WithoutTheCameraNothingIsAdded) {
   auto& script = world().Create("Test").Add<TestVideoPlayScript>();
   Frames(3);
   EXPECT_EQ(script.Player(), nullptr);
+}
+
+// Runs the program with `args`, its output read until `until` shows or `seconds` pass; then it is asked to quit
+// (as a closed window would) and its output so far is returned.
+std::string RunUntil(std::vector<std::string> args, const std::string& until, double seconds) {
+  int out[2];
+  if (pipe(out) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  if (spawned == 0) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (text.find(until) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) break;
+      pollfd p{out[0], POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+      char buf[4096];
+      const ssize_t n = read(out[0], buf, sizeof buf);
+      if (n <= 0) break;
+      text.append(buf, static_cast<std::size_t>(n));
+    }
+    kill(pid, SIGINT);
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }
+  close(out[0]);
+  return text;
+}
+
+// The development program's `--video-test`, on the baked content: the reel loads and plays through its last
+// fifty pictures to the end, where it slows down. A reel cut short ends at its first picture and fails.
+TEST(VideoTestCommandTest, TheDevelopmentProgramPlaysTheBakedReelToItsEnd) {
+  // 150 pictures: from picture 100 the fifty last are shown, the first end slows it to a tenth.
+  const std::string reelEnded =
+      std::string(TestVideoPlayScript::kVideo) + " reached its end at picture 149, 50 shown; now at 0.1 of its speed";
+  const std::string out = RunUntil({VELMO_DEV_PROGRAM, "--video-test", "--content", VELMO_CONTENT_DIR, "--data-dir",
+                                    testing::TempDir() + "video-test", "--size", "360x640"},
+                                   reelEnded, 60);
+  EXPECT_NE(out.find(std::string(TestVideoPlayScript::kVideo) + " plays from picture 100"), std::string::npos) << out;
+  EXPECT_NE(out.find(reelEnded), std::string::npos) << out;
+  // No line of the game's own log is an error.
+  EXPECT_EQ(("\n" + out).find("\nerror "), std::string::npos) << out;
 }
 
 }  // namespace

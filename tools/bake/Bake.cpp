@@ -116,8 +116,8 @@ struct Job {
 
 class Baker {
  public:
-  Baker(const std::string& src, const std::string& out, std::ostream& log, std::ostream& err)
-      : tree_(src), out_(out), lib_(tree_), log_(log), err_(err) {}
+  Baker(ContentTree tree, const std::string& out, std::ostream& log, std::ostream& err)
+      : tree_(std::move(tree)), out_(out), lib_(tree_), log_(log), err_(err) {}
 
   BakeReport Run(int threads) {
     const auto files = tree_.Files();
@@ -389,7 +389,7 @@ class Baker {
 }  // namespace
 
 BakeReport BakeAll(const std::string& srcDir, const std::string& outDir, int threads, std::ostream& log,
-                   std::ostream& err) {
+                   std::ostream& err, const std::vector<std::string>& drawnDirs) {
   std::error_code ec;
   if (!fs::is_directory(srcDir, ec)) {
     BakeReport r;
@@ -398,7 +398,7 @@ BakeReport BakeAll(const std::string& srcDir, const std::string& outDir, int thr
     return r;
   }
   fs::create_directories(outDir);
-  return Baker(srcDir, outDir, log, err).Run(threads);
+  return Baker(ContentTree(srcDir, {drawnDirs.begin(), drawnDirs.end()}), outDir, log, err).Run(threads);
 }
 
 bool PrintStats(const std::string& outDir, std::ostream& out) {

@@ -36,11 +36,29 @@ FileKind KindOf(const std::string& rel) {
   return FileKind::Layout;
 }
 
-ContentTree::ContentTree(fs::path root) : root_(std::move(root)) {
-  std::error_code ec;
-  canonicalRoot_ = fs::weakly_canonical(root_, ec);
-  if (ec) canonicalRoot_ = root_;
+ContentTree::ContentTree(fs::path root, std::vector<fs::path> drawn) : root_(std::move(root)) {
+  drawn.insert(drawn.begin(), root_);
+  for (auto& dir : drawn) {
+    std::error_code ec;
+    fs::path canonical = fs::weakly_canonical(dir, ec);
+    if (ec) canonical = dir;
+    folders_.push_back({std::move(dir), std::move(canonical)});
+  }
 }
+
+std::optional<fs::path> ContentTree::Locate(const std::string& rel) const {
+  for (const auto& f : folders_) {
+    std::error_code ec;
+    if (!fs::is_regular_file(f.path / rel, ec)) continue;
+    // A link may lead out of the folder; such a file is not content.
+    const fs::path real = fs::weakly_canonical(f.path / rel, ec);
+    const auto [end, _] = std::mismatch(f.canonical.begin(), f.canonical.end(), real.begin(), real.end());
+    if (!ec && end == f.canonical.end()) return f.path / rel;
+  }
+  return std::nullopt;
+}
+
+fs::path ContentTree::Abs(const std::string& rel) const { return Locate(rel).value_or(root_ / rel); }
 
 std::string ContentTree::Read(const std::string& rel) const {
   std::ifstream in(Abs(rel), std::ios::binary);
@@ -52,13 +70,18 @@ std::string ContentTree::Read(const std::string& rel) const {
 
 std::vector<std::string> ContentTree::Files() const {
   std::vector<std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(root_)) {
-    if (!e.is_regular_file()) continue;
-    const std::string rel = fs::relative(e.path(), root_).generic_string();
-    if (BaseName(rel).starts_with(".")) continue;
-    out.push_back(rel);
+  for (const auto& f : folders_) {
+    std::error_code ec;
+    if (!fs::is_directory(f.path, ec)) continue;
+    for (const auto& e : fs::recursive_directory_iterator(f.path)) {
+      if (!e.is_regular_file()) continue;
+      const std::string rel = fs::relative(e.path(), f.path).generic_string();
+      if (BaseName(rel).starts_with(".")) continue;
+      out.push_back(rel);
+    }
   }
   std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 
@@ -71,13 +94,7 @@ std::optional<std::string> ContentTree::Find(const std::string& fromRel, const s
   fs::path dir = fs::path(fromRel).parent_path();
   while (true) {
     const fs::path candidate = dir / name;
-    std::error_code ec;
-    if (fs::is_regular_file(root_ / candidate, ec)) {
-      // A link may lead out of the content folder; such a file is not content.
-      const fs::path real = fs::weakly_canonical(root_ / candidate, ec);
-      const auto [rootEnd, _] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), real.begin(), real.end());
-      if (!ec && rootEnd == canonicalRoot_.end()) return candidate.generic_string();
-    }
+    if (Locate(candidate.generic_string())) return candidate.generic_string();
     if (misses) misses->push_back(candidate.generic_string());
     if (dir.empty()) return std::nullopt;
     dir = dir.parent_path();

@@ -11,12 +11,14 @@ enum class FileKind { Sheet, Defs, Rigs, Sounds, Texts, Parts, Addresses, Levels
 FileKind KindOf(const std::string& relPath);
 
 // The content folder. Paths inside it are relative, with '/', and errors name them as "content/<path>".
+// `drawn` folders lie over it: files that a drawing program writes at build time (the face kit's hair, for one)
+// are content at the same relative paths, without being committed. A file in the content folder itself wins.
 class ContentTree {
  public:
-  explicit ContentTree(std::filesystem::path root);
+  explicit ContentTree(std::filesystem::path root, std::vector<std::filesystem::path> drawn = {});
 
   const std::filesystem::path& Root() const { return root_; }
-  std::filesystem::path Abs(const std::string& rel) const { return root_ / rel; }
+  std::filesystem::path Abs(const std::string& rel) const;
   static std::string Display(const std::string& rel) { return "content/" + rel; }
   std::string Read(const std::string& rel) const;
 
@@ -30,8 +32,14 @@ class ContentTree {
                                   std::vector<std::string>* misses = nullptr) const;
 
  private:
+  struct Folder {
+    std::filesystem::path path, canonical;
+  };
+  // The file `rel` within one of the folders, if it is a regular file there and no link leads it outside.
+  std::optional<std::filesystem::path> Locate(const std::string& rel) const;
+
   std::filesystem::path root_;
-  std::filesystem::path canonicalRoot_;
+  std::vector<Folder> folders_;  // the content folder first, then the drawn ones
 };
 
 // A reference "file#name" or "file#name=rename".

@@ -13,7 +13,7 @@ using namespace velmo::bake;
 namespace fs = std::filesystem;
 
 // A sheet given on the command line, read within the content folder it lies in (or its own folder).
-SheetSource ReadSheetAt(const std::string& path) {
+SheetSource ReadSheetAt(const std::string& path, const std::vector<std::string>& drawn) {
   fs::path abs = fs::absolute(path);
   fs::path root = abs.parent_path();
   for (fs::path p = abs.parent_path(); !p.empty() && p != p.parent_path(); p = p.parent_path())
@@ -21,7 +21,7 @@ SheetSource ReadSheetAt(const std::string& path) {
       root = p;
       break;
     }
-  const ContentTree tree(root);
+  const ContentTree tree(root, {drawn.begin(), drawn.end()});
   return ReadSheet(tree, fs::relative(abs, root).generic_string());
 }
 
@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
   all->add_option("SRC_DIR", src)->required();
   all->add_option("OUT_DIR", out)->required();
   all->add_option("-j,--jobs", threads, "threads (default: one for each core)");
+  std::vector<std::string> drawn;
+  const char* drawnHelp = "a folder of drawn content lying over the content folder (build/drawn)";
+  all->add_option("--drawn", drawn, drawnHelp);
 
   std::string svg, png, show, hide;
   auto* preview = app.add_subcommand("preview", "draw a whole sheet, markers left out");
@@ -52,10 +55,12 @@ int main(int argc, char** argv) {
   preview->add_option("OUT.png", png)->required();
   preview->add_option("--show", show, "groups to show, comma-separated");
   preview->add_option("--hide", hide, "groups to hide, comma-separated");
+  preview->add_option("--drawn", drawn, drawnHelp);
 
   auto* sprites = app.add_subcommand("sprites", "draw every sprite of a sheet, labelled");
   sprites->add_option("SVG", svg)->required();
   sprites->add_option("OUT.png", png)->required();
+  sprites->add_option("--drawn", drawn, drawnHelp);
 
   std::string statsDir = "build/content";
   auto* stats = app.add_subcommand("stats", "texture pixels by sheet and by folder");
@@ -63,13 +68,13 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
   try {
-    if (*all) return BakeAll(src, out, threads, std::cout, std::cerr).Ok() ? 0 : 1;
+    if (*all) return BakeAll(src, out, threads, std::cout, std::cerr, drawn).Ok() ? 0 : 1;
     if (*preview) {
-      WritePng(RenderPreview(ReadSheetAt(svg), Split(show), Split(hide)), png);
+      WritePng(RenderPreview(ReadSheetAt(svg, drawn), Split(show), Split(hide)), png);
       return 0;
     }
     if (*sprites) {
-      WritePng(RenderContactSheet(BakeSheet(ReadSheetAt(svg))), png);
+      WritePng(RenderContactSheet(BakeSheet(ReadSheetAt(svg, drawn))), png);
       return 0;
     }
     if (*stats) {

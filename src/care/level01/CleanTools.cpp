@@ -79,7 +79,6 @@ void XieZhuangMianTool::OnDestroyed() {
 }
 
 Routine XieZhuangMianTool::Play() {
-  RoleLayers& layers = *_roleLayer;
   Node* loaded = co_await Done<Node*>([this](std::function<void(Node*)> done) {
     ResMgr::InstantiateAsync("Level1Prefab/Tool/XieZhuangShuiTool", nullptr, std::move(done), nullptr, Owner(*this));
   });
@@ -101,14 +100,31 @@ Routine XieZhuangMianTool::Play() {
   IsCanDrag = false;
   co_await bottle->PlayAnimation();
   co_await Seconds(0.8);
+  co_await StartJuBuXieZhuang1();
+  co_await OnStartXieZhuangMian2();
+  co_await OnStartXieZhuangMian3();
+  OnJuBuXieZhuangFinish();
+}
 
-  // The wet pad, on her face.
+// The wet pad, on her face, and the first wipe.
+Routine XieZhuangMianTool::StartJuBuXieZhuang1() {
   objShiMian->SetActive(true);
   Grab(*objShiMian, true, 2);
   Role().Show();
-  cam.FocusTo(*layers.mianBuCenter, 0);
+  GameCamera& cam = *GameCamera::Ins();
+  cam.FocusTo(*_roleLayer->mianBuCenter, 0);
   cam.ResizeCamera(CameraSizeType::Size10, 0);
   if (_bottle) _bottle->Destroy();
+  co_await WipeOff(0);
+}
+
+Routine XieZhuangMianTool::OnStartXieZhuangMian2() { co_await WipeOff(1); }
+Routine XieZhuangMianTool::OnStartXieZhuangMian3() { co_await WipeOff(2); }
+void XieZhuangMianTool::OnJuBuXieZhuangFinish() { Finish(); }
+
+// Wipe `i`: the right eye, the left eye, the lips.
+Routine XieZhuangMianTool::WipeOff(int i) {
+  RoleLayers& layers = *_roleLayer;
   struct Wipe {
     Ref<Node> target;
     float y;
@@ -129,22 +145,20 @@ Routine XieZhuangMianTool::Play() {
        "5_jubuxiezhuang3"},
       {layers.objXieZhuangMian_03, -0.7f, {layers.srKouHong}, audioXieZhuangZui, "5_jubuxiezhuang4"},
   };
-  for (const Wipe& wipe : wipes) {
-    objShiMian->SetActive(true);
-    co_await MoveIn(0, wipe.y);
-    if (!wipe.target) co_return;
-    co_await Reach(*wipe.target, 1.7f, {.dotLine = true, .snap = true});
-    DotLine::Unload();
-    // Her own hand takes the pad in her clip.
-    objShiMian->SetActive(false);
-    VibrateTool::VibrateTransient(100, 20);
-    IsCanDrag = false;
-    for (const auto& layer : wipe.off) Off(layer);
-    Refresh();
-    Sound(wipe.sound);
-    co_await PlayRole(wipe.clip);
-  }
-  Finish();
+  const Wipe& wipe = wipes[i];
+  objShiMian->SetActive(true);
+  co_await MoveIn(0, wipe.y);
+  if (!wipe.target) co_return;
+  co_await Reach(*wipe.target, 1.7f, {.dotLine = true, .snap = true});
+  DotLine::Unload();
+  // Her own hand takes the pad in her clip.
+  objShiMian->SetActive(false);
+  VibrateTool::VibrateTransient(100, 20);
+  IsCanDrag = false;
+  for (const auto& layer : wipe.off) Off(layer);
+  Refresh();
+  Sound(wipe.sound);
+  co_await PlayRole(wipe.clip);
 }
 
 void XieZhuangMianTool::Describe(Fields& f) {
@@ -182,8 +196,9 @@ Routine QuanLianXieZhuangTool::Play() {
     if (mark) mark->SetActive(true);
   for (std::size_t i = 0; i < _roleLayer->xiMianNaiList.size(); ++i) StartRoutine(Dab(i));
   co_await dabbed_;
-  co_await Rub();
-  co_await Rinse();
+  co_await StartCuoRou();
+  co_await StartWaterCleanFace();
+  co_await StartMaoJinCaLian();
 }
 
 Routine QuanLianXieZhuangTool::Dab(std::size_t i) {
@@ -205,7 +220,7 @@ Routine QuanLianXieZhuangTool::Dab(std::size_t i) {
 
 // The foam builds over three layers, a second and a half each, while the progress fills in five; the hand and her
 // clip run only while the finger is held, and her clip's end starts the rinse wherever the foam stands.
-Routine QuanLianXieZhuangTool::Rub() {
+Routine QuanLianXieZhuangTool::StartCuoRou() {
   IsCanDrag = false;
   MoveOut(0.5f);
   Ref<Node> hint = HoldHint();
@@ -250,7 +265,7 @@ Routine QuanLianXieZhuangTool::Rub() {
   if (hand) hand->GetNode().SetActive(false);
 }
 
-Routine QuanLianXieZhuangTool::Rinse() {
+Routine QuanLianXieZhuangTool::StartWaterCleanFace() {
   RoleLayers& layers = *_roleLayer;
   Latch rinsed;
   Ref<RoleLayers> held(layers);
@@ -266,8 +281,11 @@ Routine QuanLianXieZhuangTool::Rinse() {
                         Refresh();
                       });
   co_await rinsed;
+}
 
-  // The towel over the drops.
+// The towel over the drops.
+Routine QuanLianXieZhuangTool::StartMaoJinCaLian() {
+  RoleLayers& layers = *_roleLayer;
   objMaoJin->SetActive(true);
   DragTarget = Ref<Node>(GetNode());
   Grab(*objMaoJin, false, 2);

@@ -96,20 +96,31 @@ Routine YanBuHuLiTool::Play() {
   co_await MoveTo(*DragTarget, layers.eyeRight->WorldPosition() - glm::vec3(0, 0.56f, 0), 0.25);
   After(0.6, [clip = audioZhaiMeiTong] { Sound(clip); });
   Role().SetAnimation("2_zhaimeitong");
-  {
-    Ref<Rig> remover = mainRig;
-    RigExtension::SetAnimation(*mainRig, "action_meitong", false, 0, [remover] {
-      if (remover) remover->GetNode().SetActive(false);
-    });
-  }
+  TakeLensOut();
   co_await ArmStop();
-  log::Debug("开始摘右睫毛");
-  Role().HideSlot("01_z_wzy_sypt_02");
-  layers.srShuangYanPiTieRight->GetNode().SetActive(true);
-  co_await PeelLashes(*layers.srJiajiemaoRight);
+  co_await OnStartRightJieMao();
+  co_await OnStartRightShuangYanPi();
+
+  // The left eye, at her clip's second stop.
+  co_await ArmStop();
+  co_await OnStartLeftMeiTong();
+  co_await OnStartLeftJieMao();
+  co_await OnStartLeftShuangYanPi();
+  Finish();
+}
+
+// The remover plays its pull and is put away once the lens is out.
+void YanBuHuLiTool::TakeLensOut() {
+  Ref<Rig> remover = mainRig;
+  RigExtension::SetAnimation(*mainRig, "action_meitong", false, 0, [remover] {
+    if (remover) remover->GetNode().SetActive(false);
+  });
+}
+
+// Peels an eyelid tape under its guide; the hint and the guide go when it is off, and her clip goes on.
+Routine YanBuHuLiTool::PeelTape(Ref<SpriteRenderer> tape) {
   DotLine::Unload();
-  DotLine::LoadDotLineRect(layers.srShuangYanPiTieRight->GetNode(), false, 1);
-  Ref<SpriteRenderer> tape = layers.srShuangYanPiTieRight;
+  DotLine::LoadDotLineRect(tape->GetNode(), false, 1);
   co_await Peel(
       *tape, 1.7f, [clip = audioSiChe] { Sound(clip); },
       [tape](Node*) {
@@ -118,10 +129,22 @@ Routine YanBuHuLiTool::Play() {
   if (objSlideHand) objSlideHand->SetActive(false);
   DotLine::Unload();
   Role().ResumeRig();
+}
 
-  // The left eye, at her clip's second stop.
-  co_await ArmStop();
-  co_await cam.FocusTo(*layers.eyeLeft, 1);
+// Her clip's first stop: the right false lashes are peeled.
+Routine YanBuHuLiTool::OnStartRightJieMao() {
+  log::Debug("开始摘右睫毛");
+  Role().HideSlot("01_z_wzy_sypt_02");
+  _roleLayer->srShuangYanPiTieRight->GetNode().SetActive(true);
+  co_await PeelLashes(*_roleLayer->srJiajiemaoRight);
+}
+
+Routine YanBuHuLiTool::OnStartRightShuangYanPi() { co_await PeelTape(_roleLayer->srShuangYanPiTieRight); }
+
+// Her clip's second stop: the camera goes to the left eye and the lens comes out there; ends at the third stop.
+Routine YanBuHuLiTool::OnStartLeftMeiTong() {
+  RoleLayers& layers = *_roleLayer;
+  co_await GameCamera::Ins()->FocusTo(*layers.eyeLeft, 1);
   mainRig->GetNode().SetActive(true);
   RigExtension::SetAnimation(*mainRig, "open_meitong");
   co_await MoveIn(0, -0.24f);
@@ -133,30 +156,23 @@ Routine YanBuHuLiTool::Play() {
   co_await MoveTo(*DragTarget, layers.eyeLeft->WorldPosition() - glm::vec3(0, 0.56f, 0), 0.25);
   After(0.6, [clip = audioZhaiMeiTong] { Sound(clip); });
   Role().ResumeRig();
-  {
-    Ref<Rig> remover = mainRig;
-    RigExtension::SetAnimation(*mainRig, "action_meitong", false, 0, [remover] {
-      if (remover) remover->GetNode().SetActive(false);
-    });
-  }
+  TakeLensOut();
   co_await atLeftLashes;
-  layers.srShuangYanPiTieLeft->GetNode().SetActive(true);
+}
+
+// Her clip's third stop: the left false lashes are peeled.
+Routine YanBuHuLiTool::OnStartLeftJieMao() {
+  _roleLayer->srShuangYanPiTieLeft->GetNode().SetActive(true);
   Role().HideSlot("01_z_wzy_sypt_01");
-  co_await PeelLashes(*layers.srJiajiemaoLeft);
-  DotLine::Unload();
-  DotLine::LoadDotLineRect(layers.srShuangYanPiTieLeft->GetNode(), false, 1);
-  Ref<SpriteRenderer> leftTape = layers.srShuangYanPiTieLeft;
-  co_await Peel(
-      *leftTape, 1.7f, [clip = audioSiChe] { Sound(clip); },
-      [leftTape](Node*) {
-        if (leftTape) leftTape->GetNode().SetActive(false);
-      });
-  if (objSlideHand) objSlideHand->SetActive(false);
-  DotLine::Unload();
-  Role().ResumeRig();
+  co_await PeelLashes(*_roleLayer->srJiajiemaoLeft);
+}
+
+// The left tape, then the camera back out to her face.
+Routine YanBuHuLiTool::OnStartLeftShuangYanPi() {
+  co_await PeelTape(_roleLayer->srShuangYanPiTieLeft);
+  GameCamera& cam = *GameCamera::Ins();
   cam.ResizeCamera(9, 0.5f, {}, Ease::OutQuad);
-  if (layers.mianBuCenter) co_await cam.FocusTo(*layers.mianBuCenter, 0.5f);
-  Finish();
+  if (_roleLayer->mianBuCenter) co_await cam.FocusTo(*_roleLayer->mianBuCenter, 0.5f);
 }
 
 void YanBuHuLiTool::Describe(Fields& f) {

@@ -38,7 +38,18 @@ Routine MianMoTool::Play() {
   Grab(*mask);
   mask->SetActive(true);
   co_await MoveIn(0, -0.36f);
-  co_await Reach(points, 3, {.dotLine = true, .snap = true});
+  co_await TieMianMo(points);
+  co_await SiMianMo(mask);
+  MoveOut(0.5f);
+  Finish();
+  Role().CloseSlideHande();
+}
+
+// The mask is taken onto her face...
+Routine MianMoTool::TieMianMo(Node& points) { co_await Reach(points, 3, {.dotLine = true, .snap = true}); }
+
+// ... and peeled off it.
+Routine MianMoTool::SiMianMo(Ref<Node> mask) {
   Role().OpeanSlideHande();
   Ref<RoleLayers> layers = _roleLayer;
   co_await Peel(
@@ -49,9 +60,6 @@ Routine MianMoTool::Play() {
         Refresh();
       });
   Sound(soundSiChe);
-  MoveOut(0.5f);
-  Finish();
-  Role().CloseSlideHande();
 }
 
 void MianMoTool::Describe(Fields& f) {
@@ -80,7 +88,6 @@ void JingHuaTool::OnInit() {
 }
 
 Routine JingHuaTool::Play() {
-  RoleLayers& layers = *_roleLayer;
   GameCamera& cam = *GameCamera::Ins();
   Role().Hide();
   DragTarget = Ref<Node>(mainRig->GetNode());
@@ -94,8 +101,14 @@ Routine JingHuaTool::Play() {
   After(1.5, [clip = audioClipBaChu] { Sound(clip); });
   co_await rigJingYouPing->PlayToEnd(0, "action_1");
   co_await Seconds(0.8);
+  co_await StartJingYouHuLi();
+  co_await StartCuoRouJingYou();
+}
 
-  // The dropper over her face.
+// The dropper over her face, and a drop at each mark.
+Routine JingHuaTool::StartJingYouHuLi() {
+  RoleLayers& layers = *_roleLayer;
+  GameCamera& cam = *GameCamera::Ins();
   RigExtension::SetAnimation(*mainRig, "open1");
   cam.Set(10, glm::vec2(layers.mianBuCenter->WorldPosition()), 0);
   Role().Show();
@@ -107,7 +120,6 @@ Routine JingHuaTool::Play() {
   IsCanDrag = true;
   for (std::size_t i = 0; i < layers.jingYouPosMarkList.size(); ++i) StartRoutine(Drop(i));
   co_await dropped_;
-  co_await Rub();
 }
 
 Routine JingHuaTool::Drop(std::size_t i) {
@@ -131,7 +143,7 @@ Routine JingHuaTool::Drop(std::size_t i) {
 
 // Seven seconds of holding fade the pores and the drops and bring the glow up, the face picture renewed every
 // second meanwhile; her hand's clip ends the step whether or not the glow is full by then.
-Routine JingHuaTool::Rub() {
+Routine JingHuaTool::StartCuoRouJingYou() {
   RoleLayers& layers = *_roleLayer;
   IsCanDrag = false;
   mainRig->GetNode().SetActive(false);

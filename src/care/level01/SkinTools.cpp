@@ -34,7 +34,6 @@ void ReFuTool::OnInit() {
 }
 
 Routine ReFuTool::Play() {
-  RoleLayers& layers = *_roleLayer;
   GameCamera& cam = *GameCamera::Ins();
   Role().Hide();
   DragTarget = objReFuMian;
@@ -49,28 +48,34 @@ Routine ReFuTool::Play() {
   co_await mainRig->PlayToEnd(0, "action_1");
   co_await Seconds(0.8);
 
-  cam.FocusTo(*layers.mianBuCenter, 0);
+  co_await OnStartReFuBiZi();
+  co_await OnStartReFuXiaBa();
+  Finish();
+}
+
+// The soaked towel, on her face: first on her nose.
+Routine ReFuTool::OnStartReFuBiZi() {
+  GameCamera& cam = *GameCamera::Ins();
+  cam.FocusTo(*_roleLayer->mianBuCenter, 0);
   cam.ResizeCamera(CameraSizeType::Size10, 0);
   Role().Show();
   mainRig->GetNode().SetActive(false);
-  const struct {
-    Ref<SpriteRenderer> patch;
-    float y;
-    const char* clip;
-  } compresses[] = {{layers.srReFuBiZi, -0.45f, "7_refuxiababizi2"}, {layers.srReFuXiaBa, -0.6f, "7_refuxiababizi3"}};
-  for (const auto& compress : compresses) {
-    objReFuMian->SetActive(true);
-    co_await MoveIn(0, compress.y);
-    if (!compress.patch) co_return;
-    co_await Reach(compress.patch->GetNode(), 1, {.dotLine = true, .snap = true});
-    DotLine::Unload();
-    VibrateTool::VibrateTransient(100, 20);
-    IsCanDrag = false;
-    // Her clip lays the towel on and takes it off.
-    objReFuMian->SetActive(false);
-    co_await PlayRole(compress.clip);
-  }
-  Finish();
+  co_await Compress(_roleLayer->srReFuBiZi, -0.45f, "7_refuxiababizi2");
+}
+
+Routine ReFuTool::OnStartReFuXiaBa() { co_await Compress(_roleLayer->srReFuXiaBa, -0.6f, "7_refuxiababizi3"); }
+
+Routine ReFuTool::Compress(Ref<SpriteRenderer> patch, float y, const char* clip) {
+  objReFuMian->SetActive(true);
+  co_await MoveIn(0, y);
+  if (!patch) co_return;
+  co_await Reach(patch->GetNode(), 1, {.dotLine = true, .snap = true});
+  DotLine::Unload();
+  VibrateTool::VibrateTransient(100, 20);
+  IsCanDrag = false;
+  // Her clip lays the towel on and takes it off.
+  objReFuMian->SetActive(false);
+  co_await PlayRole(clip);
 }
 
 void ReFuTool::Describe(Fields& f) {
@@ -94,6 +99,9 @@ void QuDouTool::OnInit() {
 }
 
 // Each pop of a spot comes at its time from the spot's start; they belong to the tool and end with it.
+Routine QuDouTool::ETouQuDouAudio() { co_await Pops(kForehead, 4); }
+Routine QuDouTool::XiaBaQuDouAudio() { co_await Pops(kChin, 3); }
+
 Routine QuDouTool::Pops(const float* at, int count) {
   float before = 0;
   for (int k = 0; k < count; ++k) {
@@ -131,13 +139,23 @@ Routine QuDouTool::Play() {
   VibrateTool::VibrateContinuous(*this);
   needle->SetActive(false);
   IsCanDrag = false;
-  StartRoutine(Pops(kForehead, 4));
+  StartRoutine(ETouQuDouAudio());
   Latch ended;
   if (Rig* rig = RoleRig()) rig->Play(0, kClip, false, [ended] { ended.Open(); }, Owner(*this));
   co_await ArmStop();
+  co_await StartXiaBaQuDou(*needle);
+  co_await ended;
   VibrateTool::Stop();
-  needle->SetActive(true);
-  Node& chin = *layers.quDouAreaList[1];
+  Finish();
+}
+
+// Her clip's stop before the chin: the needle is taken there and used.
+Routine QuDouTool::StartXiaBaQuDou(Node& needle) {
+  GameCamera& cam = *GameCamera::Ins();
+  Ref<Node> held(needle);
+  VibrateTool::Stop();
+  needle.SetActive(true);
+  Node& chin = *_roleLayer->quDouAreaList[1];
   cam.ResizeCamera(6, 0.5f, {}, Ease::OutQuad);
   co_await cam.FocusTo(chin, 0.5f);
   co_await MoveIn(0, -0.15f, 0.5f, false);
@@ -145,13 +163,10 @@ Routine QuDouTool::Play() {
   DotLine::Unload();
   cam.ResizeCamera(3, 0.5f, {}, Ease::OutQuad);
   VibrateTool::VibrateContinuous(*this);
-  needle->SetActive(false);
+  if (held) held->SetActive(false);
   IsCanDrag = false;
-  StartRoutine(Pops(kChin, 3));
+  StartRoutine(XiaBaQuDouAudio());
   Role().ResumeRig();
-  co_await ended;
-  VibrateTool::Stop();
-  Finish();
 }
 
 void QuDouTool::Describe(Fields& f) {
@@ -217,14 +232,23 @@ Routine QuFenCiTool::Play() {
   Sound(audioClipSiChe);
   DotLine::Unload();
 
-  objSRBody->SetActive(true);
-  co_await Wipe(*layers.srBiZiFenCi);
-  layers.srBiZiFenCi->GetNode().SetActive(false);
-  co_await Wipe(*layers.srXiaBaFenCi);
+  co_await StartCaChuBiZiFenCi();
+  co_await StartCaChuXiaBaFenCi();
   MoveOut(0.5f);
   DotLine::Unload();
   layers.srXiaBaFenCi->GetNode().SetActive(false);
   Finish();
+}
+
+// The patches are off: the blackheads of her nose are wiped, then those of her chin.
+Routine QuFenCiTool::StartCaChuBiZiFenCi() {
+  objSRBody->SetActive(true);
+  co_await Wipe(*_roleLayer->srBiZiFenCi);
+}
+
+Routine QuFenCiTool::StartCaChuXiaBaFenCi() {
+  _roleLayer->srBiZiFenCi->GetNode().SetActive(false);
+  co_await Wipe(*_roleLayer->srXiaBaFenCi);
 }
 
 void QuFenCiTool::Describe(Fields& f) {

@@ -74,8 +74,15 @@ class YanBuHuLiTool : public GirlTool {
 
  private:
   Routine Play();
+  Routine OnStartRightJieMao();
+  Routine OnStartRightShuangYanPi();
+  Routine OnStartLeftMeiTong();
+  Routine OnStartLeftJieMao();
+  Routine OnStartLeftShuangYanPi();
+  void TakeLensOut();
   // Lays the peel sheet over the lashes with its guide and hint; opens once they are off.
   Latch PeelLashes(SpriteRenderer& lashes);
+  Routine PeelTape(Ref<SpriteRenderer> tape);
 };
 
 // Step 2: the necklace and both earrings tapped off.
@@ -137,6 +144,11 @@ class XieZhuangMianTool : public GirlTool {
 
  private:
   Routine Play();
+  Routine StartJuBuXieZhuang1();
+  Routine OnStartXieZhuangMian2();
+  Routine OnStartXieZhuangMian3();
+  void OnJuBuXieZhuangFinish();
+  Routine WipeOff(int i);
   Ref<Node> _bottle;
 };
 
@@ -158,8 +170,9 @@ class QuanLianXieZhuangTool : public GirlTool {
  private:
   Routine Play();
   Routine Dab(std::size_t i);
-  Routine Rub();
-  Routine Rinse();
+  Routine StartCuoRou();
+  Routine StartWaterCleanFace();
+  Routine StartMaoJinCaLian();
   Ref<DrawableExt> _drawableExt;
   Latch dabbed_;
 };
@@ -175,6 +188,10 @@ class ReFuTool : public GirlTool {
 
  private:
   Routine Play();
+  Routine OnStartReFuBiZi();
+  Routine OnStartReFuXiaBa();
+  // The towel laid on `patch`, from view point (0, y), while her clip plays.
+  Routine Compress(Ref<SpriteRenderer> patch, float y, const char* clip);
 };
 
 // Step 7: an acne needle picked on the strip, taken to her forehead and then her chin.
@@ -193,6 +210,10 @@ class QuDouTool : public GirlTool {
 
  private:
   Routine Play();
+  Routine StartXiaBaQuDou(Node& needle);
+  // The pops of the forehead and of the chin.
+  Routine ETouQuDouAudio();
+  Routine XiaBaQuDouAudio();
   Routine Pops(const float* at, int count);
   Ref<SpriteRenderer> _curSelectFenCiZhen;
 };
@@ -208,6 +229,8 @@ class QuFenCiTool : public GirlTool {
 
  private:
   Routine Play();
+  Routine StartCaChuBiZiFenCi();
+  Routine StartCaChuXiaBaFenCi();
   Routine Wipe(SpriteRenderer& blackheads);
   Ref<DrawableExt> _drawableExt;
   Ref<Node> objSRBody;
@@ -224,6 +247,8 @@ class MianMoTool : public GirlTool {
 
  private:
   Routine Play();
+  Routine TieMianMo(Node& points);
+  Routine SiMianMo(Ref<Node> mask);
 };
 
 // Step 10: the dropper filled at the essence bottle, four drops on her face, rubbed in while the finger holds.
@@ -240,8 +265,9 @@ class JingHuaTool : public GirlTool {
 
  private:
   Routine Play();
+  Routine StartJingYouHuLi();
   Routine Drop(std::size_t i);
-  Routine Rub();
+  Routine StartCuoRouJingYou();
   Ref<Rig> rigJingYouPing;
   Ref<Node> dragCheckArea;
   Latch dropped_;

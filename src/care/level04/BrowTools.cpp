@@ -40,14 +40,21 @@ Routine XiuMeiTool::Play() {
   co_await MoveIn(kTrimmerRestX, -0.45f);
   RigExtension::SetAnimation(*mainRig, "open", false);
   co_await Trim(_roleLayer->srZaLuanMeiMao_RightSR);
-  co_await MoveIn(kTrimmerRestX, -0.45f);
-  RigExtension::SetAnimation(*mainRig, "idle", false);
-  co_await Trim(_roleLayer->srZaLuanMeiMao_LeftSR);
+  co_await StartLeftMeiMao();
+  RemoveBrow(_roleLayer->srZaLuanMeiMao_LeftSR);
   MoveOut(0.5f);
   Finish();
 }
 
-// The trimmer jumps onto the brow once near it, and the brow is gone when its pass ends, wiped to the end or not.
+// From the trimmed right brow to the left one.
+Routine XiuMeiTool::StartLeftMeiMao() {
+  RemoveBrow(_roleLayer->srZaLuanMeiMao_RightSR);
+  co_await MoveIn(kTrimmerRestX, -0.45f);
+  RigExtension::SetAnimation(*mainRig, "idle", false);
+  co_await Trim(_roleLayer->srZaLuanMeiMao_LeftSR);
+}
+
+// The trimmer jumps onto the brow once near it; the pass ends when its cut does, wiped to the end or not.
 Routine XiuMeiTool::Trim(Ref<SpriteRenderer> brow) {
   _curMeiMao = brow;
   if (!brow) co_return;
@@ -63,9 +70,13 @@ Routine XiuMeiTool::Trim(Ref<SpriteRenderer> brow) {
   co_await mainRig->PlayToEnd(0, "action1");
   VibrateTool::Stop();
   if (buzz) audio.StopSound(buzz);
-  if (_particleSystem) _particleSystem->Stop();
   // Nothing wipes it any more once it is gone.
   wipe.Stop();
+}
+
+// The clippings stop and the messy brow is gone.
+void XiuMeiTool::RemoveBrow(Ref<SpriteRenderer> brow) {
+  if (_particleSystem) _particleSystem->Stop();
   if (brow) brow->GetNode().Destroy();
   _curMeiMao = {};
 }

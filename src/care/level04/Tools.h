@@ -172,7 +172,9 @@ class XiuMeiTool : public GirlTool {
 
  private:
   Routine Play();
+  Routine StartLeftMeiMao();
   Routine Trim(Ref<SpriteRenderer> brow);
+  void RemoveBrow(Ref<SpriteRenderer> brow);
   // Wipes the brow away from top to bottom in `duration`.
   Routine ClearCurMeiMao(Ref<SpriteRenderer> brow, float duration);
   Ref<SpriteRenderer> _curMeiMao;

@@ -11,27 +11,6 @@
 
 namespace velmo::Logic::Level6::HuLiTool {
 
-void ToolLoop::Ready(const Clip& clip) {
-  Stop();
-  if (!clip) return;
-  auto& audio = AudioMgr::Ins();
-  source_ = audio.PlaySound(clip, 1, true);
-  if (source_) audio.PauseSound(source_);
-}
-
-void ToolLoop::Resume() {
-  if (source_) AudioMgr::Ins().UnPauseSound(source_);
-}
-
-void ToolLoop::Pause() {
-  if (source_) AudioMgr::Ins().PauseSound(source_);
-}
-
-void ToolLoop::Stop() {
-  if (source_) AudioMgr::Ins().StopSound(source_);
-  source_ = nullptr;
-}
-
 void FootTool::OnInit() {
   RoleTool::OnInit();
   _footController = _roleLayer;

@@ -10,6 +10,7 @@
 #include "care/level06/Role6Controller.h"
 #include "caretools/tool/PlayerWait.h"
 #include "caretools/tool/RoleTool.h"
+#include "caretools/tool/ToolLoop.h"
 #include "engine/tween/Tween.h"
 
 namespace velmo {
@@ -20,20 +21,6 @@ class Image;
 namespace velmo::Logic::Level6::HuLiTool {
 
 using Clip = std::shared_ptr<const AudioClip>;
-
-// A looping sound of a tool: paused and resumed as the finger goes, gone with the tool.
-class ToolLoop {
- public:
-  // Starts `clip` looping and pauses it at once.
-  void Ready(const Clip& clip);
-  void Resume();
-  void Pause();
-  void Stop();
-  bool Live() const { return source_ != nullptr; }
-
- private:
-  EffectSource* source_ = nullptr;
-};
 
 // Every tool of the level reaches the foot through the controller's record, kept as `_footController`.
 class FootTool : public RoleTool<Role6Controller, footController, &Role6Controller::footLayer> {

@@ -11,6 +11,7 @@
 #include "caretools/step/BaseStepMgr.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/rig/Animator.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
@@ -126,20 +127,27 @@ void HeldLoop::Start(const Clip& clip) {
   Stop();
   if (!clip) return;
   source_ = AudioMgr::Ins().PlaySound(clip, 1, true);
+  clip_ = clip;
   if (source_) AudioMgr::Ins().PauseSound(source_);
+}
+
+bool HeldLoop::Ours() const {
+  // A player stopped by someone else may be playing another sound by now.
+  return source_ && clip_ && source_->clip == clip_ && source_->loop;
 }
 
 void HeldLoop::Resume() {
-  if (source_) AudioMgr::Ins().UnPauseSound(source_);
+  if (Ours()) AudioMgr::Ins().UnPauseSound(source_);
 }
 
 void HeldLoop::Pause() {
-  if (source_) AudioMgr::Ins().PauseSound(source_);
+  if (Ours()) AudioMgr::Ins().PauseSound(source_);
 }
 
 void HeldLoop::Stop() {
-  if (source_) AudioMgr::Ins().StopSound(source_);
+  if (Ours()) AudioMgr::Ins().StopSound(source_);
   source_ = nullptr;
+  clip_ = nullptr;
 }
 
 void CarpetTool::OnInit() {
@@ -219,6 +227,7 @@ Routine QingLiRubbishTool_Z::Play() {
   const Ref<Node> tool = Step1Tools[pick];
   const bool vacuum = pick == 1;
   _adsorptionPoints = tool->FindDeep("AdsorptionPoints");
+  dust_ = tool->FindDeep("Dust");
   if (Lacks({{!_adsorptionPoints, "AdsorptionPoints on the implement"}})) co_return;
   MoveToolObj = vacuum ? Ref<Node>(tool->FindDeep("Skeleton")) : tool;
   if (!MoveToolObj) MoveToolObj = tool;
@@ -251,7 +260,8 @@ void QingLiRubbishTool_Z::Update(float dt) {
     if (!AudioMgr::Ins().isPlaySound()) loop_.Resume();
     if (vacuum) {
       SetActive(step1Effect, true);
-      PlayClip(rig, "animation", false);
+      // It runs while held; let go, it plays its run once more to wind down.
+      PlayClip(rig, "animation", true);
     }
   } else if (finger.released) {
     loop_.Pause();
@@ -289,9 +299,24 @@ void QingLiRubbishTool_Z::GetRubbish(bool swallow) {
         held->follow(true);
       }
       held->CurState(RubishList::State::Collect);
+      if (self) self->Puff();
       if (self && self->activeRubbishNum <= 2 && !self->isFinishRubbishObj) self->FinishStep();
     });
   }
+}
+
+// A puff of dust at the mouth as a piece is taken.
+void QingLiRubbishTool_Z::Puff() {
+  Animator* puff = dust_ ? dust_->Get<Animator>() : nullptr;
+  if (!puff) return;
+  dust_->SetActive(true);
+  const Ref<Node> dust = dust_;
+  puff->Play(
+      "poof", false,
+      [dust] {
+        if (dust) dust->SetActive(false);
+      },
+      *dust_);
 }
 
 void QingLiRubbishTool_Z::FinishStep() {
@@ -412,7 +437,10 @@ void PenSaJiQingXiTool::OnInit() {
 
 void PenSaJiQingXiTool::Press() {
   SetActive(Step5Effect, true);
-  PlayClip(RigOf(MoveToolObj), "animation0", false);
+  const Ref<Rig> rig = RigOf(MoveToolObj);
+  PlayClip(rig, "animation0", false);
+  // Once the trigger is in, the held spray buzzes on.
+  if (rig) rig->Add(0, "dile1", true);
 }
 
 void PenSaJiQingXiTool::Release() {
@@ -477,7 +505,7 @@ void QingXiDiTanTool_Z::Press() {
   const Ref<Node>& tool = Step3Tools[static_cast<std::size_t>(_curTool)];
   if (_curTool != 0) VibrateTool::VibrateContinuous(*this);
   if (_curTool == 0 && tool) SetActive(Ref<Node>(tool->FindDeep("shoushuayin")), true);
-  if (_curTool == 1) PlayClip(RigOf(tool), "animation", false);
+  if (_curTool == 1) PlayClip(RigOf(tool), "animation", true);
   if (_curTool == 2 && tool) SetActive(Ref<Node>(tool->FindDeep("chouxiji_kai")), true);
 }
 
@@ -734,14 +762,17 @@ Routine ChuiGanDiTanTool_Z::Play() {
   const bool blower = pick == 1;
   bool started = false;
   PaintOptions options{.sound = static_cast<std::size_t>(pick) < audioClip.size() ? audioClip[pick] : Clip()};
-  options.mouseDownCb = [this, drying, rig, blower, &started] {
+  const Ref<Node> air = blower ? Ref<Node>(tool->FindDeep("Air")) : Ref<Node>();
+  options.mouseDownCb = [this, drying, rig, blower, air, &started] {
     VibrateTool::VibrateContinuous(*this);
     if (!started) StartProgress([drying] { return drying ? drying->GetDrawPercent() : 0.0f; });
     started = true;
+    SetActive(air, true);
     PlayClip(rig, blower ? "animation2" : "animation01", true);
   };
-  options.mouseUpCb = [rig, blower] {
+  options.mouseUpCb = [rig, blower, air] {
     VibrateTool::Stop();
+    SetActive(air, false);
     PlayClip(rig, blower ? "dile" : "idle", false);
   };
   const Ref<Node> sheet = c.shuzi;
@@ -910,7 +941,13 @@ void BackSide<Base, extraCount, index>::OnReward() {
   Node& machine = *diTanDaZhao;
   machine.SetWorldPosition(role->daZhaoTrans[0]->WorldPosition());
   machine.SetActive(true);
-  if (ganJingDiTan) ganJingDiTan->GetNode().SetActive(true);
+  // The clean back comes up as the machine crosses, and it takes the rubbish it passes.
+  if (ganJingDiTan) {
+    ganJingDiTan->SetAlpha(0);
+    ganJingDiTan->GetNode().SetActive(true);
+    FadeTo(*ganJingDiTan, 1, 2).OwnedBy(*this);
+  }
+  this->StartRoutine(SweepUp(Ref<Node>(machine)));
   sweep_.Start(diTanAudioClip);
   sweep_.Resume();
   PlayClip(RigOf(diTanDaZhao), "animation", true);
@@ -924,6 +961,22 @@ void BackSide<Base, extraCount, index>::OnReward() {
     if constexpr (extraCount >= 0) EventMgr::Notify(::velmo::Level8::ESkipStep, ArgTuple(extraCount, index));
     EventMgr::Notify(EStep::OnStepFinish);
   });
+}
+
+template <class Base, int extraCount, int index>
+Routine BackSide<Base, extraCount, index>::SweepUp(Ref<Node> machine) {
+  const auto& list = this->Carpet().carpetFRubbishLists;
+  std::vector<Ref<Node>> pieces(list.size() > 2 ? list.begin() + 2 : list.end(), list.end());
+  while (machine && machine->ActiveInHierarchy() && !pieces.empty()) {
+    const float front = machine->WorldPosition().x;
+    std::erase_if(pieces, [front](const Ref<Node>& piece) {
+      if (!piece) return true;
+      if (piece->WorldPosition().x > front) return false;
+      piece->SetActive(false);
+      return true;
+    });
+    co_await NextFrame();
+  }
 }
 
 template <class Base, int extraCount, int index>

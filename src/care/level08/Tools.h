@@ -27,9 +27,12 @@ class HeldLoop {
   void Resume();
   void Pause();
   void Stop();
+  // Its player still plays its loop: not stopped and handed on to another sound meanwhile.
+  bool Ours() const;
 
  private:
   EffectSource* source_ = nullptr;
+  Clip clip_;
 };
 
 // Every tool of the level: the carpet through the role controller, the camera on the carpet, the progress report.
@@ -76,9 +79,10 @@ class QingLiRubbishTool_Z : public CarpetTool {
  private:
   Routine Play();
   void GetRubbish(bool swallow);
+  void Puff();
   void FinishStep();
   std::vector<Ref<Node>> Pieces();
-  Ref<Node> _adsorptionPoints;
+  Ref<Node> _adsorptionPoints, dust_;
   bool isOnClick = false;
 };
 
@@ -241,6 +245,7 @@ class BackSide : public Base {
  private:
   void ClickBtnSkip();
   void OnReward();
+  Routine SweepUp(Ref<Node> machine);
   void DestroyThis(const ArgTuple*);
   HeldLoop sweep_;
   bool skipping_ = false;

@@ -66,12 +66,12 @@ void DrawableExt::InitPaint(SpriteRenderer& targetRenderer) {
   const glm::ivec2 size(std::max(1, static_cast<int>(rect.width) / RTScaleFatio),
                         std::max(1, static_cast<int>(rect.height) / RTScaleFatio));
   SizeMask(size);
-  texRect_ = {0, 0, size.x, size.y};
+  textureRect_ = {0, 0, size.x, size.y};
   Fill(0, 0);
   Send({0, 0, size.x, size.y});
 
   mMat_->SetVector("_MainRect", sprite->uv);
-  mMat_->SetTexture("_Mask", mask_);
+  mMat_->SetTexture("_Mask", targetRenderTexture_);
   targetRenderer.GetNode().SetActive(true);
 
   lastStamp_.reset();
@@ -80,10 +80,11 @@ void DrawableExt::InitPaint(SpriteRenderer& targetRenderer) {
 }
 
 void DrawableExt::SizeMask(glm::ivec2 size) {
-  if (!mask_ || mask_->Size() != size || maskPixels_.width != size.x || maskPixels_.height != size.y) {
+  if (!targetRenderTexture_ || targetRenderTexture_->Size() != size || maskPixels_.width != size.x ||
+      maskPixels_.height != size.y) {
     maskPixels_ = Bitmap(size.x, size.y);
     maskAlpha_ = {size.x, size.y, std::vector<float>(static_cast<std::size_t>(size.x * size.y), 0.0f)};
-    mask_ = Texture::FromPixels(size, maskPixels_.pixels);
+    targetRenderTexture_ = Texture::FromPixels(size, maskPixels_.pixels);
   }
 }
 
@@ -95,13 +96,13 @@ void DrawableExt::Fill(float alpha, std::uint8_t grey) {
 }
 
 void DrawableExt::Send(const PixelRect& dirty) {
-  if (!mask_ || dirty.Empty()) return;
+  if (!targetRenderTexture_ || dirty.Empty()) return;
   for (int y = dirty.y; y < dirty.y + dirty.height; ++y)
     for (int x = dirty.x; x < dirty.x + dirty.width; ++x) {
       const float a = maskAlpha_.alpha[static_cast<std::size_t>(y * maskAlpha_.width + x)];
       maskPixels_.Set(x, y, {255, 255, 255, static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255))});
     }
-  mask_->Upload(maskPixels_.pixels, dirty);
+  targetRenderTexture_->Upload(maskPixels_.pixels, dirty);
 }
 
 void DrawableExt::Stamp(glm::vec2 at, float strength, PixelRect& dirty) {
@@ -112,7 +113,7 @@ void DrawableExt::Stamp(glm::vec2 at, float strength, PixelRect& dirty) {
 }
 
 void DrawableExt::UpdatePaint(glm::vec2 pos, glm::vec2 offset) {
-  if (!canPaint || !target_ || !mask_) return;
+  if (!canPaint || !target_ || !targetRenderTexture_) return;
   SpriteRenderer& layer = *target_;
   const SpritePtr& sprite = layer.GetSprite();
   const glm::vec2 drawn = layer.Size();
@@ -158,7 +159,7 @@ void DrawableExt::UpdatePaintByMousePos(glm::vec2 offset, const Camera& camera) 
 }
 
 float DrawableExt::GetDrawPercent() const {
-  const PixelRect r = texRect_;
+  const PixelRect r = textureRect_;
   const int w = std::min(r.width, maskPixels_.width - r.x), h = std::min(r.height, maskPixels_.height - r.y);
   if (w <= 0 || h <= 0) return 0;
   // Row order as a readback gives it: the bottom row first.
@@ -190,7 +191,8 @@ void DrawableExt::ClearRenderTexture() {
   if (!target_) return;
   // The state in which the mask hides nothing.
   Fill(drawMode == DrawMode::Draw ? 1.0f : 0.0f, 128);
-  if (mask_) mask_->Upload(maskPixels_.pixels, {0, 0, maskPixels_.width, maskPixels_.height});
+  if (targetRenderTexture_)
+    targetRenderTexture_->Upload(maskPixels_.pixels, {0, 0, maskPixels_.width, maskPixels_.height});
   if (target_->material && target_->material->Has("_Mask")) target_->material->SetTexture("_Mask", nullptr);
   target_->material = Material::Shared("sprite");
   lastStamp_.reset();
@@ -209,7 +211,7 @@ void DrawableExt::OnDestroyed() {
   canPaint = false;
   maskPixels_ = {};
   maskAlpha_ = {};
-  mask_.reset();
+  targetRenderTexture_.reset();
 }
 
 WaitUntil Painted(DrawableExt& painter) {

@@ -61,7 +61,7 @@ class DrawableExt : public Component {
   void FinishAtOnce();
 
   // The sprite's region in the mask, in mask pixels from the top-left corner.
-  PixelRect TexRect() const { return texRect_; }
+  PixelRect TexRect() const { return textureRect_; }
   SpriteRenderer* TargetRenderer() const { return target_.Get(); }
   // Sheet pixels per logical pixel of the layer's drawn width.
   float DrawScale() const { return drawScale_; }
@@ -69,7 +69,7 @@ class DrawableExt : public Component {
   bool Won() const { return won_; }
   // The mask as drawn; empty before InitPaint and once the component has gone.
   const Bitmap& Mask() const { return maskPixels_; }
-  const TexturePtr& MaskTexture() const { return mask_; }
+  const TexturePtr& MaskTexture() const { return targetRenderTexture_; }
   const MaterialPtr& MaskMaterial() const { return mMat_; }
 
   void Describe(Fields& f) override;
@@ -86,10 +86,10 @@ class DrawableExt : public Component {
 
   Ref<SpriteRenderer> target_;
   MaterialPtr mMat_;
-  TexturePtr mask_;
+  TexturePtr targetRenderTexture_;
   Bitmap maskPixels_;        // what the GPU has
   PaintCoverage maskAlpha_;  // the same alpha, unrounded
-  PixelRect texRect_;
+  PixelRect textureRect_;
   float drawScale_ = 1;
   bool won_ = false;
   std::optional<glm::vec2> lastStamp_;  // mask pixels, for filling in the stroke

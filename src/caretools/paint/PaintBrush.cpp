@@ -50,6 +50,13 @@ float PaintBrush::Sample(float u, float v) const {
   return top + (bottom - top) * ty;
 }
 
+glm::vec3 PaintBrush::Colour(float u, float v) const {
+  if (rgb.empty() || Empty()) return glm::vec3(1);
+  const int x = std::clamp(static_cast<int>(u * width), 0, width - 1);
+  const int y = std::clamp(static_cast<int>(v * height), 0, height - 1);
+  return rgb[static_cast<std::size_t>(y * width + x)];
+}
+
 PaintBrush PaintBrush::Soft(int pixels) {
   PaintBrush brush;
   brush.width = brush.height = std::max(pixels, 2);
@@ -84,10 +91,15 @@ PaintBrush PaintBrush::FromSprite(const SpritePtr& sprite) {
   brush.height = std::max(1, static_cast<int>(std::abs(uv.w - uv.y) * page.height));
   brush.logicalSize = logical;
   brush.alpha.resize(static_cast<std::size_t>(brush.width * brush.height));
+  brush.rgb.resize(brush.alpha.size());
   for (int y = 0; y < brush.height; ++y)
-    for (int x = 0; x < brush.width; ++x)
-      brush.alpha[static_cast<std::size_t>(y * brush.width + x)] =
-          page.At(std::min(x0 + x, page.width - 1), std::min(y0 + y, page.height - 1)).w / 255.0f;
+    for (int x = 0; x < brush.width; ++x) {
+      const glm::vec4 p =
+          glm::vec4(page.At(std::min(x0 + x, page.width - 1), std::min(y0 + y, page.height - 1))) / 255.0f;
+      const std::size_t i = static_cast<std::size_t>(y * brush.width + x);
+      brush.alpha[i] = p.w;
+      brush.rgb[i] = page.premultiplied && p.w > 0 ? glm::min(glm::vec3(p) / p.w, glm::vec3(1)) : glm::vec3(p);
+    }
   return brush;
 }
 
@@ -102,11 +114,13 @@ PixelRect StampAlpha(PaintCoverage& into, const PaintBrush& brush, glm::vec2 cen
 
 PixelRect StampColor(Bitmap& into, const PaintBrush& brush, glm::vec2 centre, glm::vec2 size, glm::vec4 color) {
   color = glm::clamp(color, glm::vec4(0), glm::vec4(1));
+  const glm::vec2 from = centre - size * 0.5f;
   return ForEachCovered(brush, centre, size, {into.width, into.height}, [&](int x, int y, float w) {
     const glm::vec4 d = glm::vec4(into.At(x, y)) / 255.0f;
+    const glm::vec3 own = glm::vec3(color) * brush.Colour((x + 0.5f - from.x) / size.x, (y + 0.5f - from.y) / size.y);
     const float sa = color.w * w;
     const float a = sa + d.w * (1 - sa);
-    const glm::vec3 rgb = a > 0 ? (glm::vec3(color) * sa + glm::vec3(d) * d.w * (1 - sa)) / a : glm::vec3(0);
+    const glm::vec3 rgb = a > 0 ? (own * sa + glm::vec3(d) * d.w * (1 - sa)) / a : glm::vec3(0);
     into.Set(x, y, glm::u8vec4(glm::round(glm::vec4(rgb, a) * 255.0f)));
   });
 }

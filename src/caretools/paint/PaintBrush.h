@@ -12,17 +12,20 @@ namespace velmo {
 // the world unit, whatever the density of its sheet).
 struct PaintBrush {
   int width = 0, height = 0;
-  std::vector<float> alpha;  // row by row, top row first
+  std::vector<float> alpha;    // row by row, top row first
+  std::vector<glm::vec3> rgb;  // its own colours, straight, in the same order; empty: white
   glm::vec2 logicalSize{0};
 
   bool Empty() const { return width <= 0 || height <= 0; }
   // Bilinear, (u, v) in [0, 1] across the brush from its top-left corner; 0 outside.
   float Sample(float u, float v) const;
+  // The colour drawn nearest (u, v); white for a brush of shape alone.
+  glm::vec3 Colour(float u, float v) const;
 
   // A round brush that falls off softly from a firm middle to nothing at its rim.
   static PaintBrush Soft(int pixels = 32);
-  // The alpha of `sprite`'s own rectangle of its page. Its pixels can only be read with a display; without one it
-  // is a soft round brush of the sprite's size. A null sprite gives the soft brush.
+  // The alpha and colours of `sprite`'s own rectangle of its page. Its pixels can only be read with a display;
+  // without one it is a soft round brush of the sprite's size. A null sprite gives the soft brush.
   static PaintBrush FromSprite(const SpritePtr& sprite);
 };
 
@@ -36,7 +39,7 @@ struct PaintCoverage {
 // `strength`, over `into`: alpha accumulates as one layer over another. Returns the pixels it touched.
 PixelRect StampAlpha(PaintCoverage& into, const PaintBrush& brush, glm::vec2 centre, glm::vec2 size, float strength);
 
-// The same over straight-alpha colour: `color` in the brush's shape.
+// The same over straight-alpha colour: the brush's own colours, times `color`, in the brush's shape.
 PixelRect StampColor(Bitmap& into, const PaintBrush& brush, glm::vec2 centre, glm::vec2 size, glm::vec4 color);
 
 // The union of two rectangles; an empty one adds nothing.

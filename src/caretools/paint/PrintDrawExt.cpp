@@ -23,10 +23,10 @@ void PrintDrawExt::Init(SpriteRenderer& targetRenderer, glm::vec4 backgroundColo
   targetRenderer.GetNode().SetActive(true);
   canPaint = true;
 
-  if (!canvas_ || canvas_->Size() != size || pixels_.width != size.x || pixels_.height != size.y) {
+  if (!canvas_ || canvas_->Size() != size || drawTexture_.width != size.x || drawTexture_.height != size.y) {
     const glm::u8vec4 fill(glm::round(glm::clamp(backgroundColor, glm::vec4(0), glm::vec4(1)) * 255.0f));
-    pixels_ = Bitmap(size.x, size.y, fill);
-    canvas_ = Texture::FromPixels(size, pixels_.pixels);
+    drawTexture_ = Bitmap(size.x, size.y, fill);
+    canvas_ = Texture::FromPixels(size, drawTexture_.pixels);
   }
   targetRenderer.SetSprite(Texture::AsSprite(canvas_, glm::vec2(size) / 100.0f));
   targetRenderer.SetSize(drawn);
@@ -53,16 +53,17 @@ void PrintDrawExt::Stamp(glm::vec2 local) {
   }
   const PaintBrush& brush = Util::RandomGet(brushes_);
   const glm::vec2 size = brushScale * brush.logicalSize;
-  const glm::vec2 centre(local.x * 100 + pixels_.width * 0.5f, pixels_.height * 0.5f - local.y * 100);
-  const PixelRect dirty = StampColor(pixels_, brush, centre, size, brushColor);
-  if (!dirty.Empty()) canvas_->Upload(pixels_.pixels, dirty);
+  const glm::vec2 centre(local.x * 100 + drawTexture_.width * 0.5f, drawTexture_.height * 0.5f - local.y * 100);
+  const PixelRect dirty = StampColor(drawTexture_, brush, centre, size, brushColor);
+  if (!dirty.Empty()) canvas_->Upload(drawTexture_.pixels, dirty);
 }
 
 float PrintDrawExt::GetPrintRatio() const {
-  if (!isPrintDraw_ || pixels_.Empty()) return 0;
+  if (!isPrintDraw_ || drawTexture_.Empty()) return 0;
   std::size_t opaque = 0;
-  for (std::size_t i = 3; i < pixels_.pixels.size(); i += 4) opaque += pixels_.pixels[i] / 255.0f > kOpaqueAlpha;
-  return static_cast<float>(opaque) / static_cast<float>(pixels_.width * pixels_.height);
+  for (std::size_t i = 3; i < drawTexture_.pixels.size(); i += 4)
+    opaque += drawTexture_.pixels[i] / 255.0f > kOpaqueAlpha;
+  return static_cast<float>(opaque) / static_cast<float>(drawTexture_.width * drawTexture_.height);
 }
 
 bool PrintDrawExt::JudgeWin(bool isReleaseAsset) {

@@ -47,7 +47,7 @@ class PrintDrawExt : public Component {
   // The canvas on the GPU; null when freed.
   const TexturePtr& RenderTexture() const { return canvas_; }
   // What was last stamped, straight alpha, top row first. It outlives the canvas.
-  const Bitmap& Pixels() const { return pixels_; }
+  const Bitmap& Pixels() const { return drawTexture_; }
 
   void Describe(Fields& f) override;
 
@@ -55,13 +55,13 @@ class PrintDrawExt : public Component {
   // One stamp at the target's local point.
   void Stamp(glm::vec2 local);
   void SetRenderTexture(TexturePtr canvas) { canvas_ = std::move(canvas); }
-  Bitmap& CanvasPixels() { return pixels_; }
+  Bitmap& CanvasPixels() { return drawTexture_; }
   void FreeCanvas();
 
  private:
   Ref<SpriteRenderer> target_;
   TexturePtr canvas_;
-  Bitmap pixels_;
+  Bitmap drawTexture_;
   std::optional<double> prePrintTime_;
   bool isPrintDraw_ = false;
   std::vector<PaintBrush> brushes_;

@@ -53,7 +53,11 @@ void TestVideoPlayScript::OnCreated() {
   screen.Get<RectTransform>()->Stretch();
   Ref<VideoPlayer> player(screen.Add<VideoPlayer>());
   player->loop = true;
-  player->loopPointReached = [](VideoPlayer& p) { p.playbackSpeed /= 10; };
+  player->loopPointReached = [](VideoPlayer& p) {
+    p.playbackSpeed /= 10;
+    log::Info("{} reached its end at picture {}, {} shown; now at {} of its speed", kVideo, p.Frame(), p.Shown(),
+              p.playbackSpeed);
+  };
   assets->Load<AssetBytes>(Owner(*this), kVideo, [this, player](std::shared_ptr<const AssetBytes> bytes) {
     if (!bytes || !player) return;
     if (!player->Play(std::string(bytes->begin(), bytes->end()), kFromFrame)) {
@@ -61,6 +65,7 @@ void TestVideoPlayScript::OnCreated() {
       return;
     }
     player_ = player;
+    log::Info("{} plays from picture {}", kVideo, kFromFrame);
   });
 }
 

@@ -65,6 +65,17 @@ std::function<void()> ModuleRegistry::Override(std::string className, ModuleAttr
   };
 }
 
+std::function<void()> ModuleRegistry::Hide(std::string className) {
+  std::optional<Registered> before;
+  if (const auto it = Modules().find(className); it != Modules().end()) {
+    before = it->second;
+    Modules().erase(it);
+  }
+  return [className, before] {
+    if (before) Modules()[className] = *before;
+  };
+}
+
 // ---- switching ------------------------------------------------------------------------------------------------
 
 void ModuleMgr::LoadModule(std::string_view className, const ArgTuple& tuple) {

@@ -19,6 +19,8 @@ class ModuleRegistry {
   // Puts `factory` in place of what the name stands for until the returned action puts the old one back.
   [[nodiscard]] static std::function<void()> Override(std::string className, ModuleAttribute attribute,
                                                       Factory factory);
+  // Takes the name away, as if no such class were built, until the returned action puts it back.
+  [[nodiscard]] static std::function<void()> Hide(std::string className);
 };
 
 // Exactly one module is current. A module class declares `static constexpr const char* kModuleName` and is made

@@ -71,8 +71,8 @@ float Float(double value) { return static_cast<float>(std::nearbyint(value * 100
 
 std::int64_t GetTime() { return Engine::Get().calendar.UnixSeconds() * 1000; }
 
-std::string DateTimeFormat(std::int64_t unixSeconds) {
-  const DateTime t = DateTime::FromUnix(unixSeconds, Engine::Get().calendar.UtcOffsetSeconds());
+std::string DateTimeFormat(std::int64_t nDate) {
+  const DateTime t = DateTime::FromUnix(nDate, Engine::Get().calendar.UtcOffsetSeconds());
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
@@ -124,9 +124,9 @@ std::string ToChinese(int num) {
   return out;
 }
 
-bool IsHandset(std::string_view text) {
+bool IsHandset(std::string_view str_handset) {
   static const std::regex pattern("^1[3456789]\\d{9}$");
-  return std::regex_match(text.begin(), text.end(), pattern);
+  return std::regex_match(str_handset.begin(), str_handset.end(), pattern);
 }
 
 std::string md5(std::string_view source) {

@@ -51,14 +51,14 @@ float Float(double value);
 // Milliseconds since 1970 (UTC), from the game's calendar.
 std::int64_t GetTime();
 // "yyyy-MM-dd HH:mm:ss" of seconds since 1970 in the player's time zone.
-std::string DateTimeFormat(std::int64_t unixSeconds);
+std::string DateTimeFormat(std::int64_t nDate);
 int DaysFrom2000(std::int64_t unixSeconds);
 // 59秒, 1分1秒, 1时0分0秒, 1天0时0分0秒.
 std::string SecondFormatHMS(int second);
 // Chinese numerals: 10 -> 十, 105 -> 一百零五, 110000 -> 十一万; 0 -> "".
 std::string ToChinese(int num);
 // An eleven-digit mobile number starting with 1 and a digit 3 to 9.
-bool IsHandset(std::string_view text);
+bool IsHandset(std::string_view str_handset);
 std::string md5(std::string_view source);
 
 }  // namespace velmo::Util

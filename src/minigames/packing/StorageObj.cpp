@@ -27,17 +27,22 @@ void StorageObj::OnInit() {
   Node& node = GetNode();
   srBody = node.Get<SpriteRenderer>();
   collider2D = node.Get<PolygonCollider>();
-  EventExtension::RegHandler(*this, EPackMaster::LowerAllZaWuLayer,
-                             EventHandler::Bind(this, "Lower", [this](const ArgTuple*) {
-                               if (srBody) srBody->order = 0;
-                             }));
+  EventExtension::RegHandler(
+      *this, EPackMaster::LowerAllZaWuLayer,
+      EventHandler::Bind(this, "OnLowerAllZaWuLayer", [this](const ArgTuple* p) { OnLowerAllZaWuLayer(p); }));
   EventExtension::RegHandler(
       *this, EPackMaster::OnChangeIsCanDrag,
-      EventHandler::Bind(this, "CanDrag", [this](const ArgTuple* p) { IsCanDrag = p ? p->Get<bool>(0) : false; }));
+      EventHandler::Bind(this, "OnChangeIsCanDrag", [this](const ArgTuple* p) { OnChangeIsCanDrag(p); }));
   curState = StorageState::Idle;
   node.SetScale(glm::vec3(0));
   if (Node* solid = node.Find("3dCollider")) solid->SetActive(is3DCollider);
 }
+
+void StorageObj::OnLowerAllZaWuLayer(const ArgTuple*) {
+  if (srBody) srBody->order = 0;
+}
+
+void StorageObj::OnChangeIsCanDrag(const ArgTuple* p) { IsCanDrag = p ? p->Get<bool>(0) : false; }
 
 StorageState StorageObj::Evaluate() const {
   const LevelHolder* holder = LevelHolder::Ins();

@@ -7,7 +7,8 @@
 
 namespace velmo {
 class SpriteRenderer;
-}
+class ArgTuple;
+}  // namespace velmo
 
 namespace velmo::Logic::PackMaster {
 
@@ -34,6 +35,8 @@ class StorageObj : public Component {
   void Update(float dt) override;
 
  private:
+  void OnLowerAllZaWuLayer(const ArgTuple* obj);
+  void OnChangeIsCanDrag(const ArgTuple* obj);
   StorageState Evaluate() const;
   void SetState(StorageState state);
   bool Picked() const;

@@ -62,6 +62,13 @@ Node* AtPosition(Node& root, const char* group, std::size_t position) {
   return position < all.size() ? all[position] : nullptr;
 }
 
+// Takes the topmost entry of that thing off the stack, the others kept in order. By the thing itself, not its
+// name: the two of a pair share one.
+void popStack(const Node& node, std::vector<Ref<Node>>& stack) {
+  const auto it = std::find_if(stack.rbegin(), stack.rend(), [&](const Ref<Node>& n) { return n.Get() == &node; });
+  if (it != stack.rend()) stack.erase(std::next(it).base());
+}
+
 BaleObj* ObjOf(const Node& node) { return node.Get<BaleObj>(); }
 
 }  // namespace
@@ -107,10 +114,17 @@ void LevelHolder::OnInit() {
   const glm::vec3 view = camera ? camera->CameraPos() : glm::vec3(0);
   BoxTransform->SetWorldPosition({view.x - 0.81f, view.y + 2.4f, 0});
   BoxAnimPlay("dile2", {});
+  MoveInAnim();
+}
+
+// The box rises into view, then the heap grows in; the guide starts on the visit's first level start.
+void LevelHolder::MoveInAnim() {
   std::vector<std::pair<Node*, glm::vec3>> grow;
-  for (BaleObj* thing : things) grow.emplace_back(&thing->GetNode(), thing->onInitScale);
+  for (const auto& thing : allZaWu)
+    if (thing) grow.emplace_back(&thing->GetNode(), thing->onInitScale);
+  const GameCamera* camera = GameCamera::Ins();
   const float half = camera ? camera->CameraHeigh() / 2 : 0;
-  LevelKit::MoveIn(root, *BoxTransform, {0, -half, 0}, grow, [this] {
+  LevelKit::MoveIn(GetNode(), *BoxTransform, {0, -half, 0}, grow, [this] {
     const Preferences* prefs = Prefs();
     if (!prefs || prefs->GetInt(kFirstPlayKey, 0) == 0) CurState(BaleGameUpdateState::FirstGuide);
   });
@@ -155,9 +169,7 @@ void LevelHolder::Press() {
     place->inBoxObj = {};
     place->curState = BoxState::CanPlace;
     --detectionsNumber;
-    const auto it =
-        std::find_if(objsStack.rbegin(), objsStack.rend(), [&](const Ref<Node>& n) { return n.Get() == &node; });
-    if (it != objsStack.rend()) objsStack.erase(std::next(it).base());
+    popStack(node, objsStack);
   }
   RotateTo(node, thing->onInitRotation, kFly);
   ScaleTo(node, thing->onInitScale, kFly);
@@ -354,12 +366,16 @@ void LevelHolder::BoxMoveDown() {
   Ref<Node> box = BoxTransform;
   MoveLocal(*BoxTransform, down, 0.3).OwnedBy(*this).OnComplete(*this, [this, box, rest] {
     BoxAnimPlay("dile2", [this, box, rest] {
-      if (!box) return;
-      glm::vec3 up = box->Position();
-      up.y = rest;
-      MoveLocal(*box, up, 0.3).OwnedBy(*this);
+      if (box) BoxMoveReduction(rest);
     });
   });
+}
+
+void LevelHolder::BoxMoveReduction(float y) {
+  if (!BoxTransform) return;
+  glm::vec3 up = BoxTransform->Position();
+  up.y = y;
+  MoveLocal(*BoxTransform, up, 0.3).OwnedBy(*this);
 }
 
 // ---- winning, the guide and the hint -------------------------------------------------------------------------
@@ -395,10 +411,13 @@ void LevelHolder::CurState(BaleGameUpdateState state) {
   }
 }
 
+// Where the hands start: the first shows the thing at position 6 of the heap, the second the one at position 5.
+Node* LevelHolder::MoveGuidingHand() { return AtPosition(GetNode(), "===== zawu =====", 6); }
+Node* LevelHolder::MoveGuidingHand2() { return AtPosition(GetNode(), "===== zawu =====", 5); }
+
 void LevelHolder::PlayGuideHand(Node& hand, std::size_t placeIndex) {
   if (!hand.ActiveSelf() || placeIndex >= boxJudge.size() || !boxJudge[placeIndex]) return;
-  // The first hand shows the thing at position 6 of the heap, the second the one at position 5.
-  Node* from = AtPosition(GetNode(), "===== zawu =====", hand.Name() == "SlideHand" ? 6 : 5);
+  Node* from = hand.Name() == "SlideHand" ? MoveGuidingHand() : MoveGuidingHand2();
   if (!from) return;
   hand.SetWorldPosition(from->WorldPosition());
   Ref<Node> keep(&hand);

@@ -61,6 +61,11 @@ class LevelHolder : public SingletonMono<LevelHolder> {
   void DeleObj();
   void BoxAnimPlay(const std::string& name, std::function<void()> action);
   void BoxMoveDown();
+  // Tweens the box back up to `y`.
+  void BoxMoveReduction(float y);
+  void MoveInAnim();
+  Node* MoveGuidingHand();
+  Node* MoveGuidingHand2();
   void PlayGuideHand(Node& hand, std::size_t placeIndex);
   void WinCheck();
   void Hint(const ArgTuple* obj);

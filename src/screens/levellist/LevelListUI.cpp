@@ -44,9 +44,7 @@ std::string CurrentScene() {
 
 Routine AppendLater(Ref<LevelListGridAdapter> adapter, int count) {
   co_await Seconds(0.5);
-  if (!adapter) co_return;
-  std::vector<MyGridItemModel> more(static_cast<std::size_t>(std::max(count, 0)));
-  adapter->AddItemsAt(static_cast<int>(adapter->Data.size()), more);
+  if (adapter) adapter->OnDataRetrieved(count);
 }
 
 }  // namespace
@@ -151,6 +149,11 @@ void LevelListGridAdapter::RemoveItemsFrom(int index, int count) {
 }
 
 void LevelListGridAdapter::RetrieveDataAndUpdate(int count) { StartRoutine(AppendLater(this, count)); }
+
+void LevelListGridAdapter::OnDataRetrieved(int count) {
+  std::vector<MyGridItemModel> more(static_cast<std::size_t>(std::max(count, 0)));
+  AddItemsAt(static_cast<int>(Data.size()), more);
+}
 
 void LevelListGridAdapter::Rebuild() {
   if (!cellTemplate) {

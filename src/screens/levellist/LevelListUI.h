@@ -58,6 +58,8 @@ class LevelListGridAdapter : public Component {
   void AddItemsAt(int index, const std::vector<MyGridItemModel>& items);
   void RemoveItemsFrom(int index, int count);
   void RetrieveDataAndUpdate(int count);
+  // Appends `count` empty entries.
+  void OnDataRetrieved(int count);
   const std::vector<Ref<LittleGameLevelCard>>& Cells() const { return cells_; }
   void Describe(Fields& f) override;
 

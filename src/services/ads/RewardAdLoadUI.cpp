@@ -20,8 +20,8 @@ RewardAdLoadUI& RewardAdLoadUI::Open(std::function<void()> retry) {
     platform::AddPanel(card, "Track", {0, -60}, {760, 56}, glm::vec4(0.85f, 0.82f, 0.8f, 1));
     Node& fill = platform::AddPanel(card, "Fill", {0, -60}, {760, 56}, glm::vec4(0.36f, 0.55f, 0.95f, 1));
     screen = &root.Add<RewardAdLoadUI>();
-    screen->fill_ = fill.Get<Image>();
-    screen->fill_->type = Image::Type::Filled;
+    screen->sliderProgress_ = fill.Get<Image>();
+    screen->sliderProgress_->type = Image::Type::Filled;
     current_ = Ref<RewardAdLoadUI>(screen);
   }
   screen->OnOpen(std::move(retry));
@@ -31,7 +31,7 @@ RewardAdLoadUI& RewardAdLoadUI::Open(std::function<void()> retry) {
 void RewardAdLoadUI::OnOpen(std::function<void()> retry) {
   _onRewardLoadFinish = std::move(retry);
   progress_ = 0;
-  if (fill_) fill_->fillAmount = 0;
+  if (sliderProgress_) sliderProgress_->fillAmount = 0;
   // One wait per screen: opening it again starts over instead of running two.
   routine_.Stop();
   routine_ = StartRoutine(Wait());
@@ -60,7 +60,7 @@ Routine RewardAdLoadUI::Wait() {
       co_return;
     }
     progress_ = static_cast<float>(_sumTime / kGiveUp);
-    if (fill_) fill_->fillAmount = progress_;
+    if (sliderProgress_) sliderProgress_->fillAmount = progress_;
   }
 }
 

@@ -32,7 +32,7 @@ class RewardAdLoadUI : public Component {
   std::function<void()> _onRewardLoadFinish;
   double _time = 0, _sumTime = 0;
   float progress_ = 0;
-  Image* fill_ = nullptr;
+  Image* sliderProgress_ = nullptr;
   RoutineHandle routine_;
   bool closed_ = false;
 };

@@ -53,7 +53,7 @@ Routine AntiAddictionMgr::CheckCertification(std::function<void()> finishCb) {
     FinishCertification();
     co_return;
   }
-  Node* form = co_await Engine::Get().Service<ContentLibrary>().Instantiate(kFormAddress, nullptr);
+  Node* form = co_await Engine::Get().Service<ContentLibrary>().Instantiate(cetifictionPrefeb, nullptr);
   CertifictionPanel* panel = form ? form->Get<CertifictionPanel>() : nullptr;
   if (!panel) {
     // A game that cannot show the form must not stop at a blank screen; nothing is stored.
@@ -70,7 +70,7 @@ Routine AntiAddictionMgr::CheckCertification(std::function<void()> finishCb) {
 }
 
 void AntiAddictionMgr::ShowWarning() {
-  Engine::Get().Service<ContentLibrary>().Instantiate(*this, kWarningAddress, nullptr, [this](Node* node) {
+  Engine::Get().Service<ContentLibrary>().Instantiate(*this, warningPrefeb, nullptr, [this](Node* node) {
     if (node) warning = Ref<WarningPanel>(node->Get<WarningPanel>());
   });
 }

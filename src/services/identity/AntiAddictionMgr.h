@@ -15,8 +15,8 @@ class WarningPanel;
 class AntiAddictionMgr : public Component {
  public:
   VELMO_COMPONENT("Logic::Global::AntiAddictionMgr")
-  static constexpr const char* kFormAddress = "services/identity/CertifictionPanel";
-  static constexpr const char* kWarningAddress = "services/identity/WarningPanel";
+  static constexpr const char* cetifictionPrefeb = "services/identity/CertifictionPanel";
+  static constexpr const char* warningPrefeb = "services/identity/WarningPanel";
 
   static AntiAddictionMgr* Ins() { return ins_.Get(); }
 

@@ -201,11 +201,14 @@ void CertifictionPanel::HidePanel() {
     GetNode().Destroy();
     return;
   }
-  SAUtil::HideWindowMove(*allWinParent, -kSlide, 0.3f, [node = Ref<Node>(&GetNode())] {
-    if (!node) return;
-    node->SetActive(false);
-    node->Destroy();
+  SAUtil::HideWindowMove(*allWinParent, -kSlide, 0.3f, [self = Ref<CertifictionPanel>(*this)] {
+    if (self) self->HideComplete();
   });
+}
+
+void CertifictionPanel::HideComplete() {
+  GetNode().SetActive(false);
+  GetNode().Destroy();
 }
 
 VELMO_REGISTER(CertifictionPanel);

@@ -42,6 +42,8 @@ class CertifictionPanel : public Component {
   void OnClickDetailInfo();
   void Hide();
   void HidePanel();
+  // The form has slid away: it goes.
+  void HideComplete();
   void SendToVerify(const std::string& name, const std::string& id);
 
   // The fields in the order the server reads them, and their signature.

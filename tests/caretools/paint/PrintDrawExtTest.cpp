@@ -87,5 +87,36 @@ TEST_F(PrintDrawExtTest, AWinFreesTheCanvasAndInitMakesAClearedOne) {
   EXPECT_EQ(stamper->Pixels().At(50, 50), glm::u8vec4(0, 0, 255, 255));
 }
 
+// Foam and water read apart by their stamps' own colours: a stamp prints what it is drawn in, times the painter's
+// colour, and its alpha still decides what counts.
+TEST_F(PrintDrawExtTest, AStampPrintsItsOwnColoursTintedByThePainters) {
+  // A 4x4 brush drawn half blue (left) and half cream (right), the cream at alpha 128.
+  std::vector<std::uint8_t> drawn;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x)
+      drawn.insert(drawn.end(), x < 2 ? std::initializer_list<std::uint8_t>{40, 120, 220, 255}
+                                      : std::initializer_list<std::uint8_t>{250, 240, 200, 128});
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = Texture::FromPixels({4, 4}, drawn);
+  sprite->size = {1, 1};
+  sprite->pivot = {0.5f, 0.5f};
+  stamper->brushTexList = {sprite};
+  stamper->Init(*target, {0, 0, 0, 0});
+  stamper->UpdatePaint({0, 0});
+  EXPECT_TRUE(Near(glm::ivec4(stamper->Pixels().At(10, 50)), {40, 120, 220, 255}));
+  EXPECT_TRUE(Near(glm::ivec4(stamper->Pixels().At(90, 50)), {250, 240, 200, 128}));
+  // Half the canvas is opaque enough to count.
+  EXPECT_NEAR(stamper->GetPrintRatio(), 0.5f, 0.03f);
+
+  // A red painter keeps only the red of what the stamp is drawn in.
+  SpriteRenderer& other = Layer({100, 100});
+  auto& tinted = world().Create("Tinted").Add<PrintDrawExt>();
+  tinted.brushTexList = {sprite};
+  tinted.brushColor = {1, 0, 0, 1};
+  tinted.Init(other, {0, 0, 0, 0});
+  tinted.UpdatePaint({0, 0});
+  EXPECT_TRUE(Near(glm::ivec4(tinted.Pixels().At(10, 50)), {40, 0, 0, 255}));
+}
+
 }  // namespace
 }  // namespace velmo::test

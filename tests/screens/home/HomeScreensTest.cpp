@@ -44,7 +44,10 @@ TEST_F(HomeScreensTest, TheTopBarFollowsTheBalanceAndItsRootLetsTheFingerThrough
 }
 
 TEST_F(HomeScreensTest, ThePlayButtonStartsTheDaysLevelOnlyWhenItIsBuilt) {
-  ModuleMgr::Ins().careLv(9);  // the ninth of the order: care level 7, which is not built
+  ModuleMgr::Ins().careLv(9);  // the ninth of the order, whichever level it is, taken out as if not built
+  const std::string level = ModuleMgr::Ins().NextCareModule();
+  ASSERT_FALSE(level.empty());
+  const auto putBack = ModuleRegistry::Hide(level);
   HomeNewUI& home = Open<HomeNewUI>();
   const std::string day = home.text_Day->Shown();
   EXPECT_NE(day.find('9'), std::string::npos) << day;
@@ -53,13 +56,15 @@ TEST_F(HomeScreensTest, ThePlayButtonStartsTheDaysLevelOnlyWhenItIsBuilt) {
   TapOn(home.btn_startGame->GetNode());
   EXPECT_TRUE(IsOpen("HomeNewUI")) << "nothing to go to: the home screen stays";
   EXPECT_EQ(ModuleMgr::Ins().CurModule(), nullptr);
+  putBack();
 
+  // Built (here by a stand-in), it starts.
   std::vector<std::string> loaded;
-  AddModule("Level7Module", ModuleType::Care, "Level7", loaded);
+  AddModule(level, ModuleType::Care, "NinthLevel", loaded);
   TapOn(home.btn_startGame->GetNode());
   EXPECT_FALSE(IsOpen("HomeNewUI"));
   EXPECT_FALSE(IsOpen("TopCommonUI"));
-  EXPECT_EQ(loaded, std::vector<std::string>{"Level7"});
+  EXPECT_EQ(loaded, std::vector<std::string>{"NinthLevel"});
   EXPECT_EQ(ModuleMgr::Ins().nowlv(), 9);
 }
 
@@ -101,14 +106,18 @@ TEST_F(HomeScreensTest, TheWishForMoreLevelsIsMadeOncePerAppVersion) {
 }
 
 TEST_F(HomeScreensTest, ANewPlayerGoesStraightIntoTheFirstLevelOrSeesTheListWhileItIsNotBuilt) {
-  // Care level 11 first: a level no build has yet, unless this test stands one in.
+  // Care level 11 first, taken out of the build, and then stood in by the test.
   ConfigMgr::Ins().ConfigModel.CareGameOrder = {11, 2};
   CareLevelDataModel::OnInit();
   Hooks().isFirstEnterCareGame = [] { return true; };
+  const auto putBack = ModuleRegistry::Hide("Level11Module");
   for (const bool built : {false, true}) {
     SCOPED_TRACE(built ? "built" : "not built");
     std::vector<std::string> loaded;
-    if (built) AddModule("Level11Module", ModuleType::Care, "Level11", loaded);
+    if (built) {
+      putBack();
+      AddModule("Level11Module", ModuleType::Care, "Level11", loaded);
+    }
     UIMgr::Open("HomePageUI");
     Frames(3);
     EXPECT_EQ(IsOpen("HomePageUI"), !built);

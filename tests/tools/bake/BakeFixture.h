@@ -16,7 +16,7 @@ namespace velmo::test {
 // A content folder and an output folder of its own, for baking small trees written by the test.
 class BakeTest : public ::testing::Test {
  protected:
-  std::filesystem::path dir, src, out;
+  std::filesystem::path dir, src, out, drawn;  // drawn: what drawing programs write, laid over src
   bake::BakeReport report;
   std::string errors;
 
@@ -25,12 +25,13 @@ class BakeTest : public ::testing::Test {
     dir = mkdtemp(tmpl.data());
     src = dir / "content";
     out = dir / "out";
+    drawn = dir / "drawn";
     std::filesystem::create_directories(src);
   }
   ~BakeTest() override { std::filesystem::remove_all(dir); }
 
-  void Write(const std::string& rel, const std::string& text) {
-    const auto path = src / rel;
+  void Write(const std::string& rel, const std::string& text, bool isDrawn = false) {
+    const auto path = (isDrawn ? drawn : src) / rel;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
   }
@@ -48,7 +49,7 @@ class BakeTest : public ::testing::Test {
   // Bakes on two threads; returns whether it succeeded.
   bool Bake() {
     std::ostringstream log, err;
-    report = bake::BakeAll(src.string(), out.string(), 2, log, err);
+    report = bake::BakeAll(src.string(), out.string(), 2, log, err, {drawn.string()});
     errors = err.str();
     return report.Ok();
   }

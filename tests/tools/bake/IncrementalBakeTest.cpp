@@ -71,6 +71,26 @@ TEST_F(IncrementalBakeTest, ANearerFileOfTheSameNameTakesOverItsReferences) {
             R"({"children":[{"sprite":"salon/kit#star"},{"name":"Button","sprite":"kit#star"}]})");
 }
 
+TEST_F(IncrementalBakeTest, DrawnFilesAreContentAndTheCommittedOneWins) {
+  const std::string star = "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><g id=\"fill\"/></defs></svg>\n";
+  std::filesystem::remove(src / "paints.defs.svg");
+  Write("paints.defs.svg", star, true);
+  Write("drawn.yaml", "name: Drawn\n", true);
+  EXPECT_TRUE(Bake()) << errors;
+  EXPECT_TRUE(std::filesystem::exists(out / "drawn.json"));
+  EXPECT_EQ(Rebaked(), std::vector<std::string>{});
+
+  // Drawing again bakes what includes it.
+  const auto path = drawn / "paints.defs.svg";
+  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+  EXPECT_EQ(Rebaked(), std::vector<std::string>{"content/kit.svg"});
+
+  // A file of the same name in the content folder is the one read.
+  Write("drawn.yaml", "name: Committed\n");
+  EXPECT_EQ(Rebaked(), std::vector<std::string>{"content/drawn.yaml"});
+  EXPECT_EQ(Baked("drawn.json"), R"({"name":"Committed"})");
+}
+
 TEST_F(IncrementalBakeTest, AFailedFileStaysFailedUntilItIsMended) {
   EXPECT_TRUE(Bake()) << errors;
   Write("other.yaml", "sprite: kit#moon\n");

@@ -50,6 +50,12 @@ CarePlay FootPlay() {
           .cards = {{10, {1}}}};
 }
 
+CarePlay EarPlay() {
+  return {.scene = "Level7",
+          .steps = {"opening", "earrings", "alcohol", "dirt", "thread", "holes", "hair", "wax", "crumbs", "ointment",
+                    "feather", "photo"}};
+}
+
 CarePlay MakeupOffPlay() {
   return {.scene = "Level1",
           .steps = {"opening", "eyes", "jewellery", "hair clip", "makeup", "cleansing", "compress", "needle",
@@ -65,6 +71,12 @@ CarePlay LipPlay() {
 
 CarePlay ColourPlay() {
   return {.scene = "Level9", .steps = {"picking", "mixing", "eye shadow", "photo"}, .cards = {{2, {0}}}};
+}
+
+CarePlay ScalpPlay() {
+  return {.scene = "Level11",
+          .steps = {"opening", "crown", "temple", "back", "spots", "ointment", "medicine", "shower", "foam", "rinse",
+                    "dryer", "photo"}};
 }
 
 Routine ReachGirlLevel(CareHand& hand) {
@@ -113,5 +125,7 @@ Routine ReachFootLevel(CareHand& hand) { return ReachByOrder(hand, "Level6", 6);
 Routine ReachCarpetLevel(CareHand& hand) { return ReachByOrder(hand, "Level8", 8); }
 Routine ReachLipLevel(CareHand& hand) { return ReachByOrder(hand, "Level3", 3); }
 Routine ReachColourLevel(CareHand& hand) { return ReachByOrder(hand, "Level9", 9); }
+Routine ReachScalpLevel(CareHand& hand) { return ReachByOrder(hand, "Level11", 11); }
+Routine ReachEarLevel(CareHand& hand) { return ReachByOrder(hand, "Level7", 7); }
 
 }  // namespace velmo::playtest

@@ -14,6 +14,8 @@ CarePlay CarpetPlay();     // the carpet level: the default tools, the front and
 CarePlay MakeupOffPlay();  // the face care and makeup removal level: the first clip, the first needle
 CarePlay LipPlay();        // the lip care level: the second lipstick
 CarePlay ColourPlay();     // the colour level: the first pattern and the first mixed colour, both lids painted
+CarePlay ScalpPlay();      // the scalp and hair care level: the first comb, jar and puff
+CarePlay EarPlay();        // the ear care level
 
 // From a new player's first start, into the level: the wound-care level after the whole dog level and the
 // decoration screen; the others home from the dog level and, with the player's place in the care order set to
@@ -26,6 +28,8 @@ Routine ReachCarpetLevel(CareHand& hand);
 Routine ReachMakeupOffLevel(CareHand& hand);
 Routine ReachLipLevel(CareHand& hand);
 Routine ReachColourLevel(CareHand& hand);
+Routine ReachScalpLevel(CareHand& hand);
+Routine ReachEarLevel(CareHand& hand);
 // The player's place in the shipped care order that plays `level` next, as the save keeps it.
 std::string PlaceInOrder(int level);
 

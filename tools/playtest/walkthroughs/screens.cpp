@@ -292,10 +292,11 @@ Routine FirstDay(Play& play) {
   co_await Mash(play, "Card");
   co_await Seconds(5);
   Expect(Stars() == stars, fmt::format("leaving by the offered level paid {} stars more", Stars() - stars));
-  // The card offers one of the levels still locked, at random.
-  Expect(CareHand::InLevel("Level1") || CareHand::InLevel("Level4") || CareHand::InLevel("Level6") ||
-             CareHand::InLevel("Level9") || CareHand::InLevel("Level8"),
-         "the offered level did not start");
+  // The card offers one of the levels still locked (all but the first three of the road), at random.
+  bool inLocked = false;
+  for (int level = 1; level <= 11; ++level)
+    if (level != 2 && level != 10 && level != 5) inLocked |= CareHand::InLevel(fmt::format("Level{}", level));
+  Expect(inLocked, "the offered level did not start");
   co_await GoHome(play);
   Expect(Tickets() <= tickets.miniGameTicketsCountMax - 2, "too few tickets spent to see the time away credited");
 
