@@ -69,18 +69,19 @@ float Hash(int x, int y) {
 // bright and dark ones; felt only fine, faint ones.
 std::shared_ptr<Texture> MakeGrain(bool wool) {
   constexpr int n = 128;
-  std::vector<float> v(n * n, wool ? 0.9f : 0.96f);
+  std::vector<float> v(n * n, wool ? 0.84f : 0.96f);
   const int strokes = wool ? 900 : 1400;
   for (int s = 0; s < strokes; ++s) {
     const float x0 = Hash(s, 1) * n, y0 = Hash(s, 2) * n, a = Hash(s, 3) * 6.2832f;
     const float len = wool ? 8 + Hash(s, 4) * 18 : 3 + Hash(s, 4) * 5;
-    const float tone = Hash(s, 5) < 0.5f ? (wool ? -0.12f : -0.035f) : (wool ? 0.08f : 0.03f);
+    // Wool: light fibres over a soft shade, a few darker ones; felt: faint either way.
+    const float tone = Hash(s, 5) < (wool ? 0.25f : 0.5f) ? (wool ? -0.05f : -0.035f) : (wool ? 0.09f : 0.03f);
     const float bend = (Hash(s, 6) - 0.5f) * (wool ? 0.35f : 0.1f);
     float x = x0, y = y0, dir = a;
     for (int k = 0; k < static_cast<int>(len); ++k) {
       const int ix = (static_cast<int>(std::floor(x)) % n + n) % n, iy = (static_cast<int>(std::floor(y)) % n + n) % n;
       float& p = v[static_cast<std::size_t>(iy * n + ix)];
-      p = std::clamp(p + tone, wool ? 0.72f : 0.9f, 1.0f);
+      p = std::clamp(p + tone, wool ? 0.78f : 0.9f, 1.0f);
       x += std::cos(dir);
       y += std::sin(dir);
       dir += bend;
@@ -440,7 +441,7 @@ Node* PrickMakerMain::CopyOfPart(Node& card, const MeshInfo& mi) {
 Node* PrickMakerMain::AddMesh2TopBar(int index) {
   if (!topBarContent) return nullptr;
   const int shown = static_cast<int>(topBarContent->ChildCount());
-  Node* card = MakeCard(*topBarContent, index, {230.0f * static_cast<float>(shown) + 140, 0, 0});
+  Node* card = MakeCard(*topBarContent, index, {230.0f * static_cast<float>(shown) + 140, -120, 0});
   if (!card) return nullptr;
   Node* copy = CopyOfPart(*card, mainInfo.meshList[static_cast<std::size_t>(index)]);
   copy->SetActive(false);
