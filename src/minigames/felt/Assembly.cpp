@@ -309,7 +309,8 @@ void AssemblyManager::Update(float dt) {
   if (initialOtherDIr) dir = -dir;
   if (glm::dot(dir, dir) < 1e-10f) return;
   dir = glm::normalize(dir);
-  const glm::quat target = Rotation::Look(dir);
+  // The figures face -z, towards the camera: their front turns to the part.
+  const glm::quat target = Rotation::Look(-dir);
   Rotation::SetWorldRotation(GetNode(),
                              Rotation::Slerp(Rotation::WorldRotation(GetNode()), target, std::min(1.0f, 10 * dt)));
 }

@@ -11,10 +11,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/res/ResMgr.h"
+#include "framework/stage/StageExtension.h"
 #include "minigames/felt/Config.h"
 #include "minigames/felt/MaoZhanGameUI.h"
 #include "minigames/felt/PrickMakerMain.h"
@@ -215,7 +217,9 @@ void InputClick::Describe(Fields& f) { f("devloperClickButton", devloperClickBut
 
 void InputClick::OnStart() {
   // The developer's shortcut exists only in development.
-  if (devloperClickButton) devloperClickButton->SetActive(PrickMakerMain::DevelopmentBuild());
+  if (!devloperClickButton) return;
+  devloperClickButton->SetActive(PrickMakerMain::DevelopmentBuild());
+  if (auto* button = devloperClickButton->Get<Button>()) StageExtension::BindEvent(button, [this] { DevloperClick(); });
 }
 
 void InputClick::InputEnter() {
