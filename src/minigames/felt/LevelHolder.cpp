@@ -34,7 +34,7 @@ void LevelHolder::StartLevel(int levelIndex) {
   const std::vector<int> list = _levelList();
   if (list.empty()) {
     log::Error("felt game: the configuration lists no felt levels");
-    ModuleMgr::Ins().UnloadCurModule(false);
+    LeaveForHub();
     return;
   }
   CurLevelIndex = std::clamp(levelIndex, 0, static_cast<int>(list.size()) - 1);
@@ -42,7 +42,7 @@ void LevelHolder::StartLevel(int levelIndex) {
   Config* config = Config::Ins();
   if (!config) {
     log::Error("felt game: no settings object in the game's scene");
-    ModuleMgr::Ins().UnloadCurModule(false);
+    LeaveForHub();
     return;
   }
   config->WhenLoaded(
@@ -50,10 +50,14 @@ void LevelHolder::StartLevel(int levelIndex) {
       [] {
         ResMgr::LoadSceneAsync("MaoZhanGame", nullptr, nullptr, [] {
           log::Error("felt game: the play scene could not be built");
-          ModuleMgr::Ins().UnloadCurModule(false);
+          LeaveForHub();
         });
       },
-      [] { ModuleMgr::Ins().UnloadCurModule(false); });
+      [] { LeaveForHub(); });
+}
+
+void LeaveForHub() {
+  if (ModuleMgr::Ins().CurModule()) ModuleMgr::Ins().UnloadCurModule(false);
 }
 
 }  // namespace velmo::Logic::MaoZhan

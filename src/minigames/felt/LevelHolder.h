@@ -24,4 +24,7 @@ class LevelHolder : public SingletonMono<LevelHolder> {
   void StartLevel(int levelIndex);
 };
 
+// Back to the hub, when a module runs (a play scene built by itself, as the content checks build it, has none).
+void LeaveForHub();
+
 }  // namespace velmo::Logic::MaoZhan

@@ -9,6 +9,7 @@
 #include "framework/module/ModuleMgr.h"
 #include "framework/screen/UIMgr.h"
 #include "framework/stage/StageExtension.h"
+#include "minigames/felt/LevelHolder.h"
 #include "minigames/felt/MeshDeformer.h"
 #include "minigames/felt/PrickMakerMain.h"
 
@@ -36,7 +37,7 @@ void MaoZhanGameUI::OnOpen(const ArgTuple& tuple) {
     btnSkip->GetNode().SetActive(false);
     StageExtension::BindEvent(btnSkip.Get(), [this] { OnClickBtnSkip(); });
   }
-  if (btnBackHome) StageExtension::BindEvent(btnBackHome.Get(), [] { ModuleMgr::Ins().UnloadCurModule(false); });
+  if (btnBackHome) StageExtension::BindEvent(btnBackHome.Get(), [] { LeaveForHub(); });
 }
 
 void MaoZhanGameUI::OnClickBtnSkip() {

@@ -185,7 +185,7 @@ void PrickMakerMain::OnStart() {
 void PrickMakerMain::BackToHub(const std::string& why) {
   log::Error("felt game: {}", why);
   UIMgr::Close("LoadUI");
-  ModuleMgr::Ins().UnloadCurModule(false);
+  LeaveForHub();
 }
 
 void PrickMakerMain::LoadModelsList(const std::string& jsonTxt) {
