@@ -31,6 +31,10 @@ class Camera : public Component {
   glm::vec4 clearColor{0, 0, 0, 1};  // straight alpha
   int depth = 0;
   std::shared_ptr<Texture> target;  // null: the screen
+  // A camera for solids: it turns with its node, looks along its +z and tests depth from `nearClip` to `farClip`
+  // world units in front of it, so that meshes hide each other by distance. Sprites it sees keep their order.
+  bool depthTest = false;
+  float nearClip = 0.0f, farClip = 100.0f;
 
   bool Sees(int layer) const { return layer >= 0 && layer < 32 && (layers >> layer & 1u); }
   void SetLayers(std::initializer_list<int> list);
@@ -43,6 +47,8 @@ class Camera : public Component {
   // Virtual screen pixels (y down) of a world point, and the world point (on the camera's plane) under a pixel.
   glm::vec2 WorldToScreen(const glm::vec3& world) const;
   glm::vec3 ScreenToWorld(glm::vec2 screen) const;
+  // The world point under a pixel, `distance` in front of the camera along its view.
+  glm::vec3 ScreenToWorld(glm::vec2 screen, float distance) const;
   // The shape the camera draws in: its target's, else the virtual screen's.
   float Aspect() const;
 

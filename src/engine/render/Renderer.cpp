@@ -233,7 +233,13 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
   glViewport(target.viewport.x, target.viewport.y, target.viewport.z, target.viewport.w);
   glEnable(GL_SCISSOR_TEST);
   glScissor(target.viewport.x, target.viewport.y, target.viewport.z, target.viewport.w);
-  glDisable(GL_DEPTH_TEST);
+  if (camera.depthTest) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -241,13 +247,20 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
   glStencilMask(0xff);
   glClearStencil(0);
   GLbitfield clear = GL_STENCIL_BUFFER_BIT;
+  if (camera.depthTest) {
+    glClearDepthf(1);
+    clear |= GL_DEPTH_BUFFER_BIT;
+  }
   if (camera.clear != Camera::Clear::Nothing) {
     const glm::vec4 c = camera.clear == Camera::Clear::Color ? glm::clamp(camera.clearColor, 0.0f, 1.0f) : glm::vec4(0);
     glClearColor(c.x * c.w, c.y * c.w, c.z * c.w, c.w);
     clear |= GL_COLOR_BUFFER_BIT;
   }
   glClear(clear);
-  if (b.batches.empty()) return;
+  if (b.batches.empty()) {
+    glDisable(GL_DEPTH_TEST);
+    return;
+  }
 
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
@@ -363,6 +376,7 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
     drawRange(batch);
   }
   glDisable(GL_STENCIL_TEST);
+  glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   gl::Check("drawing a camera");
 }

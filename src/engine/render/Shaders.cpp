@@ -12,8 +12,8 @@ out vec4 v_color;
 void main() {
   v_uv = a_uv;
   v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+  // Flat cameras give every point depth 0 (their projection drops z); those that test depth keep it.
   gl_Position = u_viewProjection * vec4(a_position, 1.0);
-  gl_Position.z = 0.0;
 })";
 
 const char* const kMaskFragmentShader = R"(#version 300 es

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/mesh/Mesh.h"
+#include "engine/mesh/MeshRenderer.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+
+namespace velmo::test {
+namespace {
+
+class MeshDrawTest : public RenderTest {
+ protected:
+  // A flat square facing the camera, lit so that it shows exactly its colour.
+  MeshRenderer& Square(glm::vec3 at, glm::vec4 color, int order, float alpha = 1) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
+    Node& node = world().Create("Square");
+    node.SetPosition(at);
+    node.Add<MeshFilter>().SetSharedMesh(mesh);
+    auto& r = node.Add<MeshRenderer>();
+    r.meshMaterial->color = color;
+    r.meshMaterial->ambient = 1;
+    r.meshMaterial->diffuse = 0;
+    r.meshMaterial->alpha = alpha;
+    r.order = order;
+    return r;
+  }
+};
+
+TEST_F(MeshDrawTest, ADepthCameraShowsTheNearerMeshWhateverTheOrder) {
+  Camera& camera = MakeCamera();
+  camera.GetNode().SetPosition({0, 0, -5});
+  // The near one is drawn first: only the depth test keeps it in front.
+  Square({0, 0, 1}, {0, 1, 0, 1}, 0);
+  Square({0.25f, 0, 2}, {1, 0, 0, 1}, 1);
+  camera.depthTest = true;
+  Bitmap shot = Shot(camera);
+  EXPECT_TRUE(Near(At(shot, 0.1f, 0), {0, 255, 0, 255}));
+  EXPECT_TRUE(Near(At(shot, 0.6f, 0), {255, 0, 0, 255}));
+  // Without it the order decides, as for sprites.
+  camera.depthTest = false;
+  shot = Shot(camera);
+  EXPECT_TRUE(Near(At(shot, 0.1f, 0), {255, 0, 0, 255}));
+}
+
+TEST_F(MeshDrawTest, ASeeThroughMaterialShowsWhatIsBehind) {
+  Camera& camera = MakeCamera();
+  camera.GetNode().SetPosition({0, 0, -5});
+  camera.depthTest = true;
+  Square({0, 0, 2}, {1, 0, 0, 1}, 0);
+  MeshRenderer& ghost = Square({0, 0, 1}, {0, 0, 1, 1}, 1, 0.5f);
+  Bitmap shot = Shot(camera);
+  EXPECT_TRUE(Near(At(shot, 0, 0), {128, 0, 127, 255}, 3));
+  // Swapping the material for an opaque one hides it.
+  auto solid = MeshMaterial::Make();
+  *solid = *ghost.meshMaterial;
+  solid->alpha = 1;
+  ghost.meshMaterial = solid;
+  shot = Shot(camera);
+  EXPECT_TRUE(Near(At(shot, 0, 0), {0, 0, 255, 255}));
+}
+
+TEST_F(MeshDrawTest, LightFromTheUpperLeftMakesThatSideBrighter) {
+  const glm::vec4 white(1);
+  MeshMaterial m;
+  const glm::vec4 upperLeft = ShadeVertex(m, glm::normalize(glm::vec3(-1, 1, -1)), white);
+  const glm::vec4 lowerRight = ShadeVertex(m, glm::normalize(glm::vec3(1, -1, -1)), white);
+  EXPECT_GT(upperLeft.x, lowerRight.x + 0.2f);
+  // A shell blends by blue alone: none is its own colour, all is the worked colour.
+  m.blueBlend = true;
+  m.color = {1, 1, 1, 1};
+  m.blueColor = {1, 0, 0, 1};
+  m.ambient = 1;
+  m.diffuse = 0;
+  const glm::vec4 raw = ShadeVertex(m, {0, 0, -1}, {0.7f, 0.2f, 0, 1});
+  const glm::vec4 done = ShadeVertex(m, {0, 0, -1}, {0, 0, 1, 1});
+  EXPECT_NEAR(raw.y, 1, 1e-5f);
+  EXPECT_NEAR(done.y, 0, 1e-5f);
+  EXPECT_NEAR(done.x, 1, 1e-5f);
+}
+
+}  // namespace
+}  // namespace velmo::test
