@@ -1,12 +1,20 @@
 // The mini-game win screen and its dial: what the needle shows, and that a win pays its stars once however the
 // screen is left, mashed or cut short.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "RewardScreensFixture.h"
 #include "engine/LogCapture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/util/UtilScreen.h"
+#include "screens/home/HomePageUI.h"
 #include "screens/models/CareLevelDataModel.h"
 #include "screens/models/EconomyDataModel.h"
 #include "screens/reward/CareGameCard.h"
@@ -201,6 +209,33 @@ TEST_F(WinUITest, TheWinIsStoredOnOpeningAndTheCounterCountsItWhenTheStarLands) 
   Play(0.6);
   EXPECT_EQ(Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::ShownStarCount(), before + 100);
   EXPECT_EQ(Stars(), before + 100);
+}
+
+// The care list and the win screen's offer each hold their own list of level pictures: both must give every care
+// level the same picture, and no two levels one picture (the carpet once showed the puppy).
+TEST_F(WinUITest, EveryCareLevelHasAPictureOfItsOwnAndTheOfferShowsTheOneTheListShows) {
+  const auto& levels = CareLevelDataModel::allLevelParam;
+  ASSERT_EQ(levels.size(), 11U);
+  Hooks().isFirstEnterCareGame = [] { return false; };
+  HomePageUI& list = Open<HomePageUI>();
+  std::map<int, SpritePtr> listed;
+  for (const auto& card : list._allLevelCard) listed[card->LevelIndex()] = card->imgPicture->GetSprite();
+  const auto& offer = *Part(OpenWin(), "Card").Get<CareGameCard>();
+
+  // Two names for one picture of a sheet are two sprites cut from the same place.
+  const auto where = [](const Sprite& s) { return std::tuple(s.texture.get(), s.uv.x, s.uv.y, s.uv.z, s.uv.w); };
+  std::set<decltype(where(std::declval<Sprite>()))> seen;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const std::string name = fmt::format("HomePageUI_{:02}", levels[i].rolePictureIndex);
+    SCOPED_TRACE(fmt::format("care level {} ({})", levels[i].moduleIndex, name));
+    const SpritePtr& shown = listed[static_cast<int>(i)];
+    ASSERT_TRUE(shown && shown->texture);
+    const auto offered = std::find_if(offer.pictures.begin(), offer.pictures.end(),
+                                      [&](const SpritePtr& s) { return s && s->name == name; });
+    ASSERT_NE(offered, offer.pictures.end());
+    EXPECT_EQ(where(**offered), where(*shown));
+    EXPECT_TRUE(seen.insert(where(*shown)).second) << "shares its picture with another level";
+  }
 }
 
 }  // namespace
