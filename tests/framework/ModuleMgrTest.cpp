@@ -169,6 +169,13 @@ TEST_F(ModuleMgrTest, OtherModulesReturnToTheHubInTheSameCallWithTheirKindOfInte
   }
 }
 
+TEST_F(ModuleMgrTest, LeavingWhenNoModuleRunsDoesNothing) {
+  ASSERT_EQ(modules().CurModule(), nullptr);
+  modules().UnloadCurModule(true);
+  EXPECT_EQ(modules().CurModule(), nullptr);
+  EXPECT_TRUE(interstitials.empty());
+}
+
 TEST_F(ModuleMgrTest, CarePositionsFollowTheConfiguredOrderAndWrapAtItsEnd) {
   ConfigModel config;
   config.OnInit();

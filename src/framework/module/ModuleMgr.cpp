@@ -106,7 +106,11 @@ void ModuleMgr::ReloadCurModule(const ArgTuple& tuple) {
 }
 
 void ModuleMgr::UnloadCurModule(bool isPlayInterAd) {
-  assert(cur_ && "no current module");
+  // A leave that comes after the module has already gone (a late button or callback) has nothing to leave.
+  if (!cur_) {
+    log::Warn("no module to leave");
+    return;
+  }
   auto& hooks = Hooks();
   const auto leaving = cur_;
   if (isPlayInterAd && leaving->RoleIndex() != 0) {
