@@ -38,7 +38,16 @@ void Batcher::Extend(const Texture* texture, const Material* material, std::uint
   bounds_.push_back(box);
 }
 
+// Every colour is premultiplied by its alpha and blending adds nothing where alpha is 0, so geometry faded out
+// entirely would cost fill and change no pixel. (Meshes may write depth, so they are always drawn.)
+bool Batcher::Unseen(const Vertex (&corners)[4]) {
+  for (const Vertex& v : corners)
+    if (v.color.w > 0) return false;
+  return true;
+}
+
 void Batcher::Quad(const Texture* texture, const Material* material, const Vertex (&corners)[4]) {
+  if (Unseen(corners)) return;
   const auto base = static_cast<std::uint32_t>(vertices.size());
   for (const Vertex& v : corners) vertices.push_back(Clamped(v));
   for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);

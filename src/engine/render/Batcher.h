@@ -47,6 +47,7 @@ class Batcher final : public DrawList {
     glm::vec2 lo, hi;
   };
   void Extend(const Texture* texture, const Material* material, std::uint32_t count, std::size_t firstVertex);
+  static bool Unseen(const Vertex (&corners)[4]);
   std::vector<Bounds> bounds_;  // of each call's geometry, in the plane the camera looks at
   StencilUse stencil_ = StencilUse::None;
   int maskSet_ = -1;

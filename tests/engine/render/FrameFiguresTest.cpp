@@ -30,10 +30,17 @@ TEST_F(FrameFiguresTest, FillCountsWhatLandsOnTheTargetWithItsOverlaps) {
     sprite.GetNode().SetActive(false);
   }
   Put(Solid(kRed, {2, 2}), {0, 0});
-  Put(Solid(kGreen, {2, 2}), {0, 0});
-  const double before = renderer().Stats().fill;
+  SpriteRenderer& green = Put(Solid(kGreen, {2, 2}), {0, 0});
+  double before = renderer().Stats().fill;
   Shot(camera);
   EXPECT_NEAR(renderer().Stats().fill - before, 20000, 1);  // two layers, each counted
+
+  // One faded out entirely costs nothing and leaves the red under it as it was.
+  green.SetAlpha(0);
+  before = renderer().Stats().fill;
+  const Bitmap shot = Shot(camera);
+  EXPECT_NEAR(renderer().Stats().fill - before, 10000, 1);
+  EXPECT_EQ(shot.At(50, 50), kRed);
 }
 
 TEST_F(FrameFiguresTest, NoFrameLinksAProgram) {
