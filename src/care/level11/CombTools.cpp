@@ -21,18 +21,6 @@ VELMO_REGISTER(ShuTouDingTool);
 VELMO_REGISTER(ShuBinJiaoTool);
 VELMO_REGISTER(ShuTouHouTool);
 
-namespace {
-
-// The first picture whose name holds "_" and the card's number in two digits.
-SpritePtr ForCard(const std::vector<SpritePtr>& pictures, int card) {
-  const std::string mark = fmt::format("_{:02}", card);
-  for (const auto& picture : pictures)
-    if (picture && picture->name.find(mark) != std::string::npos) return picture;
-  return nullptr;
-}
-
-}  // namespace
-
 // ---- the entrance ----------------------------------------------------------------------------------------------
 
 void RuChangTool::OnInit() {

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "care/level11/Tools.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -113,6 +115,13 @@ void Role11BaseTool::PlayOneShot(const Clip& clip, float volume) {
 
 void Role11BaseTool::SetActive(const Ref<Node>& node, bool on) {
   if (node) node->SetActive(on);
+}
+
+SpritePtr Role11BaseTool::ForCard(const std::vector<SpritePtr>& pictures, int card) {
+  const std::string mark = fmt::format("_{:02}", card);
+  for (const auto& picture : pictures)
+    if (picture && picture->name.find(mark) != std::string::npos) return picture;
+  return nullptr;
 }
 
 void Role11BaseTool::StopPressSound() {

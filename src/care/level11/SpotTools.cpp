@@ -24,13 +24,6 @@ VELMO_REGISTER(TuYaoTool);
 
 namespace {
 
-SpritePtr ForCard(const std::vector<SpritePtr>& pictures, int card) {
-  const std::string mark = fmt::format("_{:02}", card);
-  for (const auto& picture : pictures)
-    if (picture && picture->name.find(mark) != std::string::npos) return picture;
-  return nullptr;
-}
-
 void FadeSpots(Role11Controller& role, bool in, float seconds) {
   for (auto* spots : {&role.allBaiTouRig, &role.allHeiTouRig})
     for (auto& spot : *spots) {

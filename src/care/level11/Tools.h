@@ -45,6 +45,8 @@ class Role11BaseTool : public BaseTool {
   // A sound once, at `volume`.
   static void PlayOneShot(const Clip& clip, float volume = 1);
   static void SetActive(const Ref<Node>& node, bool on);
+  // The first of `pictures` whose name holds "_" and the card's number in two digits.
+  static SpritePtr ForCard(const std::vector<SpritePtr>& pictures, int card);
   // Where the tool rests after moving in, in view units.
   static constexpr float kRestX = 0, kRestY = -0.45f;
 
