@@ -14,6 +14,7 @@
 #include "framework/res/ResMgr.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/timers/TimerMgr.h"
+#include "screens/game/GameUI.h"
 
 namespace velmo::Logic::Level1::HuLiTool {
 
@@ -223,7 +224,7 @@ Routine QuanLianXieZhuangTool::Dab(std::size_t i) {
 Routine QuanLianXieZhuangTool::StartCuoRou() {
   IsCanDrag = false;
   MoveOut(0.5f);
-  Ref<Node> hint = HoldHint();
+  Ref<Node> hint = Logic::Global::UI::GameUI::HoldHand();
   if (hint) hint->SetActive(true);
   Ref<Rig> hand = Role().quanLianXieZhuangShou;
   hand->GetNode().SetActive(true);

@@ -9,6 +9,7 @@
 #include "framework/events/EventMgr.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"
+#include "screens/game/GameUI.h"
 
 namespace velmo::Logic::Level1::HuLiTool {
 
@@ -156,7 +157,7 @@ Routine JingHuaTool::StartCuoRouJingYou() {
     if (e.name == Role1Controller::kStopEvent) atStop.Open();
   });
   co_await atStop;
-  Ref<Node> hint = HoldHint();
+  Ref<Node> hint = Logic::Global::UI::GameUI::HoldHand();
   if (hint) hint->SetActive(true);
   layers.jingHuaLian->SetAlpha(0);
   layers.jingHuaLian->GetNode().SetActive(true);

@@ -11,7 +11,6 @@
 #include "framework/camera/GameCamera.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"
-#include "framework/screen/UIMgr.h"
 #include "framework/stage/StageExtension.h"
 #include "framework/timers/TimerMgr.h"
 #include "screens/game/GameUI.h"
@@ -32,11 +31,6 @@ void PlayOnce(const Clip& clip) {
 }
 
 Clip At(const std::vector<Clip>& clips, std::size_t i) { return i < clips.size() ? clips[i] : nullptr; }
-
-Ref<Node> HandHint() {
-  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) return game->rigWuXianShou;
-  return {};
-}
 
 }  // namespace
 
@@ -334,7 +328,7 @@ void JIaoZhengQianJiaTool::BeginFitting() {
   if (!_footController) return;
   footController& foot = *_footController;
   _audioSource.Ready(At(allAudioClips, 1));
-  SetActive(HandHint(), true);
+  SetActive(Logic::Global::UI::GameUI::HoldHand(), true);
   if (!foot.jianHou.empty()) SetActive(foot.jianHou[0], false);
   _isStartPressCheck = true;
   holding_ = Awaits(Gesture::Hold);
@@ -365,7 +359,7 @@ void JIaoZhengQianJiaTool::Update(float dt) {
 void JIaoZhengQianJiaTool::EndFitting() {
   _isStartPressCheck = false;
   holding_.Withdraw();
-  SetActive(HandHint(), false);
+  SetActive(Logic::Global::UI::GameUI::HoldHand(), false);
   Rig* rig = RoleRig();
   if (!rig) return;
   RigExtension::SetAnimation(*rig, "8_jiaozhengqianjia3_lichang", false, 0, [self = Ref<JIaoZhengQianJiaTool>(*this)] {

@@ -7,7 +7,6 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "framework/camera/GameCamera.h"
-#include "framework/screen/UIMgr.h"
 #include "screens/game/GameUI.h"
 
 namespace velmo::Logic::Level7::HuLiTool {
@@ -19,8 +18,7 @@ namespace {
 
 // The in-game screen's hold hint, while the screen is loaded.
 void HoldHint(bool on) {
-  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI")))
-    if (game->rigWuXianShou) game->rigWuXianShou->SetActive(on);
+  if (Ref<Node> hand = Logic::Global::UI::GameUI::HoldHand()) hand->SetActive(on);
 }
 
 Clip At(const std::vector<Clip>& clips, std::size_t i) { return i < clips.size() ? clips[i] : nullptr; }

@@ -18,7 +18,6 @@
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventMgr.h"
 #include "framework/rig/RigExtension.h"
-#include "framework/screen/UIMgr.h"
 #include "screens/game/GameUI.h"
 
 namespace velmo::Logic::Level11::HuLiTool {
@@ -104,10 +103,7 @@ void Role11BaseTool::OpenHandHint(const Node* over) {
   EventMgr::Notify(EGameUI::OpenRigWuXianShou, ArgTuple(glm::vec3(over->WorldPosition())));
 }
 
-void Role11BaseTool::SetHandHint(bool on) {
-  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI")))
-    if (game->rigWuXianShou) game->rigWuXianShou->SetActive(on);
-}
+void Role11BaseTool::SetHandHint(bool on) { SetActive(Logic::Global::UI::GameUI::HoldHand(), on); }
 
 void Role11BaseTool::PlayOneShot(const Clip& clip, float volume) {
   if (clip) AudioMgr::Ins().PlaySound(clip, volume, false);
