@@ -157,16 +157,7 @@ void ZheXiaTool::Describe(Fields& f) {
 
 // ---- the high brushes ------------------------------------------------------------------------------------------
 
-void HighBrushTool::OnDrag() {
-  BaseTool::OnDrag();
-  GameCamera* cam = GameCamera::Ins();
-  if (!cam || !DragTarget) return;
-  glm::vec3 at = DragTarget->WorldPosition();
-  at.x = std::clamp(at.x, cam->CurLeftBorder(), cam->CurRightBorder());
-  at.y = std::clamp(at.y, cam->CurDownBorder() + downCount,
-                    std::max(cam->CurDownBorder() + downCount, cam->CurUpBorder()));
-  DragTarget->SetWorldPosition(at);
-}
+void HighBrushTool::OnDrag() { DragAboveRaisedBottom(downCount); }
 
 // ---- contour ---------------------------------------------------------------------------------------------------
 

@@ -36,8 +36,6 @@ class FootTool : public RoleTool<Role6Controller, footController, &Role6Controll
   Done<> PlayRole(std::string clip, float from = 0);
   // Until `part` is no more than `distance` below `target`, wherever it is sideways.
   Done<> ReachHeight(Node& part, Node& target, float distance);
-  // The base drag, then the drag target kept `downCount` above the view's bottom and inside its sides.
-  void DragAboveRaisedBottom(float downCount);
   // The tool's loops, stopped when it goes.
   void Owns(ToolLoop& loop) { loops_.push_back(&loop); }
   static void SetActive(const Ref<Node>& node, bool on);

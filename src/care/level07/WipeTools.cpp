@@ -1,6 +1,4 @@
 // The alcohol dip and the four wiping tools: dirt, hair, crumbs and ointment.
-#include <algorithm>
-
 #include "care/level07/Tools.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
@@ -308,16 +306,7 @@ void QingLiDingNing3Tool::Won() {
   });
 }
 
-void QingLiDingNing3Tool::OnDrag() {
-  BaseTool::OnDrag();
-  GameCamera* cam = GameCamera::Ins();
-  if (!cam || !DragTarget) return;
-  glm::vec3 at = DragTarget->WorldPosition();
-  at.x = std::clamp(at.x, cam->CurLeftBorder(), cam->CurRightBorder());
-  at.y = std::clamp(at.y, cam->CurDownBorder() + downCount,
-                    std::max(cam->CurDownBorder() + downCount, cam->CurUpBorder()));
-  DragTarget->SetWorldPosition(at);
-}
+void QingLiDingNing3Tool::OnDrag() { DragAboveRaisedBottom(downCount); }
 
 void QingLiDingNing3Tool::Describe(Fields& f) {
   BaseTool::Describe(f);

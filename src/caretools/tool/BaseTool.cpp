@@ -1,5 +1,6 @@
 #include "caretools/tool/BaseTool.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "caretools/guide/DotLine.h"
@@ -173,6 +174,16 @@ void BaseTool::OnDrag() {
   at.y = std::clamp(at.y, cam->CurDownBorder(), cam->CurUpBorder());
   target.SetWorldPosition(at);
   if (!IsContactBannner(MoveToolObj.Get())) Util::Log("VAR");
+}
+
+void BaseTool::DragAboveRaisedBottom(float raise) {
+  BaseTool::OnDrag();
+  GameCamera* cam = GameCamera::Ins();
+  if (!cam || !DragTarget) return;
+  glm::vec3 at = DragTarget->WorldPosition();
+  at.x = std::clamp(at.x, cam->CurLeftBorder(), cam->CurRightBorder());
+  at.y = std::clamp(at.y, cam->CurDownBorder() + raise, std::max(cam->CurDownBorder() + raise, cam->CurUpBorder()));
+  DragTarget->SetWorldPosition(at);
 }
 
 bool BaseTool::IsContactBannner(Node* obj) {

@@ -98,6 +98,9 @@ class BaseTool : public Component {
 
   // ---- dragging
   virtual void OnDrag();
+  // The base drag, then the drag target kept `raise` above the view's bottom and inside its sides: for a tool
+  // whose working end stands high above where the finger holds it. An OnDrag override calls it.
+  void DragAboveRaisedBottom(float raise);
   // Keeps `obj` above the bottom line, 83 % of the way down the view; true when it already was.
   bool IsContactBannner(Node* obj);
 
