@@ -2,7 +2,6 @@
 #include "care/level06/Tools.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/Node.h"
-#include "framework/audio/AudioMgr.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/timers/TimerMgr.h"
 
@@ -11,11 +10,6 @@ namespace velmo::Logic::Level6::HuLiTool {
 void FootTool::OnInit() {
   RoleTool::OnInit();
   _footController = _roleLayer;
-}
-
-void FootTool::OnDestroyed() {
-  for (ToolLoop* loop : loops_) loop->Stop();
-  RoleTool::OnDestroyed();
 }
 
 void FootTool::RefreshFace() {
@@ -47,10 +41,6 @@ Done<> FootTool::ReachHeight(Node& part, Node& target, float distance) {
   return Done<>([this, p, t, distance](std::function<void()> done) {
     if (p && t) StartDistanceCheck(*t, p.Get(), distance, std::move(done), true, false, true);
   });
-}
-
-void FootTool::SetActive(const Ref<Node>& node, bool on) {
-  if (node) node->SetActive(on);
 }
 
 }  // namespace velmo::Logic::Level6::HuLiTool

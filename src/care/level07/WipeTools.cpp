@@ -21,12 +21,6 @@ VELMO_REGISTER(QiLiWaiErKuoErMaoTool);
 VELMO_REGISTER(QingLiDingNing2Tool);
 VELMO_REGISTER(QingLiDingNing3Tool);
 
-namespace {
-
-Clip At(const std::vector<Clip>& clips, std::size_t i) { return i < clips.size() ? clips[i] : nullptr; }
-
-}  // namespace
-
 // ---- the alcohol dip -------------------------------------------------------------------------------------------
 
 void XiaoDuZhunBeiTool::OnInit() {
@@ -63,8 +57,8 @@ Routine XiaoDuZhunBeiTool::Play() {
   co_await WaitUntil([&reached] { return reached; });
   jiuJingNieZi->SetActive(false);
   After(0.5, [this] {
-    PlayOnce(At(audioClips, 0));
-    After(0.7, [this] { PlayOnce(At(audioClips, 1)); });
+    PlayOnce(ClipAt(audioClips, 0));
+    After(0.7, [this] { PlayOnce(ClipAt(audioClips, 1)); });
   });
   co_await jiuJingRig->PlayToEnd(0, "jiujing_2");
   Finish();

@@ -105,14 +105,6 @@ void Role11BaseTool::OpenHandHint(const Node* over) {
 
 void Role11BaseTool::SetHandHint(bool on) { SetActive(Logic::Global::UI::GameUI::HoldHand(), on); }
 
-void Role11BaseTool::PlayOneShot(const Clip& clip, float volume) {
-  if (clip) AudioMgr::Ins().PlaySound(clip, volume, false);
-}
-
-void Role11BaseTool::SetActive(const Ref<Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
-
 SpritePtr Role11BaseTool::ForCard(const std::vector<SpritePtr>& pictures, int card) {
   const std::string mark = fmt::format("_{:02}", card);
   for (const auto& picture : pictures)

@@ -8,6 +8,7 @@
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/step/BaseStepMgr.h"
 #include "caretools/tool/PlayerWait.h"
+#include "caretools/tool/ToolLoop.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -469,7 +470,25 @@ void BaseTool::Describe(Fields& f) {
                                                                                                 dragOffset);
 }
 
+void BaseTool::SetActive(const Ref<Node>& node, bool on) {
+  if (node) node->SetActive(on);
+}
+
+void BaseTool::SetActive(Node* node, bool on) {
+  if (node) node->SetActive(on);
+}
+
+void BaseTool::PlayOnce(const std::shared_ptr<const AudioClip>& clip, float volume) {
+  if (clip) AudioMgr::Ins().PlaySound(clip, volume, false);
+}
+
+std::shared_ptr<const AudioClip> BaseTool::ClipAt(const std::vector<std::shared_ptr<const AudioClip>>& clips,
+                                                  std::size_t i) {
+  return i < clips.size() ? clips[i] : nullptr;
+}
+
 void BaseTool::OnDestroyed() {
+  for (ToolLoop* loop : loops_) loop->Stop();
   for (auto& [painter, source] : allDrawAudioSource)
     if (source) AudioMgr::Ins().StopSound(source);
   allDrawAudioSource.clear();
