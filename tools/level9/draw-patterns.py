@@ -4,7 +4,7 @@
 # for the eye on the screen's right, outer corner to the right, eye centre at (120, 100) of a 240 x 150 box;
 # the left eye takes the same shape mirrored. An asymmetric pattern has a shape of its own for each eye, the
 # right one named with "_y_" and the left one with "_z_". Run by hand; commit both this program and the sheet.
-import math, os
+import math, os, sys
 
 LID = "M18 104 Q60 40 126 34 Q190 34 226 84 Q190 70 126 72 Q66 76 18 104Z"
 
@@ -114,6 +114,5 @@ for i, (right, left) in enumerate(P):
 
 svg = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2100 3500" data-density="1">\n' + "\n".join(out)
        + "\n</svg>\n")
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "..", "..", "content", "care", "level09", "patterns.svg"), "w") as f:
+with open(sys.argv[1], "w") as f:
     f.write(svg)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # Draws the colour level's sixteen reference photos into content/care/level09/photos.svg, each a 10 x 7.5 unit
 # sprite full of colours to pick. Run by hand after a change and commit both this program and the sheet.
-import math, os, random
+import math, os, random, sys
 W,H=1000,750
 out=[]
 def photo(i, body, defs=""):
@@ -257,8 +257,7 @@ for k in range(5): b.append(f'<path d="M{60+k*200} 120 q50 -60 100 0" stroke="{b
 out4.append((15,"".join(b),""))
 for i,body,defs in out4: photo(i,body,defs)
 
-here = os.path.dirname(os.path.abspath(__file__))
 rows = (max(i for i in range(16)) // 4) + 1
 svg = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {4*1100} {rows*850}" data-density="0.7">\n' + "\n".join(out) + '\n</svg>\n'
-with open(os.path.join(here, "..", "..", "content", "care", "level09", "photos.svg"), "w") as f:
+with open(sys.argv[1], "w") as f:
     f.write(svg)

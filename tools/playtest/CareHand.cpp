@@ -272,9 +272,9 @@ Routine CareHand::DragWait(const PlayerWait& w, bool& ok) {
     ok = false;
     co_return;
   }
-  const auto from = part ? AtNode(*part) : std::nullopt;
+  const auto from = wait.press ? AtNode(*wait.press) : part ? AtNode(*part) : std::nullopt;
   if (!from) {
-    log::Error("{}, but '{}' is off the screen", Describe(wait), NameOf(part));
+    log::Error("{}, but '{}' is off the screen", Describe(wait), NameOf(wait.press ? wait.press : part));
     ok = false;
     co_return;
   }
@@ -285,7 +285,7 @@ Routine CareHand::DragWait(const PlayerWait& w, bool& ok) {
     const auto at = AtNode(*part);
     const auto goal = play_.game.ScreenPointOfWorld(target->WorldPosition(), target->Layer());
     if (!at || !goal) break;
-    if (!wait.tool) {
+    if (!wait.tool && !wait.press) {
       // A line traced by the finger alone: from its start to its end at a finger's pace.
       co_await finger.MoveTo(*goal, 0.6);
       co_await Seconds(0.2);
@@ -311,9 +311,9 @@ Routine CareHand::RubWait(const PlayerWait& w, bool& ok) {
   while (wait.tool && !wait.tool->IsCanDrag && Now() < ready && Published(wait)) co_await NextFrame();
   co_await Settle(tip, Now() + 10);
   if (!tip || !sprite || !wait.layer) co_return;
-  const auto from = AtNode(*tip);
+  const auto from = wait.press ? AtNode(*wait.press) : AtNode(*tip);
   if (!from) {
-    log::Error("{}, but '{}' is off the screen", Describe(wait), NameOf(tip));
+    log::Error("{}, but '{}' is off the screen", Describe(wait), NameOf(wait.press ? wait.press : tip));
     ok = false;
     co_return;
   }
@@ -331,7 +331,9 @@ Routine CareHand::RubWait(const PlayerWait& w, bool& ok) {
         const glm::vec3 goal =
             sprite->WorldPosition() + glm::vec3(u * size.x * ((row % 2) ? -1.0f : 1.0f), v * size.y, 0);
         const auto at = AtNode(*tip);
-        const auto to = play_.game.ScreenPointOfWorld(goal, sprite->Layer());
+        // Aimed through the nib's camera: it paints where it is in the world, and the layer may be one that only
+        // a capture sees, drawn where the player sees its picture.
+        const auto to = play_.game.ScreenPointOfWorld(goal, tip->Layer());
         if (!at || !to || glm::length(*to - *at) < 20) break;
         co_await finger.MoveTo(finger.Position() + (Toward(*at, *to, Step(kSteer)) - *at), 0);
       }

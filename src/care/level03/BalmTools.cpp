@@ -1,4 +1,5 @@
 // The lip balm and the lipstick.
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "care/level03/Tools.h"
@@ -79,6 +80,9 @@ Routine RunChunTool::Jar(int jar) {
   timers.Cancel(squeeze);
   timers.Cancel(stir);
   stirring.Stop();
+  // The jar stays open and its scoop in the dish while the other jar's clip, which keys neither, plays.
+  mainRig->SetSlotPicture(fmt::format("jar-{}-lid", jar), -1);
+  mainRig->SetSlotPicture(fmt::format("dish-balm-{}", jar), 0);
   _rigIsPlay = false;
   const int other = jar == 1 ? 2 : 1;
   const Ref<Node>& otherArea = other == 1 ? clickArea1 : clickArea2;
@@ -125,6 +129,7 @@ Routine RunChunTool::Apply() {
     FadeTo(*soft, 1, 2).OwnedBy(*this);
   }
   _sourceDaoJiShi = Sound(soundDaoJiShi);
+  _roleLayer->EaseBrows(true);  // it no longer hurts
   FadeTo(balm, 0.3f, 2).OwnedBy(*this);
   if (_roleLayer->zuiZuiWen) FadeTo(*_roleLayer->zuiZuiWen, 0, 2).OwnedBy(*this);
   RefreshFace(0.5f, 4, 0.5f);

@@ -38,6 +38,7 @@ void EndCompare::OnInit() {
   }
   RoleLayer& layer = *role->roleLayer;
   layer.ResetZuiBu();
+  layer.EaseBrows(false);
   if (layer.zuiYingSiPiPaoZhen) layer.zuiYingSiPiPaoZhen->GetNode().SetActive(true);
   role->CaptureFaceInto(*rig);
 }

@@ -19,12 +19,18 @@ void RoleLayer::ResetZuiBu() {
     if (layer) layer->GetNode().SetActive(false);
 }
 
+void RoleLayer::EaseBrows(bool eased) {
+  if (browsSore) browsSore->GetNode().SetActive(!eased);
+  if (browsEased) browsEased->GetNode().SetActive(eased);
+}
+
 void RoleLayer::Describe(Fields& f) {
   f("renLian", renLian)("zuiKouHongZuiWen", zuiKouHongZuiWen)("zuiSiPiPaoZhen", zuiSiPiPaoZhen)(
       "zuiYingSiPiPaoZhen", zuiYingSiPiPaoZhen)("zuiPaoZhenZuiWen", zuiPaoZhenZuiWen)("zuiZuiWen", zuiZuiWen)(
       "zuiChunGao", zuiChunGao)("zuiRunChun", zuiRunChun)("zuiKouHong", zuiKouHong)("zuiBuPosMark", zuiBuPosMark)(
       "allMoShaGao", allMoShaGao)("moShaGaoQiPao", moShaGaoQiPao)("allPaoZhenGao", allPaoZhenGao)(
-      "chunGaoPos", chunGaoPos)("kouHongPos", kouHongPos)("mianBuCenter", mianBuCenter)("otherKouHong", otherKouHong);
+      "chunGaoPos", chunGaoPos)("kouHongPos", kouHongPos)("mianBuCenter", mianBuCenter)("otherKouHong", otherKouHong)(
+      "mouthFrame", mouthFrame)("browsSore", browsSore)("browsEased", browsEased);
 }
 
 void Role3Controller::PlayIdleRig() {
@@ -40,12 +46,13 @@ void Role3Controller::CaptureFaceInto(Rig& rig) {
   CaptureTool* capture = CaptureTool::Ins();
   if (!capture || !roleLayer || !roleLayer->renLian) return;
   Ref<Rig> target(rig);
-  capture->Capture(
-      *roleLayer->renLian,
-      [target](SpritePtr picture) {
-        if (target && picture) RigExtension::ChangeCapturedSkin(*target, kFaceSlot, picture);
-      },
-      false);
+  const auto into = [target](const char* slot) {
+    return [target, slot](SpritePtr picture) {
+      if (target && picture) RigExtension::ChangeCapturedSkin(*target, slot, picture);
+    };
+  };
+  capture->Capture(*roleLayer->renLian, into(kFaceSlot), false);
+  if (roleLayer->mouthFrame) capture->Capture(*roleLayer->mouthFrame, into(kMouthSlot), false);
 }
 
 void Role3Controller::Describe(Fields& f) {

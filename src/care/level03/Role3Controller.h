@@ -26,9 +26,15 @@ class RoleLayer : public Component {
   std::vector<Ref<SpriteRenderer>> allPaoZhenGao;
   Ref<Node> chunGaoPos, kouHongPos, mianBuCenter;
   std::vector<Ref<SpriteRenderer>> otherKouHong;  // entry i for lipstick card i + 1
+  // The region of her mouth, captured apart at the density of the close-up into the rig's mouth slot.
+  Ref<SpriteRenderer> mouthFrame;
+  // Her brows while her lips hurt, and once they are soothed.
+  Ref<SpriteRenderer> browsSore, browsEased;
 
   // Hides every mouth look, before a tool shows the one of the next stage.
   void ResetZuiBu();
+  // Her brows ease (or draw together again, for the look she came with).
+  void EaseBrows(bool eased);
   void Describe(Fields& f) override;
 };
 
@@ -37,13 +43,15 @@ class Role3Controller : public BaseRoleController<Role3Controller> {
  public:
   VELMO_COMPONENT("Level3::Role3Controller")
   static constexpr const char* kFaceSlot = "01_renlian_01";
+  static constexpr const char* kMouthSlot = "mouth";
   Ref<RoleLayer> roleLayer;
   Ref<Rig> rigLevelTarget;
 
   void PlayIdleRig() override;
-  // Captures the face with the mouth layers over it now into the rig's face slot.
+  // Captures the face with the mouth layers over it now into the rig's face slot, and its mouth again, sharper,
+  // into the mouth slot.
   void RefreshFace();
-  // The same capture into `rig`'s face slot.
+  // The same captures into `rig`'s slots.
   void CaptureFaceInto(Rig& rig);
 
   void Describe(Fields& f) override;

@@ -45,6 +45,18 @@ std::string GalleryLockedText(std::string text, int playsLeft) {
   return text;
 }
 
+Bitmap MirroredCopy(const Bitmap& right, int leftWidth, int leftHeight) {
+  if (right.Empty()) return Bitmap(std::max(leftWidth, 1), std::max(leftHeight, 1), glm::u8vec4(255, 255, 255, 0));
+  Bitmap flipped = right;
+  for (int y = 0; y < right.height; ++y)
+    for (int x = 0; x < right.width; ++x) {
+      const std::size_t from = (static_cast<std::size_t>(y) * right.width + (right.width - 1 - x)) * 4;
+      const std::size_t to = (static_cast<std::size_t>(y) * right.width + x) * 4;
+      std::copy_n(&right.pixels[from], 4, &flipped.pixels[to]);
+    }
+  return flipped;
+}
+
 EGuideStep AfterTakeOver(EGuideStep step) {
   switch (step) {
     case EGuideStep::XiSeGuide: return EGuideStep::XiSeFinish;

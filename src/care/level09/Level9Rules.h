@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Bitmap.h"
+
 namespace velmo::Logic::Level9 {
 
 // A rectangle on the screen in whole pixels, from its bottom-left corner.
@@ -33,6 +35,10 @@ bool IsCountedMixingCell(std::string_view objectName);
 std::string GalleryLockedText(std::string text, int playsLeft);
 // Plays still to finish before the gallery opens; 0 or less when it is open.
 inline int GalleryPlaysLeft(int finishCount) { return 3 - finishCount; }
+
+// The left lid's mirrored copy of the right lid's paint (`right`, top row first): each row's pixels in reverse
+// order. A right lid that was never painted gives a clear picture of the left lid's size.
+Bitmap MirroredCopy(const Bitmap& right, int leftWidth, int leftHeight);
 
 // The hand tutorial's steps.
 enum class EGuideStep {

@@ -17,8 +17,6 @@ VELMO_REGISTER(CaptureTool);
 
 namespace {
 
-constexpr float kPixelsPerUnit = 100;
-
 int FirstLayerSeen(const Camera& camera) {
   for (int layer = 0; layer < 32; ++layer)
     if (camera.Sees(layer)) return layer;
@@ -98,10 +96,11 @@ void CaptureTool::Capture(SpriteRenderer& spriteRenderer, SpriteCallback cb, boo
   const auto& sprite = spriteRenderer.GetSprite();
   const glm::vec2 region = isUseSrSize ? glm::abs(spriteRenderer.Size()) : sprite ? sprite->size : glm::vec2(0);
   // Texels a unit of the picture shown; more would only enlarge the capture, not sharpen it.
-  float density = kPixelsPerUnit;
+  const float most = std::max(maxDensity, 1.0f);
+  float density = most;
   if (sprite && sprite->texture && region.y > 0) {
     const float texels = std::abs(sprite->uv.w - sprite->uv.y) * static_cast<float>(sprite->texture->Size().y);
-    density = std::clamp(texels / region.y, 1.0f, kPixelsPerUnit);
+    density = std::clamp(texels / region.y, 1.0f, most);
   }
   _camera->size = region.y / 2;
   const glm::ivec2 pixels = glm::ivec2(glm::round(region * density));
@@ -113,6 +112,6 @@ void CaptureTool::Capture(SpriteRenderer& spriteRenderer, SpriteCallback cb, boo
       false);
 }
 
-void CaptureTool::Describe(Fields& f) { f("_camera", _camera)("texLogo", texLogo); }
+void CaptureTool::Describe(Fields& f) { f("_camera", _camera)("texLogo", texLogo)("maxDensity", maxDensity); }
 
 }  // namespace velmo

@@ -26,6 +26,9 @@ class CaptureTool : public SingletonMono<CaptureTool> {
 
   Ref<Camera> _camera;
   SpritePtr texLogo;
+  // The most texels a unit a capture of one sprite gets: more for a level that comes closer than the usual
+  // framing, so that what it captures stays sharp there.
+  float maxDensity = 100;
 
   // Renders the camera once into a render target of that size, which stays on the GPU, and hands it to `cb`. A
   // capture that cannot be made is logged and hands over nothing (null).
@@ -33,7 +36,7 @@ class CaptureTool : public SingletonMono<CaptureTool> {
   // The same picture read back, empty when it cannot be made.
   Bitmap CapturePicture(int photoWidth, int photoHigh, bool isDrawLogo);
   // The region of one sprite, its drawn size with `isUseSrSize`, else its sprite's, as a sprite of that world size.
-  // It has the texel density of the sprite's own picture (100 pixels a unit at most, and without a picture), so
+  // It has the texel density of the sprite's own picture (`maxDensity` at most, and without a picture), so
   // it is as sharp as what it shows and no larger.
   void Capture(SpriteRenderer& spriteRenderer, SpriteCallback cb, bool isUseSrSize);
 

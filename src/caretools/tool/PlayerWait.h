@@ -37,6 +37,9 @@ struct PlayerWait {
   bool heightOnly = false;  // Drag: only the height counts, `part` no more than `radius` below the target
   Ref<SpriteRenderer> layer;
   Ref<DrawableExt> painter;
+  // Drag, Rub: where the finger goes down when the part is not taken up on itself (a pen that jumps to the finger
+  // once the photo or the palette is pressed); the part then follows the finger. None: on the part.
+  Ref<Node> press;
   std::string what;  // a name for errors: the tool's layout or the screen's
 };
 

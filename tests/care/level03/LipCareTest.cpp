@@ -1,5 +1,6 @@
 // The lip-care level's rules on the girl's mouth: the mouth looks a tool clears, the scrub's and the ointment's
-// blobs shown by her clips' events, and the lipstick step's offer of next.
+// blobs shown by her clips' events, the balm's jars in either order, and the lipstick step's offer of next.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "care/level03/Role3Controller.h"
@@ -20,6 +21,7 @@ using Logic::Level3::RoleLayer;
 using Logic::Level3::HuLiTool::KouHongTool;
 using Logic::Level3::HuLiTool::MoShaGaoTool;
 using Logic::Level3::HuLiTool::PaoZhenGaoTool;
+using Logic::Level3::HuLiTool::RunChunTool;
 
 const char* const kGirl = R"(
 dog:
@@ -30,6 +32,20 @@ dog:
     3_moshagao: {length: 1}
     5_paozhenshangyao: {length: 1}
     7_kouhong: {length: 1}
+)";
+
+// The jars, each clip keying only its own jar's lid and dollop (the name "dog" is the fixture's).
+const char* const kJars = R"(
+dog:
+  parts:
+    jar-1-lid: dog#body
+    jar-2-lid: dog#tail
+    dish-balm-1: {sprite: dog#head, hidden: true}
+    dish-balm-2: {sprite: dog#eyes-open, hidden: true}
+  clips:
+    animation_0: {length: 1, jar-1-lid: {alpha: {0: 1, 1: 0}}, dish-balm-1: {show: {0.5: on}}}
+    animation_1: {length: 1, jar-2-lid: {alpha: {0: 1, 1: 0}}, dish-balm-2: {show: {0.5: on}}}
+    animation_2: {length: 5}
 )";
 
 class LipCareTest : public test::RigTest {
@@ -126,6 +142,40 @@ TEST_F(LipCareTest, OintmentEventsBeyondTheBlobsShowNothing) {
   EXPECT_EQ(tool.blobs, 3);
   EXPECT_EQ(Shown(layer->allPaoZhenGao), 3);
   Play(0.2);
+}
+
+TEST_F(LipCareTest, EachJarStaysOpenWithItsDollopInTheDishWhicheverIsTappedFirst) {
+  layer->zuiChunGao = Layer("Balm", false);
+  for (const int first : {1, 2}) {
+    const int second = 3 - first;
+    Node& toolNode = world().Create("RunChunTool");
+    auto& tool = toolNode.Add<RunChunTool>();
+    Rig& jars = Make(kJars);
+    tool.mainRig = Ref<Rig>(jars);
+    tool.clickArea1 = Part("Jar1");
+    tool.clickArea2 = Part("Jar2");
+    tool.objRunChunGao = Part("Applicator");
+    tool.objMaoJin = Part("Towel");
+    tool.drawableExtTuMo = Ref<DrawableExt>(toolNode.Add<DrawableExt>());
+    tool.drawableExtCaChu = Ref<DrawableExt>(toolNode.Add<DrawableExt>());
+    tool.OnInit();
+    const auto open = [&](int jar) { return !jars.Slot(fmt::format("jar-{}-lid", jar))->GetSprite(); };
+    const auto dollop = [&](int jar) { return jars.Slot(fmt::format("dish-balm-{}", jar))->GetSprite() != nullptr; };
+
+    tool.OnJar(first);
+    Play(0.5);
+    tool.OnJar(second);  // lost while the first jar plays
+    Play(0.7);
+    EXPECT_TRUE(open(first) && dollop(first)) << "jar " << first << " first";
+    EXPECT_FALSE(open(second) || dollop(second)) << "jar " << first << " first";
+    tool.OnJar(second);
+    Play(1.2);
+    // The second jar's clip keys neither of the first's: that one stays open, its dollop in the dish.
+    for (const int jar : {1, 2}) EXPECT_TRUE(open(jar) && dollop(jar)) << "jar " << jar << ", " << first << " first";
+    toolNode.Destroy();
+    jars.GetNode().Destroy();
+    Play(0.1);
+  }
 }
 
 TEST_F(LipCareTest, NextIsOfferedAfterASecondUnlessALipstickIsPickedFirst) {

@@ -4,6 +4,8 @@
 
 #include <deque>
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include "care/level09/ColourNames.h"
 #include "care/level09/Level9DataModel.h"
 #include "care/level09/Level9Rules.h"
@@ -200,6 +202,23 @@ TEST(ColourRulesTest, EveryFinishedPlayOffersTheNextPatternUntilAllTwentyOneAreO
   EXPECT_EQ(Level9DataModel::CountPlayAndOffer(), "");  // the 19th play only counts
   EXPECT_EQ(Level9DataModel::FinishCount(), 19);
   EXPECT_EQ(Level9DataModel::OfferedPatternCount(Level9DataModel::CurUnlockYanYingIndex()), 21);
+}
+
+TEST(ColourRulesTest, TheMirroredCopyReversesEachRowAndANeverPaintedLidGivesAClearOne) {
+  Bitmap right(3, 2, glm::u8vec4(0));
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 2; ++y) {
+      const auto v = static_cast<std::uint8_t>(10 * x + y);
+      std::copy_n(glm::value_ptr(glm::u8vec4(v, v, v, 255)), 4, &right.pixels[(y * 3 + x) * 4]);
+    }
+  const Bitmap copy = MirroredCopy(right, 3, 2);
+  ASSERT_EQ(copy.width, 3);
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 2; ++y) EXPECT_EQ(copy.At(x, y), right.At(2 - x, y)) << x << "," << y;
+  const Bitmap clear = MirroredCopy(Bitmap(), 4, 5);
+  ASSERT_EQ(clear.width, 4);
+  ASSERT_EQ(clear.height, 5);
+  for (std::size_t i = 3; i < clear.pixels.size(); i += 4) ASSERT_EQ(clear.pixels[i], 0);
 }
 
 }  // namespace

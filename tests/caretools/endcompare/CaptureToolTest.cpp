@@ -39,14 +39,18 @@ TEST_F(CaptureToolTest, ASpriteIsCapturedAtItsOwnDensityAndWorldSize) {
     bool drawnSize;
     glm::vec2 drawn;
     glm::ivec2 want;
+    float most = 100;
   };
   const Case cases[] = {
-      {{48, 24}, {2, 1}, false, {}, {48, 24}},      // 24 texels a unit, not 100
-      {{600, 300}, {2, 1}, false, {}, {200, 100}},  // denser pictures stop at 100 a unit
-      {{48, 24}, {2, 1}, true, {4, 2}, {48, 24}},   // drawn twice as large: its texels spread over twice the units
+      {{48, 24}, {2, 1}, false, {}, {48, 24}},           // 24 texels a unit, not 100
+      {{600, 300}, {2, 1}, false, {}, {200, 100}},       // denser pictures stop at 100 a unit
+      {{48, 24}, {2, 1}, true, {4, 2}, {48, 24}},        // drawn twice as large: its texels spread over twice the units
+      {{600, 300}, {2, 1}, false, {}, {440, 220}, 220},  // a close level allows more
+      {{300, 150}, {2, 1}, false, {}, {300, 150}, 220},  // and still no more than the picture has
   };
   CaptureTool& tool = Tool();
   for (const Case& c : cases) {
+    tool.maxDensity = c.most;
     SpriteRenderer& shown = Put(Picture(c.texels, c.size), {3, 1});
     shown.GetNode().SetLayer(Camera::kCaptureLayer);
     if (c.drawnSize) shown.SetSize(c.drawn);

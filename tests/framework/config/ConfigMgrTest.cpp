@@ -209,8 +209,8 @@ TEST_F(ConfigMgrTest, TheGamesOwnShippedCopiesLoad) {
   EXPECT_TRUE(fatal.empty());
   const auto& model = mgr.ConfigModel;
   EXPECT_FALSE(model.showSplashAd);
-  EXPECT_EQ(model.CareGameOrder, (std::vector<int>{2, 10, 5, 1, 4, 6, 7, 8, 11}));
-  EXPECT_EQ(model.MiniGameOrder, (std::vector<int>{1, 2, 3, 6}));
+  EXPECT_EQ(model.CareGameOrder, (std::vector<int>{2, 10, 5, 1, 4, 6, 3, 9, 7, 8, 11}));
+  EXPECT_EQ(model.MiniGameOrder, (std::vector<int>{1, 2, 3, 6, 5}));
   EXPECT_EQ(model.FirstLevelSevenDayOpen, 1);
   EXPECT_EQ(model.MiniGameLevelOrder.size(), 6u);  // completed by OnInit
   EXPECT_TRUE(LocalizeMgr::Ins().GetIsReady());

@@ -69,6 +69,10 @@ CarePlay LipPlay() {
           .cards = {{6, {1}}}};
 }
 
+CarePlay ColourPlay() {
+  return {.scene = "Level9", .steps = {"picking", "mixing", "eye shadow", "photo"}, .cards = {{2, {0}}}};
+}
+
 CarePlay ScalpPlay() {
   return {.scene = "Level11",
           .steps = {"opening", "crown", "temple", "back", "spots", "ointment", "medicine", "shower", "foam", "rinse",
@@ -120,6 +124,7 @@ Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4",
 Routine ReachFootLevel(CareHand& hand) { return ReachByOrder(hand, "Level6", 6); }
 Routine ReachCarpetLevel(CareHand& hand) { return ReachByOrder(hand, "Level8", 8); }
 Routine ReachLipLevel(CareHand& hand) { return ReachByOrder(hand, "Level3", 3); }
+Routine ReachColourLevel(CareHand& hand) { return ReachByOrder(hand, "Level9", 9); }
 Routine ReachScalpLevel(CareHand& hand) { return ReachByOrder(hand, "Level11", 11); }
 Routine ReachEarLevel(CareHand& hand) { return ReachByOrder(hand, "Level7", 7); }
 

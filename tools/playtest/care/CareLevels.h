@@ -13,6 +13,7 @@ CarePlay FootPlay();       // the foot and nail care level: the mint nail oil
 CarePlay CarpetPlay();     // the carpet level: the default tools, the front and the back washed in full
 CarePlay MakeupOffPlay();  // the face care and makeup removal level: the first clip, the first needle
 CarePlay LipPlay();        // the lip care level: the second lipstick
+CarePlay ColourPlay();     // the colour level: the first pattern and the first mixed colour, both lids painted
 CarePlay ScalpPlay();      // the scalp and hair care level: the first comb, jar and puff
 CarePlay EarPlay();        // the ear care level
 
@@ -26,6 +27,7 @@ Routine ReachFootLevel(CareHand& hand);
 Routine ReachCarpetLevel(CareHand& hand);
 Routine ReachMakeupOffLevel(CareHand& hand);
 Routine ReachLipLevel(CareHand& hand);
+Routine ReachColourLevel(CareHand& hand);
 Routine ReachScalpLevel(CareHand& hand);
 Routine ReachEarLevel(CareHand& hand);
 // The player's place in the shipped care order that plays `level` next, as the save keeps it.

@@ -21,7 +21,7 @@ VELMO_WALKTHROUGH(engine) {
   };
   co_await WaitUntil(firstScreen);
   // Offline, with no server set: the configuration is the copy shipped with the game.
-  if (ConfigMgr::Ins().ConfigModel.CareGameOrder != std::vector<int>{2, 10, 5, 1, 4, 6, 7, 8, 11})
+  if (ConfigMgr::Ins().ConfigModel.CareGameOrder != std::vector<int>{2, 10, 5, 1, 4, 6, 3, 9, 7, 8, 11})
     log::Error("the shipped configuration was not the one read");
   if (!play.Step("look")) co_return;
   co_await Seconds(1);

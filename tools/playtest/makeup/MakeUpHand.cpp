@@ -1,0 +1,278 @@
+#include "makeup/MakeUpHand.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "caretools/select/SelectCard.h"
+#include "caretools/select/ToolSelectUI.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "framework/screen/UIMgr.h"
+#include "framework/util/UtilFiles.h"
+#include "makeup/RoleLayerMode.h"
+#include "makeup/StepMgr.h"
+#include "makeup/ui/RoleSelectUI.h"
+#include "makeup/ui/StepSelectUI.h"
+#include "screens/gamelist/GameListUI.h"
+#include "screens/models/EconomyDataModel.h"
+#include "screens/models/MakeUpDataModel.h"
+
+namespace velmo::playtest::makeup {
+namespace {
+
+using MakeUp::Scripts::RoleLayerMode;
+using MakeUp::Scripts::StepMgr;
+
+template <class T>
+std::vector<T*> AllShown() {
+  std::vector<T*> out;
+  for (const auto& root : Engine::Get().world.Roots()) root->GetAllInChildren(out, false);
+  std::erase_if(out, [](T* c) { return !c->GetNode().ActiveInHierarchy() || c->GetNode().Destroying(); });
+  return out;
+}
+
+int Tickets() { return Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(); }
+
+std::string Bare(std::string name) {
+  for (std::size_t at; (at = name.find("(Clone)")) != std::string::npos;) name.erase(at, 7);
+  return name;
+}
+
+Routine TapName(Play& play, const char* name, bool& ok, double seconds = 10) {
+  ok = false;
+  const double until = Engine::Get().time.now + seconds;
+  while (!play.probe.ScreenPointOf(name) && Engine::Get().time.now < until) co_await Seconds(0.1);
+  const auto at = play.probe.ScreenPointOf(name);
+  if (!at) {
+    log::Error("step {}: '{}' never showed", play.step, name);
+    co_return;
+  }
+  co_await play.finger.Tap(*at);
+  ok = true;
+}
+
+Routine TapNode(Play& play, const Node& node, const std::string& what, bool& ok) {
+  ok = false;
+  const auto at = play.game.ScreenPointOf(node);
+  if (!at) {
+    log::Error("step {}: {} is not on the screen", play.step, what);
+    co_return;
+  }
+  co_await play.finger.Tap(*at);
+  ok = true;
+}
+
+ToolSelectUI* Strip() { return dynamic_cast<ToolSelectUI*>(UIMgr::Get(ToolSelectUI::kTypeName)); }
+
+// The strip's cards in the order they were made, which is their look's index.
+std::vector<SelectCard*> Cards() {
+  std::vector<SelectCard*> cards;
+  if (ToolSelectUI* strip = Strip())
+    for (const auto& card : strip->allSelectCard)
+      if (card) cards.push_back(card.Get());
+  return cards;
+}
+
+const RoleLayerMode::List* Layers(const std::string& step) {
+  const RoleLayerMode* role = StepMgr::Ins().RoleLayer();
+  return role ? role->StepList(step) : nullptr;
+}
+
+}  // namespace
+
+int Shown(const std::string& step) {
+  const auto* list = Layers(step);
+  if (!list) return -1;
+  for (std::size_t i = 0; i < list->size(); ++i)
+    if ((*list)[i] && (*list)[i]->ActiveSelf()) return static_cast<int>(i);
+  return -1;
+}
+
+int Percent(const std::string& role) { return MakeUp::Data::MakeUpDataModel::GetRoleSchedule(role); }
+
+std::vector<std::string> OfferedSteps() {
+  std::vector<std::string> steps;
+  for (auto* card : AllShown<MakeUp::Scripts::UI::StepCard>()) steps.push_back(Bare(card->StepName));
+  return steps;
+}
+
+Routine ToCustomerList(Play& play, bool& ok) {
+  ok = false;
+  co_await WaitUntil([&] { return play.game.TakesTouch(); });
+  // A new player starts in the first care level or on the care-level list; either way home is one tap back.
+  co_await WaitUntil([&] {
+    return play.probe.ScreenPointOf("MiniGames") || play.probe.ScreenPointOf("Urge") ||
+           play.probe.ScreenPointOf("BtnBackHome");
+  });
+  co_await Seconds(1);
+  if (play.probe.ScreenPointOf("BtnBackHome")) {
+    co_await TapName(play, "BtnBackHome", ok);
+    if (!ok) co_return;
+    co_await Seconds(0.6);
+    if (play.probe.ScreenPointOf("BtnConfirm")) co_await TapName(play, "BtnConfirm", ok);
+  } else if (!play.probe.ScreenPointOf("MiniGames")) {
+    co_await TapName(play, "Back", ok);
+    if (!ok) co_return;
+  }
+  co_await TapName(play, "MiniGames", ok, 20);
+  if (!ok) co_return;
+  using Logic::Global::UI::_GameListUI::MiniGameCard;
+  co_await WaitUntil([] { return !AllShown<MiniGameCard>().empty(); });
+  co_await Seconds(0.8);
+  MiniGameCard* card = nullptr;
+  for (MiniGameCard* c : AllShown<MiniGameCard>())
+    if (c->Param().moduleKey == "MakeUp") card = c;
+  ok = false;
+  if (!card) {
+    log::Error("the mini-game list has no makeup card");
+    co_return;
+  }
+  co_await TapNode(play, card->GetNode(), "the makeup card", ok);
+  if (!ok) co_return;
+  co_await WaitUntil([] { return !AllShown<MakeUp::Scripts::UI::RoleCard>().empty(); });
+  co_await Seconds(0.6);
+}
+
+Routine PickCustomer(Play& play, const std::string& role, bool costs, bool& ok) {
+  ok = false;
+  MakeUp::Scripts::UI::RoleCard* card = nullptr;
+  for (auto* c : AllShown<MakeUp::Scripts::UI::RoleCard>())
+    if (c->_roleName == role) card = c;
+  if (!card) {
+    log::Error("the customer list shows no card for {}", role);
+    co_return;
+  }
+  const int before = Tickets();
+  co_await TapNode(play, card->GetNode(), "the card of " + role, ok);
+  if (!ok) co_return;
+  co_await WaitUntil([] { return StepMgr::Ins().RoleLayer() != nullptr || UIMgr::Get("TaskUI"); });
+  const int spent = before - Tickets();
+  if (spent != (costs ? 1 : 0)) log::Error("{} cost {} tickets, {} expected", role, spent, costs ? 1 : 0);
+}
+
+Routine StartFromChat(Play& play, bool& ok) {
+  ok = false;
+  const double until = Engine::Get().time.now + 40;
+  // The chat plays bubble by bubble; its button can be pressed once it has grown in. A running task has none.
+  while (Engine::Get().time.now < until && !UIMgr::Get("StepSelectUI")) {
+    if (BaseUI* chat = UIMgr::Get("TaskUI"))
+      if (Node* start = chat->GetNode().FindDeep("Start"); start && start->Scale().x > 0.99f) {
+        co_await Seconds(0.3);
+        co_await TapNode(play, *start, "the chat's start button", ok);
+        if (!ok) co_return;
+      }
+    co_await Seconds(0.2);
+  }
+  ok = UIMgr::Get("StepSelectUI") != nullptr;
+  if (!ok) log::Error("step {}: the step screen never opened", play.step);
+  co_await WaitUntil([] { return Strip() && !Cards().empty(); });
+  co_await Seconds(1.2);
+}
+
+Routine ChooseStep(Play& play, const std::string& step, bool& ok) {
+  ok = false;
+  MakeUp::Scripts::UI::StepCard* card = nullptr;
+  for (auto* c : AllShown<MakeUp::Scripts::UI::StepCard>())
+    if (Bare(c->StepName) == step) card = c;
+  if (!card) {
+    log::Error("the step screen has no card for {}", step);
+    co_return;
+  }
+  if (!card->IsChoosed()) {
+    co_await TapNode(play, card->GetNode(), "the step card " + step, ok);
+    if (!ok) co_return;
+  }
+  const double until = Engine::Get().time.now + 10;
+  co_await WaitUntil([&] {
+    return (StepMgr::Ins().CurStepName() == step && Strip() && !Cards().empty()) || Engine::Get().time.now > until;
+  });
+  ok = StepMgr::Ins().CurStepName() == step && Strip();
+  if (!ok) log::Error("step {}: the strip of {} never opened", play.step, step);
+  co_await Seconds(1.5);  // the strip slides up and a stored look is put back on
+}
+
+Routine Wear(Play& play, const std::string& step, int card, bool& ok) {
+  ok = false;
+  const auto cards = Cards();
+  if (card >= static_cast<int>(cards.size())) {
+    log::Error("the strip of {} has {} cards, no card {}", step, cards.size(), card);
+    co_return;
+  }
+  co_await TapNode(play, cards[static_cast<std::size_t>(card)]->GetNode(), step + " card " + std::to_string(card), ok);
+  if (!ok) co_return;
+  co_await Seconds(0.8);
+  if (Shown(step) != card) {
+    ok = false;
+    log::Error("step {}: after a tap on {} card {} she shows look {}", play.step, step, card, Shown(step));
+  }
+}
+
+Routine TakeOff(Play& play, const std::string& step, int card, bool& ok) {
+  const auto cards = Cards();
+  ok = false;
+  if (card >= static_cast<int>(cards.size())) co_return;
+  co_await TapNode(play, cards[static_cast<std::size_t>(card)]->GetNode(), step + " card again", ok);
+  co_await Seconds(0.8);
+  if (Shown(step) != -1) {
+    ok = false;
+    log::Error("step {}: a second tap on {} card {} left look {} on", play.step, step, card, Shown(step));
+  }
+}
+
+Routine DressEveryLook(Play& play, const std::vector<std::string>& steps, bool& ok) {
+  ok = false;
+  for (const std::string& step : steps) {
+    if (!play.Step(step)) co_return;
+    co_await ChooseStep(play, step, ok);
+    if (!ok) co_return;
+    const int count = static_cast<int>(Cards().size());
+    if (count < 4) log::Error("the strip of {} offers {} looks, fewer than four", step, count);
+    for (int i = 0; i < count; ++i) {
+      // Each look a step of the run of its own, so that its picture is taken.
+      if (!play.Step(step + " " + std::to_string(i))) co_return;
+      co_await Wear(play, step, i, ok);
+      if (!ok) co_return;
+    }
+    co_await TakeOff(play, step, count - 1, ok);
+    if (!ok) co_return;
+    // A look that suits the occasion, marked on its card, stays on for the photo.
+    int keep = 0;
+    const auto cards = Cards();
+    for (int i = 0; i < count; ++i)
+      if (cards[static_cast<std::size_t>(i)]->IsMatchMakeup()) keep = i;
+    co_await Wear(play, step, keep, ok);
+    if (!ok) co_return;
+  }
+}
+
+Routine TakePhoto(Play& play, const std::string& role, bool& ok) {
+  ok = false;
+  if (!play.Step("photo")) co_return;
+  co_await TapName(play, "Capture", ok);
+  if (!ok) co_return;
+  co_await Seconds(1.5);
+  co_await TapName(play, "BtnCapture", ok);
+  if (!ok) co_return;
+  co_await WaitUntil([] { return UIMgr::Get("WinUI_MakeUp") != nullptr; });
+  if (!play.Step("result")) co_return;
+  co_await Seconds(3);
+  const std::filesystem::path file = std::filesystem::path(Util::GetFolderInPersist("gallery")) / (role + ".jpg");
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  const auto picture = Bitmap::Decode(bytes);
+  if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8 || !picture || picture->width != 520 ||
+      picture->height != 660) {
+    log::Error("{} is not a 520 x 660 JPEG", file.string());
+    ok = false;
+  }
+  if (MakeUp::Data::MakeUpDataModel::GetRoleState(role) != 2) {
+    log::Error("{} is not done after her photo", role);
+    ok = false;
+  }
+}
+
+}  // namespace velmo::playtest::makeup

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Walkthrough.h"
+
+// The makeup game played by finger: from the hub to the customer list, a customer's chat, her dress-up steps, the
+// photo and the result screen. It only looks at the scene to aim, as a player's eyes would.
+namespace velmo::playtest::makeup {
+
+// From the home screen (or the first care level a new player starts in) to the makeup card of the mini-game
+// list, which opens the customer list; false, logged, when it did not open.
+Routine ToCustomerList(Play& play, bool& ok);
+// Taps the list's card of `role`; with `costs` a ticket must be spent (and is checked), else none.
+Routine PickCustomer(Play& play, const std::string& role, bool costs, bool& ok);
+// Until the chat's start button has grown in, then taps it (a running task skips the chat); the step screen opens.
+Routine StartFromChat(Play& play, bool& ok);
+// Chooses the step by its card and waits for its strip.
+Routine ChooseStep(Play& play, const std::string& step, bool& ok);
+// Taps look `card` of the open strip and checks that its layer is on her (and her own hair or clothes off).
+Routine Wear(Play& play, const std::string& step, int card, bool& ok);
+// Taps the chosen card again and checks that the look is off.
+Routine TakeOff(Play& play, const std::string& step, int card, bool& ok);
+// Every look of every step in turn, one taken off again, then the look `keep[step]` left on.
+Routine DressEveryLook(Play& play, const std::vector<std::string>& steps, bool& ok);
+// The camera button, the photo screen's shot, and the result screen with the card photo checked.
+Routine TakePhoto(Play& play, const std::string& role, bool& ok);
+
+// The steps the step screen offers, in order, read off its cards.
+std::vector<std::string> OfferedSteps();
+// Which look of the step is on her now; -1 none.
+int Shown(const std::string& step);
+// The stored match percentage of `role`.
+int Percent(const std::string& role);
+
+}  // namespace velmo::playtest::makeup

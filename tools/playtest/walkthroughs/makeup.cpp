@@ -1,0 +1,52 @@
+// The makeup game by finger from the home screen: the mini-game list's makeup card, the customer list, the first
+// customer (a ticket), her chat, every look of every dress-up step, the photo and the result; then the result's next
+// button (a ticket) to the second customer and the same again.
+#include "../Walkthrough.h"
+#include "../makeup/MakeUpHand.h"
+#include "engine/core/Log.h"
+#include "screens/models/MakeUpDataModel.h"
+
+VELMO_WALKTHROUGH(makeup) {
+  namespace mk = velmo::playtest::makeup;
+  using velmo::MakeUp::Data::MakeUpDataModel;
+  bool ok = false;
+  if (!play.Step("list")) co_return;
+  co_await mk::ToCustomerList(play, ok);
+  if (!ok) co_return;
+  if (MakeUpDataModel::GetRoleState("juese_15") != 1 || MakeUpDataModel::GetRoleState("juese_16") != 0)
+    velmo::log::Error("a new player's list should open the first customer only");
+  if (!play.Step("chat")) co_return;
+  co_await mk::PickCustomer(play, "juese_15", true, ok);
+  if (!ok) co_return;
+  co_await mk::StartFromChat(play, ok);
+  if (!ok) co_return;
+  co_await mk::DressEveryLook(play, mk::OfferedSteps(), ok);
+  if (!ok) co_return;
+  const int first = mk::Percent("juese_15");
+  co_await mk::TakePhoto(play, "juese_15", ok);
+  if (!ok) co_return;
+  if (MakeUpDataModel::GetRoleState("juese_16") != 1) velmo::log::Error("the second customer did not open");
+  if (first < 30) velmo::log::Error("juese_15 matched only {}%", first);
+
+  if (!play.Step("next")) co_return;
+  co_await velmo::Seconds(1);
+  bool tapped = false;
+  if (auto at = play.probe.ScreenPointOf("Next")) {
+    co_await play.finger.Tap(*at);
+    tapped = true;
+  }
+  if (!tapped) {
+    velmo::log::Error("the result screen has no next button");
+    co_return;
+  }
+  co_await mk::StartFromChat(play, ok);
+  if (!ok) co_return;
+  if (MakeUpDataModel::MakeUpRoleName != "juese_16")
+    velmo::log::Error("next led to {}", MakeUpDataModel::MakeUpRoleName);
+  co_await mk::DressEveryLook(play, mk::OfferedSteps(), ok);
+  if (!ok) co_return;
+  co_await mk::TakePhoto(play, "juese_16", ok);
+  if (!ok) co_return;
+  if (MakeUpDataModel::GetRoleState("juese_15") != 2 || MakeUpDataModel::GetRoleState("juese_16") != 2)
+    velmo::log::Error("both customers should be done");
+}

@@ -1,0 +1,131 @@
+// The makeup game left and come back to: the first customer is photographed once, then played again (free, with a
+// new task and chat); in each step a look goes on and the player leaves home by the in-game back button and comes
+// back through the list, and then the game is quit and started again mid-visit. Every time she comes back wearing
+// what she wore, with the same match, and the visit ends with the photo.
+#include <fstream>
+#include <map>
+
+#include "../Walkthrough.h"
+#include "../makeup/MakeUpHand.h"
+#include "engine/core/Log.h"
+#include "framework/util/UtilFiles.h"
+#include "screens/models/MakeUpDataModel.h"
+
+namespace {
+
+namespace mk = velmo::playtest::makeup;
+const std::string kRole = "juese_15";
+
+// What she wore and her match when the game was quit, kept beside the save for the run's second life.
+std::string NotesFile() { return velmo::Util::GetFolderInPersist("walkthrough") + "/makeup_leave.txt"; }
+
+bool Kept(const std::map<std::string, int>& worn, int percent, const std::string& when) {
+  bool ok = true;
+  for (const auto& [step, look] : worn)
+    if (mk::Shown(step) != look) {
+      velmo::log::Error("{}: {} shows look {} of {}, not {}", when, kRole, mk::Shown(step), step, look);
+      ok = false;
+    }
+  if (mk::Percent(kRole) != percent) {
+    velmo::log::Error("{}: the match is {}%, not {}%", when, mk::Percent(kRole), percent);
+    ok = false;
+  }
+  return ok;
+}
+
+velmo::Routine Leave(velmo::playtest::Play& play, bool& ok) {
+  ok = false;
+  if (auto at = play.probe.ScreenPointOf("BtnBackHome")) co_await play.finger.Tap(*at);
+  co_await velmo::Seconds(0.8);
+  if (auto at = play.probe.ScreenPointOf("BtnConfirm")) co_await play.finger.Tap(*at);
+  co_await velmo::Seconds(2);
+  co_await mk::ToCustomerList(play, ok);
+}
+
+}  // namespace
+
+VELMO_WALKTHROUGH(makeup_leave) {
+  bool ok = false;
+  if (play.life == 1) {
+    std::map<std::string, int> worn;
+    int percent = -1;
+    std::ifstream notes(NotesFile());
+    for (std::string step; notes >> step;) {
+      int look = 0;
+      notes >> look;
+      if (step == "percent")
+        percent = look;
+      else
+        worn[step] = look;
+    }
+    if (!play.Step("after restart")) co_return;
+    co_await mk::ToCustomerList(play, ok);
+    if (!ok) co_return;
+    co_await mk::PickCustomer(play, kRole, false, ok);
+    if (!ok) co_return;
+    co_await mk::StartFromChat(play, ok);
+    if (!ok) co_return;
+    co_await velmo::Seconds(1);
+    Kept(worn, percent, "after the restart");
+    // Opening a step puts its look on again and scores it anew: the looks put on before the restart still count.
+    co_await mk::ChooseStep(play, mk::OfferedSteps().at(1), ok);
+    if (!ok) co_return;
+    Kept(worn, percent, "a step opened after the restart");
+    co_await mk::TakePhoto(play, kRole, ok);
+    co_return;
+  }
+
+  if (!play.Step("first photo")) co_return;
+  co_await mk::ToCustomerList(play, ok);
+  if (!ok) co_return;
+  co_await mk::PickCustomer(play, kRole, true, ok);
+  if (!ok) co_return;
+  co_await mk::StartFromChat(play, ok);
+  if (!ok) co_return;
+  co_await mk::TakePhoto(play, kRole, ok);
+  if (!ok) co_return;
+
+  // Her second visit is free and starts bare, with a new task and its chat.
+  if (!play.Step("again")) co_return;
+  if (auto at = play.probe.ScreenPointOf("Levels")) co_await play.finger.Tap(*at);
+  co_await velmo::Seconds(1.5);
+  co_await mk::PickCustomer(play, kRole, false, ok);
+  if (!ok) co_return;
+  co_await mk::StartFromChat(play, ok);
+  if (!ok) co_return;
+  std::map<std::string, int> worn;
+  for (const std::string& step : mk::OfferedSteps())
+    if (mk::Shown(step) != -1) velmo::log::Error("her new visit starts with look {} of {}", mk::Shown(step), step);
+  const auto steps = mk::OfferedSteps();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const std::string& step = steps[i];
+    if (!play.Step("leave at " + step)) co_return;
+    co_await mk::ChooseStep(play, step, ok);
+    if (!ok) co_return;
+    const int look = static_cast<int>(i % 3) + 1;
+    co_await mk::Wear(play, step, look, ok);
+    if (!ok) co_return;
+    worn[step] = look;
+    const int percent = mk::Percent(kRole);
+    co_await Leave(play, ok);
+    if (!ok) co_return;
+    co_await mk::PickCustomer(play, kRole, false, ok);
+    if (!ok) co_return;
+    co_await mk::StartFromChat(play, ok);
+    if (!ok) co_return;
+    co_await velmo::Seconds(1);
+    if (!Kept(worn, percent, "back after leaving at " + step)) co_return;
+  }
+  // Mid-visit, one more look changed, then the game quit and started again.
+  if (!play.Step("restart")) co_return;
+  co_await mk::ChooseStep(play, steps.front(), ok);
+  if (!ok) co_return;
+  co_await mk::Wear(play, steps.front(), 0, ok);
+  if (!ok) co_return;
+  worn[steps.front()] = 0;
+  std::ofstream notes(NotesFile());
+  for (const auto& [step, look] : worn) notes << step << " " << look << "\n";
+  notes << "percent " << mk::Percent(kRole) << "\n";
+  notes.close();
+  play.Restart();
+}
