@@ -18,18 +18,11 @@ class AudioMgrTest : public test::FrameworkTest {
     WriteSound("Audios/btnClick.wav", 0.1);
     AudioMgr::Ins().OnInit();
   }
-  std::shared_ptr<const AudioClip> Clip(const std::string& name) {
-    std::shared_ptr<const AudioClip> clip;
-    ResMgr::LoadAssetAsync<AudioClip>("Audios/" + name + ".wav",
-                                      ResMgr::Callback<AudioClip>([&](auto c) { clip = std::move(c); }));
-    Frames(1);
-    return clip;
-  }
   AudioMgr& mgr() { return AudioMgr::Ins(); }
 };
 
 TEST_F(AudioMgrTest, TheEleventhLoopIsDroppedWithAWarning) {
-  const auto clip = Clip("short");
+  const auto clip = SoundClip("short");
   test::LogCapture logs;
   std::vector<EffectSource*> sources;
   for (int i = 0; i < 11; ++i) sources.push_back(mgr().PlaySound(clip, 1, true));
@@ -44,8 +37,8 @@ TEST_F(AudioMgrTest, TheEleventhLoopIsDroppedWithAWarning) {
 }
 
 TEST_F(AudioMgrTest, OneShotsComeBackAfterTheirLengthAndAtLeastHalfASecond) {
-  EffectSource* brief = mgr().PlaySound(Clip("short"), 1, false);
-  EffectSource* longer = mgr().PlaySound(Clip("long"), 1, false);
+  EffectSource* brief = mgr().PlaySound(SoundClip("short"), 1, false);
+  EffectSource* longer = mgr().PlaySound(SoundClip("long"), 1, false);
   ASSERT_TRUE(brief && longer);
   Play(0.45);
   EXPECT_EQ(mgr().workPool().size(), 2u);
@@ -62,11 +55,11 @@ TEST_F(AudioMgrTest, OneShotsComeBackAfterTheirLengthAndAtLeastHalfASecond) {
 }
 
 TEST_F(AudioMgrTest, AStoppedOneShotIsIdleAtOnceAndItsReturnDoesNothingLater) {
-  EffectSource* source = mgr().PlaySound(Clip("long"), 1, false);
+  EffectSource* source = mgr().PlaySound(SoundClip("long"), 1, false);
   mgr().StopSound(source);
   EXPECT_TRUE(mgr().workPool().empty());
   EXPECT_EQ(mgr().idlePool().back(), source);
-  EffectSource* again = mgr().PlaySound(Clip("long"), 1, true);  // the same source, now looping
+  EffectSource* again = mgr().PlaySound(SoundClip("long"), 1, true);  // the same source, now looping
   Play(4);
   EXPECT_EQ(mgr().workPool(), std::vector<EffectSource*>{again});
 }
@@ -88,12 +81,12 @@ TEST_F(AudioMgrTest, EffectsPlayAtHalfTheVolumeWhateverTheScaleAndNotAtAllWithSo
   ASSERT_EQ(mgr().workPool().size(), 1u);
   EXPECT_FLOAT_EQ(mgr().workPool().front()->volume, 0.5f);
   mgr().SoundVolume(0.6f);
-  EXPECT_FLOAT_EQ(mgr().PlaySound(Clip("short"), 1, false)->volume, 0.3f);
+  EXPECT_FLOAT_EQ(mgr().PlaySound(SoundClip("short"), 1, false)->volume, 0.3f);
 
   Hooks().soundEffectOn = [] { return false; };
   mgr().StopAllSound();
   mgr().PlaySound("btnClick", EAudioSuffix::wav, 1);
-  EXPECT_EQ(mgr().PlaySound(Clip("short"), 1, false), nullptr);
+  EXPECT_EQ(mgr().PlaySound(SoundClip("short"), 1, false), nullptr);
   Frames(2);
   EXPECT_TRUE(mgr().workPool().empty());
 }

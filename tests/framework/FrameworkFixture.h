@@ -107,6 +107,14 @@ class FrameworkTest : protected FrameworkFolders, public UiTest {
     std::string error;
     ASSERT_TRUE(sound::WriteWav((content.path() / path).string(), samples, 44100, error)) << error;
   }
+  // The clip of a sound written with WriteSound, loaded as the game loads it: `Audios/<name>.wav`, a frame later.
+  std::shared_ptr<const AudioClip> SoundClip(const std::string& name) {
+    std::shared_ptr<const AudioClip> clip;
+    ResMgr::LoadAssetAsync<AudioClip>("Audios/" + name + ".wav",
+                                      ResMgr::Callback<AudioClip>([&](auto c) { clip = std::move(c); }));
+    Frames(1);
+    return clip;
+  }
   // An atlas for the test reader: one sprite name per line.
   static std::shared_ptr<SpriteAtlas> ReadAtlas(const AssetSource& source) {
     auto atlas = std::make_shared<SpriteAtlas>();

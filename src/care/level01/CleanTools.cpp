@@ -14,6 +14,7 @@
 #include "framework/res/ResMgr.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/timers/TimerMgr.h"
+#include "screens/game/GameUI.h"
 
 namespace velmo::Logic::Level1::HuLiTool {
 
@@ -37,7 +38,7 @@ void XieZhuangShuiTool::OnInit() {
 }
 
 Done<> XieZhuangShuiTool::PlayAnimation() {
-  Sound(soundAnYa);
+  PlayOnce(soundAnYa);
   return Done<>([rig = mainRig](std::function<void()> done) {
     if (rig)
       RigExtension::SetAnimation(*rig, "action_1", false, 0, std::move(done));
@@ -157,7 +158,7 @@ Routine XieZhuangMianTool::WipeOff(int i) {
   IsCanDrag = false;
   for (const auto& layer : wipe.off) Off(layer);
   Refresh();
-  Sound(wipe.sound);
+  PlayOnce(wipe.sound);
   co_await PlayRole(wipe.clip);
 }
 
@@ -189,7 +190,7 @@ void QuanLianXieZhuangTool::OnInit() {
 
 Routine QuanLianXieZhuangTool::Play() {
   co_await MoveIn(0, -0.65f);
-  Sound(audioXiMianNaiOpen);
+  PlayOnce(audioXiMianNaiOpen);
   co_await mainRig->PlayToEnd(0, "action_1");
   IsCanDrag = true;
   for (auto& mark : _roleLayer->xiMianNaiMarkList)
@@ -210,7 +211,7 @@ Routine QuanLianXieZhuangTool::Dab(std::size_t i) {
   IsCanDrag = false;
   VibrateTool::VibrateTransient(100, 20);
   if (Ref<Node> mark = _roleLayer->xiMianNaiMarkList[i]) mark->SetActive(false);
-  if (i < audioXiMianNaiAnYa.size()) Sound(audioXiMianNaiAnYa[i]);
+  if (i < audioXiMianNaiAnYa.size()) PlayOnce(audioXiMianNaiAnYa[i]);
   co_await mainRig->PlayToEnd(0, "action_2");
   holdChecks = false;
   IsCanDrag = true;
@@ -223,7 +224,7 @@ Routine QuanLianXieZhuangTool::Dab(std::size_t i) {
 Routine QuanLianXieZhuangTool::StartCuoRou() {
   IsCanDrag = false;
   MoveOut(0.5f);
-  Ref<Node> hint = HoldHint();
+  Ref<Node> hint = Logic::Global::UI::GameUI::HoldHand();
   if (hint) hint->SetActive(true);
   Ref<Rig> hand = Role().quanLianXieZhuangShou;
   hand->GetNode().SetActive(true);

@@ -77,7 +77,7 @@ Latch YanBuHuLiTool::PeelLashes(SpriteRenderer& lashes) {
   DotLine::LoadDotLineRect(lashes.GetNode(), false, 1);
   if (objSlideHand) objSlideHand->SetActive(true);
   return Peel(
-      lashes, 1.7f, [clip = audioSiChe] { Sound(clip); },
+      lashes, 1.7f, [clip = audioSiChe] { PlayOnce(clip); },
       [layer](Node*) {
         if (layer) layer->GetNode().SetActive(false);
       });
@@ -94,7 +94,7 @@ Routine YanBuHuLiTool::Play() {
   co_await Reach(*layers.eyeRight, 0.25f, {.dotLine = true});
   IsCanDrag = false;
   co_await MoveTo(*DragTarget, layers.eyeRight->WorldPosition() - glm::vec3(0, 0.56f, 0), 0.25);
-  After(0.6, [clip = audioZhaiMeiTong] { Sound(clip); });
+  After(0.6, [clip = audioZhaiMeiTong] { PlayOnce(clip); });
   Role().SetAnimation("2_zhaimeitong");
   TakeLensOut();
   co_await ArmStop();
@@ -122,7 +122,7 @@ Routine YanBuHuLiTool::PeelTape(Ref<SpriteRenderer> tape) {
   DotLine::Unload();
   DotLine::LoadDotLineRect(tape->GetNode(), false, 1);
   co_await Peel(
-      *tape, 1.7f, [clip = audioSiChe] { Sound(clip); },
+      *tape, 1.7f, [clip = audioSiChe] { PlayOnce(clip); },
       [tape](Node*) {
         if (tape) tape->GetNode().SetActive(false);
       });
@@ -154,7 +154,7 @@ Routine YanBuHuLiTool::OnStartLeftMeiTong() {
   IsCanDrag = false;
   Latch atLeftLashes = ArmStop();
   co_await MoveTo(*DragTarget, layers.eyeLeft->WorldPosition() - glm::vec3(0, 0.56f, 0), 0.25);
-  After(0.6, [clip = audioZhaiMeiTong] { Sound(clip); });
+  After(0.6, [clip = audioZhaiMeiTong] { PlayOnce(clip); });
   Role().ResumeRig();
   TakeLensOut();
   co_await atLeftLashes;

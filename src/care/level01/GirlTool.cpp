@@ -4,7 +4,6 @@
 #include "engine/rig/Rig.h"
 #include "engine/scene/Node.h"
 #include "framework/rig/RigExtension.h"
-#include "framework/screen/UIMgr.h"
 #include "screens/game/GameUI.h"
 
 namespace velmo::Logic::Level1::HuLiTool {
@@ -39,11 +38,6 @@ Done<> GirlTool::PlayRole(const char* clip) {
     else
       done();
   });
-}
-
-Ref<Node> GirlTool::HoldHint() {
-  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) return game->rigWuXianShou;
-  return {};
 }
 
 Rubbing::Rubbing(GirlTool& /*tool*/, Ref<Rig> hand, Clip loop) : hand_(std::move(hand)) {

@@ -101,7 +101,7 @@ Routine ShuFaTool::Play() {
   co_await MoveIn(0, -0.45f);
   co_await Reach(*_roleLayer->toufa, 2, {.dotLine = true});
   IsCanDrag = false;
-  Sound(audioShuFa);
+  PlayOnce(audioShuFa);
   co_await MoveTo(*clip, _roleLayer->toufa->WorldPosition(), 0.5);
   if (clip) clip->SetActive(false);
   co_await PlayRole("4_shufa");

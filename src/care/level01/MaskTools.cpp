@@ -9,6 +9,7 @@
 #include "framework/events/EventMgr.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"
+#include "screens/game/GameUI.h"
 
 namespace velmo::Logic::Level1::HuLiTool {
 
@@ -59,7 +60,7 @@ Routine MianMoTool::SiMianMo(Ref<Node> mask) {
         if (layers && layers->fanHongLian) layers->fanHongLian->GetNode().SetActive(false);
         Refresh();
       });
-  Sound(soundSiChe);
+  PlayOnce(soundSiChe);
 }
 
 void MianMoTool::Describe(Fields& f) {
@@ -97,8 +98,8 @@ Routine JingHuaTool::Play() {
   co_await Reach(*dragCheckArea, 2, {.dotLine = true, .snap = true});
   mainRig->GetNode().SetActive(false);
   IsCanDrag = false;
-  Sound(audioClipXiJingHua);
-  After(1.5, [clip = audioClipBaChu] { Sound(clip); });
+  PlayOnce(audioClipXiJingHua);
+  After(1.5, [clip = audioClipBaChu] { PlayOnce(clip); });
   co_await rigJingYouPing->PlayToEnd(0, "action_1");
   co_await Seconds(0.8);
   co_await StartJingYouHuLi();
@@ -131,7 +132,7 @@ Routine JingHuaTool::Drop(std::size_t i) {
   holdChecks = true;
   IsCanDrag = false;
   VibrateTool::VibrateTransient(100, 20);
-  Sound(audioClipJiYa);
+  PlayOnce(audioClipJiYa);
   ++finishedJingYouNum;
   mark->SetActive(false);
   co_await mainRig->PlayToEnd(0, "action_" + std::to_string(finishedJingYouNum));
@@ -156,7 +157,7 @@ Routine JingHuaTool::StartCuoRouJingYou() {
     if (e.name == Role1Controller::kStopEvent) atStop.Open();
   });
   co_await atStop;
-  Ref<Node> hint = HoldHint();
+  Ref<Node> hint = Logic::Global::UI::GameUI::HoldHand();
   if (hint) hint->SetActive(true);
   layers.jingHuaLian->SetAlpha(0);
   layers.jingHuaLian->GetNode().SetActive(true);

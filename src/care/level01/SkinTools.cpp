@@ -44,7 +44,7 @@ Routine ReFuTool::Play() {
   co_await Reach(*objDotLineArea, 1, {.dotLine = true, .snap = true});
   DotLine::Unload();
   objReFuMian->SetActive(false);
-  Sound(audioClipShiZhong);
+  PlayOnce(audioClipShiZhong);
   co_await mainRig->PlayToEnd(0, "action_1");
   co_await Seconds(0.8);
 
@@ -107,7 +107,7 @@ Routine QuDouTool::Pops(const float* at, int count) {
   for (int k = 0; k < count; ++k) {
     co_await Seconds(at[k] - before);
     before = at[k];
-    Sound(audioClip);
+    PlayOnce(audioClip);
   }
 }
 
@@ -221,7 +221,7 @@ Routine QuFenCiTool::Play() {
   co_await Peel(*nose, 1.7f, {}, [nose](Node*) {
     if (nose) nose->GetNode().SetActive(false);
   });
-  Sound(audioClipSiChe);
+  PlayOnce(audioClipSiChe);
   DotLine::LoadDotLineRect(layers.srReFuXiaBa->GetNode(), false, 1);
   for (const auto& shown : {layers.srXiaBaFenCi, layers.srXiaBaMaoKong})
     if (shown) shown->GetNode().SetActive(true);
@@ -229,7 +229,7 @@ Routine QuFenCiTool::Play() {
   co_await Peel(*chin, 1.7f, {}, [chin](Node*) {
     if (chin) chin->GetNode().SetActive(false);
   });
-  Sound(audioClipSiChe);
+  PlayOnce(audioClipSiChe);
   DotLine::Unload();
 
   co_await StartCaChuBiZiFenCi();

@@ -31,11 +31,6 @@ class GirlTool : public RoleTool<Role1Controller, RoleLayers, &Role1Controller::
   // Plays her clip `clip` once, until it ends.
   Done<> PlayRole(const char* clip);
   static void Refresh() { Role().RefreshFace(); }
-  static void Sound(const Clip& clip) {
-    if (clip) AudioMgr::Ins().PlaySound(clip, 1, false);
-  }
-  // The hold hint of the in-game screen.
-  static Ref<Node> HoldHint();
 };
 
 // Finger-held rubbing: while the finger is down the hand, the girl, the loop and `advance` run; otherwise they stand.

@@ -12,7 +12,6 @@
 #include "framework/camera/GameCamera.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"
-#include "framework/screen/UIMgr.h"
 #include "framework/stage/StageExtension.h"
 #include "framework/timers/TimerMgr.h"
 #include "screens/game/GameUI.h"
@@ -173,7 +172,7 @@ void ErDuoQingXiTool::OnInit() {
 Routine ErDuoQingXiTool::Play() {
   DogLayer& layer = *_roleLayer;
   ShowParentOf(layer.allJianMaoPosMark, false);
-  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) objWuXianShou = game->rigWuXianShou;
+  objWuXianShou = Logic::Global::UI::GameUI::HoldHand();
   Cam().ResizeCamera(30, 0.5f);
   if (layer.erDuoPosMark) Cam().FocusTo(*layer.erDuoPosMark, 0.5f);
   Role().RefreshErDuo();

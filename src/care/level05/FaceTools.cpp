@@ -16,7 +16,6 @@
 #include "framework/events/EventMgr.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"
-#include "framework/screen/UIMgr.h"
 #include "framework/stage/StageExtension.h"
 #include "framework/timers/TimerMgr.h"
 #include "screens/game/GameUI.h"
@@ -26,15 +25,6 @@ namespace velmo::Logic::Level5::HuLiTool {
 VELMO_REGISTER(ZheXiaTool);
 VELMO_REGISTER(YinYingTool);
 VELMO_REGISTER(BiZiYinYingTool);
-
-namespace {
-
-Ref<Node> EndlessHand() {
-  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) return game->rigWuXianShou;
-  return {};
-}
-
-}  // namespace
 
 // ---- concealer -------------------------------------------------------------------------------------------------
 
@@ -114,7 +104,7 @@ Routine ZheXiaTool::RubIn() {
     faces[c]->SetAlpha(0);
     faces[c]->GetNode().SetActive(true);
   }
-  Ref<Node> hand = EndlessHand();
+  Ref<Node> hand = Logic::Global::UI::GameUI::HoldHand();
   if (hand) hand->SetActive(true);
   auto& audio = AudioMgr::Ins();
   EffectSource* sound = soundCuoRou ? audio.PlaySound(soundCuoRou, 1, true) : nullptr;
@@ -167,16 +157,7 @@ void ZheXiaTool::Describe(Fields& f) {
 
 // ---- the high brushes ------------------------------------------------------------------------------------------
 
-void HighBrushTool::OnDrag() {
-  BaseTool::OnDrag();
-  GameCamera* cam = GameCamera::Ins();
-  if (!cam || !DragTarget) return;
-  glm::vec3 at = DragTarget->WorldPosition();
-  at.x = std::clamp(at.x, cam->CurLeftBorder(), cam->CurRightBorder());
-  at.y = std::clamp(at.y, cam->CurDownBorder() + downCount,
-                    std::max(cam->CurDownBorder() + downCount, cam->CurUpBorder()));
-  DragTarget->SetWorldPosition(at);
-}
+void HighBrushTool::OnDrag() { DragAboveRaisedBottom(downCount); }
 
 // ---- contour ---------------------------------------------------------------------------------------------------
 

@@ -32,10 +32,6 @@ VELMO_REGISTER(HeiYanQuanTool);
 
 namespace {
 
-void PlaySound(const Clip& clip) {
-  if (clip) AudioMgr::Ins().PlaySound(clip, 1, false);
-}
-
 // Waits for the next release of the finger anywhere; the subscription does nothing once its tool is gone.
 Latch NextRelease(BaseTool& tool) {
   Latch up;
@@ -154,7 +150,7 @@ void PiFuHuLiTool::Ready(int i) {
 void PiFuHuLiTool::OnSpot(Ref<Node> spot) {
   if (objMoveHand) objMoveHand->SetActive(false);
   VibrateTool::VibrateTransient(100, 20);
-  PlaySound(soundTiePian);
+  PlayOnce(soundTiePian);
   if (spot) spot->SetActive(false);
   if (++finishNum < 4) {
     IsCanDrag = false;
@@ -267,7 +263,7 @@ Routine HeiYanQuanTool::Patches(int i) {
   co_await Reach(*rightSpot, 0.5f, {.dotLine = true});
   if (moveHand) moveHand->SetActive(false);
   VibrateTool::VibrateTransient(100, 20);
-  PlaySound(soundTiePian);
+  PlayOnce(soundTiePian);
   right->SetWorldPosition(rightSpot->WorldPosition());
 
   left->SetActive(true);
@@ -275,7 +271,7 @@ Routine HeiYanQuanTool::Patches(int i) {
   co_await MoveIn(0, -0.45f);
   co_await Reach(*leftSpot, 0.5f, {.dotLine = true});
   VibrateTool::VibrateTransient(100, 20);
-  PlaySound(soundTiePian);
+  PlayOnce(soundTiePian);
   left->SetWorldPosition(leftSpot->WorldPosition());
   IsCanDrag = false;
 

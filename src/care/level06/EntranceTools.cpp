@@ -29,10 +29,6 @@ VELMO_REGISTER(ZhiLiaoJiaoZhiTool);
 
 namespace {
 
-void PlayOnce(const Clip& clip) {
-  if (clip) AudioMgr::Ins().PlaySound(clip, 1, false);
-}
-
 Logic::Global::UI::GameUI* Game() { return dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI")); }
 
 }  // namespace
@@ -70,13 +66,13 @@ void RuChangTool::OnInit() {
   opening.SetActive(true);
   _rigKaiChang->events.Add(*this, [this](const RigEvent&) { OnOpeningEvent(); });
   _rigKaiChang->Play(0, "animation", false, [this] { StartRoutine(Wipe()); }, *this);
-  After(1, [this] { PlayOnce(_audioClips.size() > 0 ? _audioClips[0] : nullptr); });
+  After(1, [this] { PlayOnce(ClipAt(_audioClips, 0)); });
 }
 
 void RuChangTool::OnOpeningEvent() {
   if (!_rigKaiChang) return;
   RigExtension::Pause(*_rigKaiChang);
-  const auto clip = [this](std::size_t i) { return i < _audioClips.size() ? _audioClips[i] : nullptr; };
+  const auto clip = [this](std::size_t i) { return ClipAt(_audioClips, i); };
   switch (eventNum) {
     case 0:
       if (_objClickLeft) {

@@ -1,11 +1,7 @@
-// What every foot-care tool shares: the foot record, captures, role clips, height checks and the raised bottom.
-#include <algorithm>
-
+// What every foot-care tool shares: the foot record, captures, role clips and height checks.
 #include "care/level06/Tools.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/Node.h"
-#include "framework/audio/AudioMgr.h"
-#include "framework/camera/GameCamera.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/timers/TimerMgr.h"
 
@@ -14,11 +10,6 @@ namespace velmo::Logic::Level6::HuLiTool {
 void FootTool::OnInit() {
   RoleTool::OnInit();
   _footController = _roleLayer;
-}
-
-void FootTool::OnDestroyed() {
-  for (ToolLoop* loop : loops_) loop->Stop();
-  RoleTool::OnDestroyed();
 }
 
 void FootTool::RefreshFace() {
@@ -50,21 +41,6 @@ Done<> FootTool::ReachHeight(Node& part, Node& target, float distance) {
   return Done<>([this, p, t, distance](std::function<void()> done) {
     if (p && t) StartDistanceCheck(*t, p.Get(), distance, std::move(done), true, false, true);
   });
-}
-
-void FootTool::DragAboveRaisedBottom(float downCount) {
-  BaseTool::OnDrag();
-  GameCamera* cam = GameCamera::Ins();
-  if (!cam || !DragTarget) return;
-  glm::vec3 at = DragTarget->WorldPosition();
-  at.x = std::clamp(at.x, cam->CurLeftBorder(), cam->CurRightBorder());
-  at.y = std::clamp(at.y, cam->CurDownBorder() + downCount,
-                    std::max(cam->CurDownBorder() + downCount, cam->CurUpBorder()));
-  DragTarget->SetWorldPosition(at);
-}
-
-void FootTool::SetActive(const Ref<Node>& node, bool on) {
-  if (node) node->SetActive(on);
 }
 
 }  // namespace velmo::Logic::Level6::HuLiTool

@@ -7,11 +7,9 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
-#include "framework/audio/AudioMgr.h"
 #include "framework/camera/GameCamera.h"
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"
-#include "framework/screen/UIMgr.h"
 #include "framework/stage/StageExtension.h"
 #include "framework/timers/TimerMgr.h"
 #include "screens/game/GameUI.h"
@@ -24,21 +22,6 @@ VELMO_REGISTER(DaMoTool);
 VELMO_REGISTER(JianZhiJiaTool);
 VELMO_REGISTER(QuChuMianHuaTool);
 VELMO_REGISTER(JIaoZhengQianJiaTool);
-
-namespace {
-
-void PlayOnce(const Clip& clip) {
-  if (clip) AudioMgr::Ins().PlaySound(clip, 1, false);
-}
-
-Clip At(const std::vector<Clip>& clips, std::size_t i) { return i < clips.size() ? clips[i] : nullptr; }
-
-Ref<Node> HandHint() {
-  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) return game->rigWuXianShou;
-  return {};
-}
-
-}  // namespace
 
 // ---- the alcohol dip -------------------------------------------------------------------------------------------
 
@@ -68,8 +51,8 @@ Routine JiaoZhiXiaoDuZhunBeiTool::Play() {
   co_await ReachHeight(*TriggerTransform, *JiuJingTransform, 1.5f);
   jiuJingNieZi->SetActive(false);
   After(0.5, [this] {
-    PlayOnce(At(audioClips, 0));
-    After(0.7, [this] { PlayOnce(At(audioClips, 1)); });
+    PlayOnce(ClipAt(audioClips, 0));
+    After(0.7, [this] { PlayOnce(ClipAt(audioClips, 1)); });
   });
   co_await jiuJingRig->PlayToEnd(0, "jiujing_2");
   if (!mianHua.empty()) SetActive(mianHua[0], false);
@@ -320,7 +303,7 @@ Routine JIaoZhengQianJiaTool::Play() {
   if (!jiaogoutiTransform || !foot.ZhiJiaTransform) co_return;
   co_await Reach(*jiaogoutiTransform, *foot.ZhiJiaTransform, 1.5f, {.dotLine = true});
   for (float first : {0.5f, 2.5f})
-    TimerExtension::StartTimer(this, [sound = At(allAudioClips, 0)] { PlayOnce(sound); }, first, 4, 0.5f);
+    TimerExtension::StartTimer(this, [sound = ClipAt(allAudioClips, 0)] { PlayOnce(sound); }, first, 4, 0.5f);
   jiaGouTi->SetActive(false);
   IsCanDrag = false;
   MoveOut(0.5f);
@@ -333,8 +316,8 @@ Routine JIaoZhengQianJiaTool::Play() {
 void JIaoZhengQianJiaTool::BeginFitting() {
   if (!_footController) return;
   footController& foot = *_footController;
-  _audioSource.Ready(At(allAudioClips, 1));
-  SetActive(HandHint(), true);
+  _audioSource.Ready(ClipAt(allAudioClips, 1));
+  SetActive(Logic::Global::UI::GameUI::HoldHand(), true);
   if (!foot.jianHou.empty()) SetActive(foot.jianHou[0], false);
   _isStartPressCheck = true;
   holding_ = Awaits(Gesture::Hold);
@@ -365,7 +348,7 @@ void JIaoZhengQianJiaTool::Update(float dt) {
 void JIaoZhengQianJiaTool::EndFitting() {
   _isStartPressCheck = false;
   holding_.Withdraw();
-  SetActive(HandHint(), false);
+  SetActive(Logic::Global::UI::GameUI::HoldHand(), false);
   Rig* rig = RoleRig();
   if (!rig) return;
   RigExtension::SetAnimation(*rig, "8_jiaozhengqianjia3_lichang", false, 0, [self = Ref<JIaoZhengQianJiaTool>(*this)] {

@@ -28,7 +28,6 @@ class FootTool : public RoleTool<Role6Controller, footController, &Role6Controll
   void OnInit() override;
 
  protected:
-  void OnDestroyed() override;
   // Captures the foot onto the rig now, and `times` more times on a timer of the tool.
   void RefreshFace();
   void RefreshFaceEvery(float first, int times, float every);
@@ -36,16 +35,8 @@ class FootTool : public RoleTool<Role6Controller, footController, &Role6Controll
   Done<> PlayRole(std::string clip, float from = 0);
   // Until `part` is no more than `distance` below `target`, wherever it is sideways.
   Done<> ReachHeight(Node& part, Node& target, float distance);
-  // The base drag, then the drag target kept `downCount` above the view's bottom and inside its sides.
-  void DragAboveRaisedBottom(float downCount);
-  // The tool's loops, stopped when it goes.
-  void Owns(ToolLoop& loop) { loops_.push_back(&loop); }
-  static void SetActive(const Ref<Node>& node, bool on);
 
   Ref<footController> _footController;
-
- private:
-  std::vector<ToolLoop*> loops_;
 };
 
 // Step 0: tap two spots of the opening, wipe the wet foot with the towel, answer the story, watch the banner.

@@ -1,11 +1,10 @@
-// What every ear-care tool shares: the record, the handler of the next press, loops and the hint hand.
+// What every ear-care tool shares: the record, the handler of the next press and the hint hand.
 #include <cmath>
 
 #include "care/level07/Tools.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
-#include "framework/audio/AudioMgr.h"
 #include "framework/events/EventMgr.h"
 
 namespace velmo::Logic::Level7::HuLiTool {
@@ -13,11 +12,6 @@ namespace velmo::Logic::Level7::HuLiTool {
 void EarTool::OnInit() {
   RoleTool::OnInit();
   _earController = _roleLayer;
-}
-
-void EarTool::OnDestroyed() {
-  for (ToolLoop* loop : loops_) loop->Stop();
-  RoleTool::OnDestroyed();
 }
 
 void EarTool::OnLeave(std::function<void()> leave) {
@@ -35,18 +29,6 @@ void EarTool::HintLoop(Node& hand, Node& from, Node& to) {
   loop.Append(MoveTo(hand, from.WorldPosition(), 0.5)).Join(MoveTo(hand, to.WorldPosition(), 1.5));
   loop.SetLoops(-1, LoopType::Restart);
   loop.OwnedBy(*this);
-}
-
-void EarTool::SetActive(const Ref<Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
-
-void EarTool::SetActive(Node* node, bool on) {
-  if (node) node->SetActive(on);
-}
-
-void EarTool::PlayOnce(const Clip& clip) {
-  if (clip) AudioMgr::Ins().PlaySound(clip, 1, false);
 }
 
 float ThreadTurn(float zDegrees) {

@@ -7,7 +7,6 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "framework/camera/GameCamera.h"
-#include "framework/screen/UIMgr.h"
 #include "screens/game/GameUI.h"
 
 namespace velmo::Logic::Level7::HuLiTool {
@@ -18,12 +17,7 @@ VELMO_REGISTER(QingLiErDongTool);
 namespace {
 
 // The in-game screen's hold hint, while the screen is loaded.
-void HoldHint(bool on) {
-  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI")))
-    if (game->rigWuXianShou) game->rigWuXianShou->SetActive(on);
-}
-
-Clip At(const std::vector<Clip>& clips, std::size_t i) { return i < clips.size() ? clips[i] : nullptr; }
+void HoldHint(bool on) { BaseTool::SetActive(Logic::Global::UI::GameUI::HoldHand(), on); }
 
 }  // namespace
 
@@ -49,7 +43,7 @@ Routine QingJieXianZhunBeiTool::Play() {
   GameCamera& cam = *GameCamera::Ins();
   cam.ResizeCamera(12, 0.5f, {}, Ease::OutQuad);
   co_await cam.FocusTo(*centerTransform, 0);
-  After(0.1, [this] { PlayOnce(At(audioClips, 0)); });
+  After(0.1, [this] { PlayOnce(ClipAt(audioClips, 0)); });
   co_await qingJieXianAnimation->PlayToEnd(0, "erduoqingjie_1");
   IsCanDrag = true;
   if (shouShi) {
@@ -68,7 +62,7 @@ Routine QingJieXianZhunBeiTool::Play() {
   SetActive(shouShi, false);
   SetActive(qingJieXian[0], false);
   _isStartPressCheck = false;
-  After(0.3, [this] { PlayOnce(At(audioClips, 1)); });
+  After(0.3, [this] { PlayOnce(ClipAt(audioClips, 1)); });
   co_await qingJieXianAnimation->PlayToEnd(0, "erduoqingjie_3generxian");
   SetActive(shouShi, false);
   Finish();

@@ -24,23 +24,16 @@ class EarTool : public RoleTool<Role7Controller, earController, &Role7Controller
   void OnInit() override;
 
  protected:
-  void OnDestroyed() override;
   // Runs `leave` when the player presses next after this step, while the tool lives.
   void OnLeave(std::function<void()> leave);
-  // The tool's loops, stopped when it goes.
-  void Owns(ToolLoop& loop) { loops_.push_back(&loop); }
   // The hint hand moving from point 0 to point 1 and again, as long as the tool lives.
   void HintLoop(Node& hand, Node& from, Node& to);
-  static void SetActive(const Ref<Node>& node, bool on);
-  static void SetActive(Node* node, bool on);
-  static void PlayOnce(const Clip& clip);
 
   Ref<earController> _earController;
 
  private:
   void LeaveStep(const ArgTuple* tuple);
   std::function<void()> leave_;
-  std::vector<ToolLoop*> loops_;
 };
 
 // Which earring of the record a hit collider stands for: the three named ones, and the fourth for any other name.

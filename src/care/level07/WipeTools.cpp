@@ -1,6 +1,4 @@
 // The alcohol dip and the four wiping tools: dirt, hair, crumbs and ointment.
-#include <algorithm>
-
 #include "care/level07/Tools.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
@@ -22,12 +20,6 @@ VELMO_REGISTER(ErDuoXiaoDuTool);
 VELMO_REGISTER(QiLiWaiErKuoErMaoTool);
 VELMO_REGISTER(QingLiDingNing2Tool);
 VELMO_REGISTER(QingLiDingNing3Tool);
-
-namespace {
-
-Clip At(const std::vector<Clip>& clips, std::size_t i) { return i < clips.size() ? clips[i] : nullptr; }
-
-}  // namespace
 
 // ---- the alcohol dip -------------------------------------------------------------------------------------------
 
@@ -65,8 +57,8 @@ Routine XiaoDuZhunBeiTool::Play() {
   co_await WaitUntil([&reached] { return reached; });
   jiuJingNieZi->SetActive(false);
   After(0.5, [this] {
-    PlayOnce(At(audioClips, 0));
-    After(0.7, [this] { PlayOnce(At(audioClips, 1)); });
+    PlayOnce(ClipAt(audioClips, 0));
+    After(0.7, [this] { PlayOnce(ClipAt(audioClips, 1)); });
   });
   co_await jiuJingRig->PlayToEnd(0, "jiujing_2");
   Finish();
@@ -308,16 +300,7 @@ void QingLiDingNing3Tool::Won() {
   });
 }
 
-void QingLiDingNing3Tool::OnDrag() {
-  BaseTool::OnDrag();
-  GameCamera* cam = GameCamera::Ins();
-  if (!cam || !DragTarget) return;
-  glm::vec3 at = DragTarget->WorldPosition();
-  at.x = std::clamp(at.x, cam->CurLeftBorder(), cam->CurRightBorder());
-  at.y = std::clamp(at.y, cam->CurDownBorder() + downCount,
-                    std::max(cam->CurDownBorder() + downCount, cam->CurUpBorder()));
-  DragTarget->SetWorldPosition(at);
-}
+void QingLiDingNing3Tool::OnDrag() { DragAboveRaisedBottom(downCount); }
 
 void QingLiDingNing3Tool::Describe(Fields& f) {
   BaseTool::Describe(f);

@@ -761,7 +761,7 @@ Routine ChuiGanDiTanTool_Z::Play() {
   const Ref<Rig> rig = RigOf(tool);
   const bool blower = pick == 1;
   bool started = false;
-  PaintOptions options{.sound = static_cast<std::size_t>(pick) < audioClip.size() ? audioClip[pick] : Clip()};
+  PaintOptions options{.sound = ClipAt(audioClip, static_cast<std::size_t>(pick))};
   const Ref<Node> air = blower ? Ref<Node>(tool->FindDeep("Air")) : Ref<Node>();
   options.mouseDownCb = [this, drying, rig, blower, air, &started] {
     VibrateTool::VibrateContinuous(*this);

@@ -32,12 +32,6 @@ namespace {
 // Where the scrub's guide hand rubs, from the scrubbing hand on her crown.
 constexpr glm::vec2 kHandBesideScrub{2.1f, 0.1f};
 
-// The in-game screen's looping hand hint; none while the screen is not open.
-Ref<Node> HandHint() {
-  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) return game->rigWuXianShou;
-  return {};
-}
-
 // A tool's own loop ends with it, also when the player leaves for home.
 void StopLoop(EffectSource*& source) {
   if (source) AudioMgr::Ins().StopSound(source);
@@ -134,7 +128,7 @@ void XiFaTool::StartXiTou() {
   rigName = nowRig->GetNode().Name() == "Rig_normalShou" ? "steady2" : "work";
   for (auto& foam : _roleLayer->spr_step3_paoMo)
     if (foam) ShowWhiteClear(*foam);
-  objWuXianShou = HandHint();
+  objWuXianShou = Logic::Global::UI::GameUI::HoldHand();
   // The hint rubs on her hair, beside the scrubbing hand, not on her face.
   if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) {
     const glm::vec3 onHair = nowRig->GetNode().WorldPosition() + glm::vec3(kHandBesideScrub, 0);
@@ -208,7 +202,7 @@ void LinYuTool::OnInit() {
 
 Routine LinYuTool::Play() {
   RoleLayer_10& layer = *_roleLayer;
-  objWuXianShou = HandHint();
+  objWuXianShou = Logic::Global::UI::GameUI::HoldHand();
   // The rinse is on her hair too.
   if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) {
     const glm::vec3 onHair = layer.colHead2->WorldPosition() + glm::vec3(kHandBesideScrub, 0);
@@ -259,7 +253,7 @@ void LinYuTool::Describe(Fields& f) {
 void XiLianTool::OnInit() {
   GirlTool::OnInit();
   if (!_roleLayer || Lacks({{!mainRig, "mainRig"}})) return;
-  rigWuXianShou = HandHint();
+  rigWuXianShou = Logic::Global::UI::GameUI::HoldHand();
   auto& audio = AudioMgr::Ins();
   _audioSource = audio_cuoxi ? audio.PlaySound(audio_cuoxi, 0.5f, true) : nullptr;
   if (_audioSource) audio.PauseSound(_audioSource);

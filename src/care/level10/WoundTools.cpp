@@ -34,10 +34,6 @@ VELMO_REGISTER(BaJianTool);
 
 namespace {
 
-void Sound(const Clip& clip, float volume) {
-  if (clip) AudioMgr::Ins().PlaySound(clip, volume, false);
-}
-
 // The collider names a press's ray meets first, up to 300 units from the game camera.
 std::vector<std::string> PressedNames() {
   std::vector<std::string> names;
@@ -78,7 +74,7 @@ void QingLiTool::Update(float dt) {
   for (const std::string& name : PressedNames()) {
     for (std::size_t i = 0; i < areas.size(); ++i) {
       if (!areas[i] || name != "RayColder_fish" + std::to_string(i + 1) || !areas[i]->ActiveSelf()) continue;
-      Sound(audio_dianJiYu, 0.5f);
+      PlayOnce(audio_dianJiYu, 0.5f);
       VibrateTool::VibrateTransient(100, 20);
       areas[i]->SetActive(false);
       if (Node* fish = areas[i]->Parent()) {
@@ -143,7 +139,7 @@ Routine JiaChongZiTool::Grip(std::size_t i) {
   RoleLayer_10& layer = *_roleLayer;
   holdChecks = true;
   VibrateTool::VibrateContinuous(*this);
-  Sound(audio_jiaqu, 0.5f);
+  PlayOnce(audio_jiaqu, 0.5f);
   if (i < layer.mark1_ChongZi.size() && layer.mark1_ChongZi[i]) layer.mark1_ChongZi[i]->SetActive(false);
   Node* holder = Holder(_nieZiIndex);
   if (holder && layer.chongZiRoot[i]) holder->SetParent(layer.chongZiRoot[i].Get(), true);
@@ -199,7 +195,7 @@ Routine TuYaoGaoTool::Dab(std::size_t i) {
   IsCanDrag = false;
   holdChecks = true;
   if (i < layer.mark_yaoGao.size() && layer.mark_yaoGao[i]) layer.mark_yaoGao[i]->SetActive(false);
-  Sound(audio_yaogao, 0.5f);
+  PlayOnce(audio_yaogao, 0.5f);
   co_await mainRig->PlayToEnd(0, "jichu");
   if (i < layer.allShangKou.size() && layer.allShangKou[i]) {
     Ref<SpriteRenderer> wound = layer.allShangKou[i];
@@ -279,7 +275,7 @@ void FengShangKouTool::StartSliderCheck(int index) {
 
 void FengShangKouTool::LineDone(int index) {
   VibrateTool::VibrateTransient(100, 20);
-  Sound(audio_fenghe, 1);
+  PlayOnce(audio_fenghe, 1);
   // The first line counts as done too, so that the last line closes the wound.
   ++doneLines_;
   if (index == 0 && obj_guide1) obj_guide1->SetActive(false);
@@ -312,7 +308,7 @@ Routine FengShangKouTool::Wand() {
   IsCanDrag = true;
   RigExtension::SetAnimation(*mainRig, "steady");
   co_await Reach(*layer.colShangBa, 0.3f, {.dotLine = true, .snap = true});
-  Sound(audio_fazhang, 1);
+  PlayOnce(audio_fazhang, 1);
   RigExtension::SetAnimation(*mainRig, "work");
   co_await Seconds(1);
   if (layer.particle_zhiLiao) layer.particle_zhiLiao->SetActive(true);
@@ -377,7 +373,7 @@ Routine QuShangBaTool::BandAid() {
   if (guide1_chuangKeTie) guide1_chuangKeTie->SetActive(true);
   co_await TearOffPlus::Peel(*spr_chuangKeTie, 0.5f, 1.7f, true);
   DotLine::Unload();
-  Sound(audio_chuangketie, 0.5f);
+  PlayOnce(audio_chuangketie, 0.5f);
   if (guide1_chuangKeTie) guide1_chuangKeTie->SetActive(false);
   Finish();
 }
@@ -397,8 +393,8 @@ Routine QuShangBaTool::Medicine() {
   co_await MoveTo(GetNode(), GetNode().WorldPosition() + glm::vec3(0, 0.2f, 0), 0.2);
   co_await yaoShui->PlayToEnd(0, "jichu");
   MoveOut(0.5f);
-  Sound(audio_yaoshui1, 0.5f);
-  Sound(audio_yaoshui2, 0.5f);
+  PlayOnce(audio_yaoshui1, 0.5f);
+  PlayOnce(audio_yaoshui2, 0.5f);
   if (Rig* wound = layer.rig_step5_shangKou.Get()) RigExtension::FadeOut(*wound, 2);
   if (Rig* heal = layer.rig_step5_zhiLiao.Get()) {
     heal->GetNode().SetActive(true);
@@ -483,7 +479,7 @@ void BaJianTool::Pull(Rig& blade, Rig& strip, float out) {
   const bool arrow = _stepType == StepType::BaJian;
   isdrag = false;
   VibrateTool::VibrateTransient(100, 20);
-  Sound(audio_baqu, 0.5f);
+  PlayOnce(audio_baqu, 0.5f);
   _stepType = StepType::Doing;
   DotLine::Unload();
   for (auto* guide : {&obj_guide1, &obj_guide2})

@@ -21,18 +21,6 @@ VELMO_REGISTER(ShuTouDingTool);
 VELMO_REGISTER(ShuBinJiaoTool);
 VELMO_REGISTER(ShuTouHouTool);
 
-namespace {
-
-// The first picture whose name holds "_" and the card's number in two digits.
-SpritePtr ForCard(const std::vector<SpritePtr>& pictures, int card) {
-  const std::string mark = fmt::format("_{:02}", card);
-  for (const auto& picture : pictures)
-    if (picture && picture->name.find(mark) != std::string::npos) return picture;
-  return nullptr;
-}
-
-}  // namespace
-
 // ---- the entrance ----------------------------------------------------------------------------------------------
 
 void RuChangTool::OnInit() {
@@ -123,13 +111,13 @@ Routine ShuTouDingTool::StartShuTou() {
   SetActive(role.objTouDingUpSlideGuide, true);
   co_await PressPlayAnimation(crown, "1_shutou_up", "audio", nullptr, {}, [this] {
     SetActive(Role11().objTouDingUpSlideGuide, false);
-    PlayOneShot(soundShuXiaTouPi);
+    PlayOnce(soundShuXiaTouPi);
   });
   co_await PlayOnce(crown, "2_ruchang_down");
   SetActive(role.objTouDingDownSlideGuide, true);
   co_await PressPlayAnimation(crown, "2_shu_ down", "audio", nullptr, {}, [this] {
     SetActive(Role11().objTouDingDownSlideGuide, false);
-    PlayOneShot(soundShuXiaTouPi);
+    PlayOnce(soundShuXiaTouPi);
   });
   SetActive(role.objTouDingDownSlideGuide, false);
   Finish();
@@ -164,7 +152,7 @@ Routine ShuBinJiaoTool::StartShuBinJiao() {
   Role11Controller& role = Role11();
   SetActive(role.objCeMianSlideGuide, true);
   co_await PressPlayAnimation(*role.spCeMian, "shutoufa", "finish", nullptr, {}, [this] {
-    PlayOneShot(soundShuXiaTouPi);
+    PlayOnce(soundShuXiaTouPi);
     SetActive(Role11().objCeMianSlideGuide, false);
   });
   role.spCeMian->Play(0, "shuzilichang");
@@ -196,24 +184,24 @@ Routine ShuTouHouTool::Play() {
   GameCamera::Ins()->Set(18, glm::vec2(0, 0), 0);
   if (role.spCeMian) role.spCeMian->GetNode().SetActive(false);
   back.GetNode().SetActive(true);
-  PlayOneShot(soundXianTouFa, 0.3f);
+  PlayOnce(soundXianTouFa, 0.3f);
   co_await PlayOnce(back, "1_zuobianzhutoufa2");
   SetActive(objLeftQiaZi, true);
   co_await MoveIn(kRestX, kRestY);
   SetActive(role.objLeftFaQiaOutline, true);
   co_await Reach(*role.objLeftFaQiaOutline, 2, {.dotLine = true});
-  PlayOneShot(soundDaiQiaZi);
+  PlayOnce(soundDaiQiaZi);
   SetActive(objLeftQiaZi, false);
   SetActive(role.objLeftFaQiaOutline, false);
   co_await PlayOnce(back, "1_zuobianzhutoufa3");
   // The right strand: the tool slides in again from the right.
-  PlayOneShot(soundXianTouFa, 0.3f);
+  PlayOnce(soundXianTouFa, 0.3f);
   co_await PlayOnce(back, "2_youbianzhutoufa2");
   SetActive(objRightQiaZi, true);
   co_await MoveIn(kRestX, kRestY);
   SetActive(role.objRightFaQiaOutline, true);
   co_await Reach(*role.objRightFaQiaOutline, 1, {.dotLine = true});
-  PlayOneShot(soundDaiQiaZi);
+  PlayOnce(soundDaiQiaZi);
   SetActive(objRightQiaZi, false);
   SetActive(role.objRightFaQiaOutline, false);
   co_await PlayOnce(back, "2_youbianzhutoufa3");
@@ -222,7 +210,7 @@ Routine ShuTouHouTool::Play() {
   co_await PlayOnce(back, "3_shuziruchang");
   SetActive(role.objHouBeiSlideGuide, true);
   co_await PressPlayAnimation(back, "3_shuzi2", "", nullptr);
-  PlayOneShot(soundShuXiaTouPi);
+  PlayOnce(soundShuXiaTouPi);
   SetActive(role.objHouBeiSlideGuide, false);
   back.Play(0, "3_shuzilichang");
   Finish();

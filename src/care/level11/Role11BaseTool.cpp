@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "care/level11/Tools.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -16,7 +18,6 @@
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventMgr.h"
 #include "framework/rig/RigExtension.h"
-#include "framework/screen/UIMgr.h"
 #include "screens/game/GameUI.h"
 
 namespace velmo::Logic::Level11::HuLiTool {
@@ -102,17 +103,13 @@ void Role11BaseTool::OpenHandHint(const Node* over) {
   EventMgr::Notify(EGameUI::OpenRigWuXianShou, ArgTuple(glm::vec3(over->WorldPosition())));
 }
 
-void Role11BaseTool::SetHandHint(bool on) {
-  if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI")))
-    if (game->rigWuXianShou) game->rigWuXianShou->SetActive(on);
-}
+void Role11BaseTool::SetHandHint(bool on) { SetActive(Logic::Global::UI::GameUI::HoldHand(), on); }
 
-void Role11BaseTool::PlayOneShot(const Clip& clip, float volume) {
-  if (clip) AudioMgr::Ins().PlaySound(clip, volume, false);
-}
-
-void Role11BaseTool::SetActive(const Ref<Node>& node, bool on) {
-  if (node) node->SetActive(on);
+SpritePtr Role11BaseTool::ForCard(const std::vector<SpritePtr>& pictures, int card) {
+  const std::string mark = fmt::format("_{:02}", card);
+  for (const auto& picture : pictures)
+    if (picture && picture->name.find(mark) != std::string::npos) return picture;
+  return nullptr;
 }
 
 void Role11BaseTool::StopPressSound() {

@@ -24,13 +24,6 @@ VELMO_REGISTER(TuYaoTool);
 
 namespace {
 
-SpritePtr ForCard(const std::vector<SpritePtr>& pictures, int card) {
-  const std::string mark = fmt::format("_{:02}", card);
-  for (const auto& picture : pictures)
-    if (picture && picture->name.find(mark) != std::string::npos) return picture;
-  return nullptr;
-}
-
 void FadeSpots(Role11Controller& role, bool in, float seconds) {
   for (auto* spots : {&role.allBaiTouRig, &role.allHeiTouRig})
     for (auto& spot : *spots) {
@@ -97,7 +90,7 @@ Routine JiDouTool::Play() {
     open[i] = false;
     SetActive(role.allBaiTouOutline[i], false);
     if (role.allBaiTouRig[i]) role.allBaiTouRig[i]->Play(0, "baitou_zha2");
-    PlayOneShot(soundZhaDou);
+    PlayOnce(soundZhaDou);
     co_await PlayOnce(*mainRig, "cipo");
     IsCanDrag = true;
   }
@@ -162,7 +155,7 @@ Routine JiDouTool::CaHouBoZi() {
     if (spot) RigExtension::FadeOut(*spot, {"01_nong_01"}, 2);
   for (auto& spot : role.allHeiTouRig)
     if (spot) RigExtension::FadeOut(*spot, {"bikou_nong"}, 2);
-  PlayOneShot(soundCaBoZi, 0.5f);
+  PlayOnce(soundCaBoZi, 0.5f);
   co_await PlayOnce(*role.spBeiMian, "4_caishihoubo2");
   SetActive(objMianZhi, false);
   Finish();
@@ -209,7 +202,7 @@ Routine MoYaoTool::StartMoYao() {
   Role11Controller& role = Role11();
   co_await MoveIn(kRestX, kRestY);
   OpenHandHint(&role.srYaoGao->GetNode());
-  PlayOneShot(soundKaiGai);
+  PlayOnce(soundKaiGai);
   co_await PlayOnce(*mainRig, "gaizi");
   SetActive(role.objYaoGaoOutline, true);
   co_await Paint(*drawableExt, *role.srYaoGao, GetNode(), {.sound = soundMoYaoGao});
@@ -231,7 +224,7 @@ Routine MoYaoTool::StartMoYao() {
   co_await peeled;
   SetActive(role.objYaoGaoFlipGuide, false);
   Finish();
-  PlayOneShot(soundSiChe);
+  PlayOnce(soundSiChe);
 }
 
 void MoYaoTool::Describe(Fields& f) {

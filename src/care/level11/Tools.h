@@ -34,6 +34,7 @@ class Role11BaseTool : public BaseTool {
                              std::function<void(float)> onPress = {}, std::function<void()> onReleased = {});
   // Plays a clip once on `rig`, awaited: until it ends, while the tool lives.
   Done<> PlayOnce(Rig& rig, std::string anim);
+  using BaseTool::PlayOnce;
   // Shows `rig` and fades it in, awaited.
   Done<> FadeInRig(Rig& rig, float seconds);
   // The black transition, awaited until the screen is fully black.
@@ -42,9 +43,8 @@ class Role11BaseTool : public BaseTool {
   static void OpenHandHint(const Node* over);
   // The in-game screen's hand hint object, shown or hidden directly.
   static void SetHandHint(bool on);
-  // A sound once, at `volume`.
-  static void PlayOneShot(const Clip& clip, float volume = 1);
-  static void SetActive(const Ref<Node>& node, bool on);
+  // The first of `pictures` whose name holds "_" and the card's number in two digits.
+  static SpritePtr ForCard(const std::vector<SpritePtr>& pictures, int card);
   // Where the tool rests after moving in, in view units.
   static constexpr float kRestX = 0, kRestY = -0.45f;
 

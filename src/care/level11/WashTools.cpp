@@ -171,7 +171,7 @@ void TuPaoMoTool::OnCardSelected(const SpritePtr& sprite) {
 
 Routine TuPaoMoTool::Pump() {
   co_await Tap(*objJiYePos);
-  PlayOneShot(soundJiMuYuYe);
+  PlayOnce(soundJiMuYuYe);
   mainRig->Resume();
   Ref<TuPaoMoTool> self(*this);
   mainRig->Play(

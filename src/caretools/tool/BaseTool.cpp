@@ -1,5 +1,6 @@
 #include "caretools/tool/BaseTool.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "caretools/guide/DotLine.h"
@@ -7,6 +8,7 @@
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/step/BaseStepMgr.h"
 #include "caretools/tool/PlayerWait.h"
+#include "caretools/tool/ToolLoop.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -173,6 +175,16 @@ void BaseTool::OnDrag() {
   at.y = std::clamp(at.y, cam->CurDownBorder(), cam->CurUpBorder());
   target.SetWorldPosition(at);
   if (!IsContactBannner(MoveToolObj.Get())) Util::Log("VAR");
+}
+
+void BaseTool::DragAboveRaisedBottom(float raise) {
+  BaseTool::OnDrag();
+  GameCamera* cam = GameCamera::Ins();
+  if (!cam || !DragTarget) return;
+  glm::vec3 at = DragTarget->WorldPosition();
+  at.x = std::clamp(at.x, cam->CurLeftBorder(), cam->CurRightBorder());
+  at.y = std::clamp(at.y, cam->CurDownBorder() + raise, std::max(cam->CurDownBorder() + raise, cam->CurUpBorder()));
+  DragTarget->SetWorldPosition(at);
 }
 
 bool BaseTool::IsContactBannner(Node* obj) {
@@ -458,7 +470,25 @@ void BaseTool::Describe(Fields& f) {
                                                                                                 dragOffset);
 }
 
+void BaseTool::SetActive(const Ref<Node>& node, bool on) {
+  if (node) node->SetActive(on);
+}
+
+void BaseTool::SetActive(Node* node, bool on) {
+  if (node) node->SetActive(on);
+}
+
+void BaseTool::PlayOnce(const std::shared_ptr<const AudioClip>& clip, float volume) {
+  if (clip) AudioMgr::Ins().PlaySound(clip, volume, false);
+}
+
+std::shared_ptr<const AudioClip> BaseTool::ClipAt(const std::vector<std::shared_ptr<const AudioClip>>& clips,
+                                                  std::size_t i) {
+  return i < clips.size() ? clips[i] : nullptr;
+}
+
 void BaseTool::OnDestroyed() {
+  for (ToolLoop* loop : loops_) loop->Stop();
   for (auto& [painter, source] : allDrawAudioSource)
     if (source) AudioMgr::Ins().StopSound(source);
   allDrawAudioSource.clear();

@@ -23,6 +23,7 @@ class DrawableExt;
 class EffectSource;
 class Rig;
 class SpriteRenderer;
+class ToolLoop;
 struct Painting;
 enum class ToolSelectModule;
 
@@ -98,6 +99,9 @@ class BaseTool : public Component {
 
   // ---- dragging
   virtual void OnDrag();
+  // The base drag, then the drag target kept `raise` above the view's bottom and inside its sides: for a tool
+  // whose working end stands high above where the finger holds it. An OnDrag override calls it.
+  void DragAboveRaisedBottom(float raise);
   // Keeps `obj` above the bottom line, 83 % of the way down the view; true when it already was.
   bool IsContactBannner(Node* obj);
 
@@ -174,9 +178,21 @@ class BaseTool : public Component {
 
   void Describe(Fields& f) override;
 
+  // ---- small helpers
+  // Shows or hides a part that the layout may lack.
+  static void SetActive(const Ref<Node>& node, bool on);
+  static void SetActive(Node* node, bool on);
+  // Plays `clip` once; no clip, no sound.
+  static void PlayOnce(const std::shared_ptr<const AudioClip>& clip, float volume = 1);
+  // The `i`th of the clips a layout lists; none past the end.
+  static std::shared_ptr<const AudioClip> ClipAt(const std::vector<std::shared_ptr<const AudioClip>>& clips,
+                                                 std::size_t i);
+
  protected:
   void Update(float dt) override;
   void OnDestroyed() override;
+  // The tool's loops, stopped when it goes.
+  void Owns(ToolLoop& loop) { loops_.push_back(&loop); }
 
  private:
   friend struct Painting;
@@ -198,6 +214,7 @@ class BaseTool : public Component {
   RoutineHandle _judgeFinishCoroutine;
   bool isFinish = false;
   int moveSerial_ = 0;  // a slide out hides only while no later move has begun
+  std::vector<ToolLoop*> loops_;
 };
 
 }  // namespace velmo

@@ -49,6 +49,11 @@ void GameUI::Describe(Fields& f) {
                                                                                                 adInsideCtrl);
 }
 
+Ref<Node> GameUI::HoldHand() {
+  if (auto* game = dynamic_cast<GameUI*>(UIMgr::Get("GameUI"))) return game->rigWuXianShou;
+  return {};
+}
+
 void GameUI::OnInit(const UIAttribute& uiAttribute) {
   BaseUI::OnInit(uiAttribute);
   StageExtension::BindEvent(btnNextStep.Get(), [this] { OnBtnNextStepClick(); });

@@ -36,6 +36,9 @@ class GameUI : public BaseUI {
   void OnOpen(const ArgTuple& tuple) override;
   void Describe(Fields& f) override;
 
+  // The looping hand that tells the player to hold, for a tool to show and hide; none while the screen is closed.
+  static Ref<Node> HoldHand();
+
   void OpeanRole6XueJia(Node* worldLocal, std::function<void()> start, std::function<void()> finish);
   void CloseRole6XueJia();
   void OpenStar(const ArgTuple* tuple);

@@ -20,18 +20,11 @@ class CarpetLoopTest : public test::FrameworkTest {
     WriteSound("Audios/other.wav", 3);
     AudioMgr::Ins().OnInit();
   }
-  std::shared_ptr<const AudioClip> Clip(const std::string& name) {
-    std::shared_ptr<const AudioClip> clip;
-    ResMgr::LoadAssetAsync<AudioClip>("Audios/" + name + ".wav",
-                                      ResMgr::Callback<AudioClip>([&](auto c) { clip = std::move(c); }));
-    Frames(1);
-    return clip;
-  }
   static std::size_t Busy() { return AudioMgr::Ins().workPool().size(); }
 };
 
 TEST_F(CarpetLoopTest, OneLoopAtATimeAndNoneOnceTheToolHasGone) {
-  const auto hum = Clip("hum");
+  const auto hum = SoundClip("hum");
   {
     HeldLoop loop;
     loop.Start(hum);
@@ -52,7 +45,7 @@ TEST_F(CarpetLoopTest, OneLoopAtATimeAndNoneOnceTheToolHasGone) {
 
 TEST_F(CarpetLoopTest, ALoopStoppedElsewhereLeavesThePlayerThatTookItsPlaceAlone) {
   AudioMgr& audio = AudioMgr::Ins();
-  const auto hum = Clip("hum"), other = Clip("other");
+  const auto hum = SoundClip("hum"), other = SoundClip("other");
   std::optional<HeldLoop> loop(std::in_place);
   loop->Start(hum);
   EffectSource* player = audio.workPool().front();

@@ -1,11 +1,12 @@
-// The care tool base: moves in and out, dragging inside the view and above the bottom line, distance checks that
-// pass, snap and wait, and the card order it keeps.
+// The care tool base: moves in and out, dragging inside the view and above the bottom line (or a raised one),
+// distance checks that pass, snap and wait, the card order it keeps, and the loops that end with it.
 #include "caretools/tool/BaseTool.h"
 
 #include <gtest/gtest.h>
 
 #include "caretools/select/ToolSelectUI.h"
 #include "caretools/tool/PlayerWait.h"
+#include "caretools/tool/ToolLoop.h"
 #include "engine/pick/Collider.h"
 #include "engine/ui/Image.h"
 #include "framework/FrameworkFixture.h"
@@ -13,6 +14,23 @@
 
 namespace velmo {
 namespace {
+
+// A tool whose working end stands high above the finger, as the long brushes and files do.
+class HighTool : public BaseTool {
+ public:
+  float raise = 3;
+  void OnDrag() override { DragAboveRaisedBottom(raise); }
+};
+
+// A tool with a looping sound it owns.
+class HummingTool : public BaseTool {
+ public:
+  ToolLoop hum;
+  void OnInit() override {
+    BaseTool::OnInit();
+    Owns(hum);
+  }
+};
 
 class BaseToolTest : public test::FrameworkTest {
  protected:
@@ -91,6 +109,49 @@ TEST_F(BaseToolTest, DraggingFollowsTheFingerInsideTheViewAndAboveTheBottomLine)
   EXPECT_NEAR(At().y, line + 1, 1e-3);
   tool->IsContactBannner(&grip);  // resting on the line: it stays
   EXPECT_NEAR(At().y, line + 1, 1e-3);
+}
+
+TEST_F(BaseToolTest, AToolWithARaisedBottomStaysThatHighAboveTheViewsBottomAndInsideItsSides) {
+  auto& high = world().Create("High").Add<HighTool>();
+  high.OnInit();
+  high.IsCanDrag = true;
+  high.GetNode().SetWorldPosition({0, 0, 0});
+  const auto at = [&] { return glm::vec2(high.GetNode().WorldPosition()); };
+  input.Press(Px({0, 0}));
+  Frames(1);
+  input.Move(Px({0, 0}));
+  Frames(1);
+  input.Move(Px({-40, -40}));
+  Frames(1);
+  EXPECT_NEAR(at().x, camera->CurLeftBorder(), 1e-3);
+  EXPECT_NEAR(at().y, camera->CurDownBorder() + 3, 1e-3);
+  input.Move(Px({40, 40}));
+  Frames(1);
+  EXPECT_NEAR(at().x, camera->CurRightBorder(), 1e-3);
+  EXPECT_NEAR(at().y, camera->CurUpBorder(), 1e-3);
+  // Raised beyond the top, the raised bottom wins: the tool stays up there rather than below the view.
+  high.raise = 2 * (camera->CurUpBorder() - camera->CurDownBorder());
+  input.Move(Px({0, -40}));
+  Frames(1);
+  EXPECT_NEAR(at().y, camera->CurDownBorder() + high.raise, 1e-3);
+  input.Release();
+  Frames(1);
+}
+
+TEST_F(BaseToolTest, TheLoopsAToolOwnsStopWhenItGoes) {
+  WriteSound("Audios/hum.wav", 1);
+  AudioMgr::Ins().OnInit();
+  const auto clip = SoundClip("hum");
+  ASSERT_TRUE(clip);
+  auto& humming = world().Create("Humming").Add<HummingTool>();
+  humming.OnInit();
+  humming.hum.Start(clip);
+  ASSERT_TRUE(humming.hum.Live());
+  const std::size_t busy = AudioMgr::Ins().workPool().size();
+  EXPECT_GE(busy, 1u);
+  humming.GetNode().Destroy();
+  Frames(2);
+  EXPECT_EQ(AudioMgr::Ins().workPool().size(), busy - 1);
 }
 
 TEST_F(BaseToolTest, ADistanceCheckPassesOnceAndASnapCallsBackHalfASecondAfter) {
