@@ -103,7 +103,7 @@ VELMO_WALKTHROUGH(makeup_leave) {
     co_await mk::ChooseStep(play, step, ok);
     if (!ok) co_return;
     const int look = static_cast<int>(i % 3) + 1;
-    co_await mk::Wear(play, step, look, ok);
+    co_await mk::Apply(play, step, look, ok);
     if (!ok) co_return;
     worn[step] = look;
     const int percent = mk::Percent(kRole);
@@ -120,7 +120,7 @@ VELMO_WALKTHROUGH(makeup_leave) {
   if (!play.Step("restart")) co_return;
   co_await mk::ChooseStep(play, steps.front(), ok);
   if (!ok) co_return;
-  co_await mk::Wear(play, steps.front(), 0, ok);
+  co_await mk::Apply(play, steps.front(), 0, ok);
   if (!ok) co_return;
   worn[steps.front()] = 0;
   std::ofstream notes(NotesFile());
