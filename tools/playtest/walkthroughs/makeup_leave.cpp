@@ -65,7 +65,8 @@ VELMO_WALKTHROUGH(makeup_leave) {
     if (!ok) co_return;
     co_await mk::StartFromChat(play, ok);
     if (!ok) co_return;
-    co_await velmo::Seconds(1);
+    // The step that opens puts its stored look on again; a painted one once its tool has come up.
+    co_await velmo::Seconds(3);
     Kept(worn, percent, "after the restart");
     // Opening a step puts its look on again and scores it anew: the looks put on before the restart still count.
     co_await mk::ChooseStep(play, mk::OfferedSteps().at(1), ok);
@@ -113,7 +114,8 @@ VELMO_WALKTHROUGH(makeup_leave) {
     if (!ok) co_return;
     co_await mk::StartFromChat(play, ok);
     if (!ok) co_return;
-    co_await velmo::Seconds(1);
+    // The step that opens puts its stored look on again; a painted one once its tool has come up.
+    co_await velmo::Seconds(3);
     if (!Kept(worn, percent, "back after leaving at " + step)) co_return;
   }
   // Mid-visit, one more look changed, then the game quit and started again.
