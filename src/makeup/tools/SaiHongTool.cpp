@@ -9,6 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tween.h"
 #include "framework/camera/GameCamera.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/stage/StageExtension.h"
@@ -81,6 +82,10 @@ Routine SaiHongTool::Dip(int i, int pick) {
   GameCamera* cam = GameCamera::Ins();
   if (Lacks({{!cam, "a game camera"}, {!drawableExt, "drawableExt"}})) co_return;
   Rig& box = *rigSaiHongHe;
+  // The moves still running stop here; the slide out of a finished pick, stopped, would hide the brush.
+  Tweens::Get().Kill(GetNode());
+  Tweens::Get().Kill(box.GetNode());
+  StageExtension::SetShow(GetNode());
   box.GetNode().SetActive(true);
   if (mainRig) StageExtension::SetShow(mainRig->GetNode());
   // The compact stays where it is put while the brush moves.

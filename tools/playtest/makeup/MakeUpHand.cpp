@@ -114,18 +114,25 @@ Routine PaintLook(Play& play, const std::string& step, int card, bool& ok) {
     log::Error("the strip of {} has {} cards, no card {}", step, cards.size(), card);
     co_return;
   }
-  co_await TapNode(play, cards[static_cast<std::size_t>(card)]->GetNode(), step + " card " + std::to_string(card), ok);
-  if (!ok) co_return;
-  ok = false;
-  // The tool comes up to her face by itself; the rub can start once it may be dragged.
+  // The tool comes up to her face by itself; the rub can start once it may be dragged. A tap the game did not take
+  // (it came as the camera settled) is tapped again, as a player would.
   std::optional<PlayerWait> wait;
-  const double ready = Engine::Get().time.now + 10;
-  while (Engine::Get().time.now < ready && !(wait && wait->tool && wait->tool->IsCanDrag)) {
-    co_await NextFrame();
-    wait = RubWanted();
+  const auto up = [&] { return wait && wait->tool && wait->tool->IsCanDrag; };
+  for (int tap = 0; tap < 2 && !up(); ++tap) {
+    if (tap > 0) log::Warn("step {}: {} card {} was tapped again", play.step, step, card);
+    co_await TapNode(play, cards[static_cast<std::size_t>(card)]->GetNode(), step + " card " + std::to_string(card),
+                     ok);
+    if (!ok) co_return;
+    const double ready = Engine::Get().time.now + 6;
+    while (Engine::Get().time.now < ready && !up()) {
+      co_await NextFrame();
+      wait = RubWanted();
+    }
   }
-  if (!wait || !wait->tool || !wait->tool->DragTarget) {
-    log::Error("step {}: {} look {} never came up to be rubbed on", play.step, step, card);
+  ok = false;
+  if (!up() || !wait->tool->DragTarget) {
+    log::Error("step {}: {} look {} never came up to be rubbed on (step {}, card {} chosen: {})", play.step, step, card,
+               StepMgr::Ins().CurStepName(), card, cards[static_cast<std::size_t>(card)]->Selected());
     co_return;
   }
   co_await Seconds(0.3);
@@ -341,7 +348,13 @@ Routine DressEveryLook(Play& play, const std::vector<std::string>& steps, bool& 
     const auto cards = Cards();
     for (int i = 0; i < count; ++i)
       if (cards[static_cast<std::size_t>(i)]->IsMatchMakeup()) keep = i;
-    co_await Apply(play, step, keep, ok);
+    // A painted look already on is kept as it is: its card, chosen, takes no second tap.
+    if (painted && keep == count - 1) {
+      ok = Shown(step) == keep;
+      if (!ok) log::Error("step {}: {} look {} did not stay on", play.step, step, keep);
+    } else {
+      co_await Apply(play, step, keep, ok);
+    }
     if (!ok) co_return;
   }
 }
