@@ -43,7 +43,7 @@ class StepMgr : public Singleton<StepMgr> {
   // The visit's module is going: what a tool load still in flight raised comes down, and no tool is current.
   void EndVisit();
 
-  // The steps whose tools this build has: the dress-up steps; the painted ones follow.
+  // The steps whose tools this build has: the dress-up steps and the blush.
   static bool HasTool(const std::string& step);
   // Something the visit needs did not arrive: logged, and the player goes back to the hub.
   static void Abandon(const std::string& what);

@@ -4,17 +4,22 @@
 #include <fstream>
 #include <iterator>
 
+#include "caretools/paint/DrawableExt.h"
 #include "caretools/select/SelectCard.h"
 #include "caretools/select/ToolSelectUI.h"
+#include "caretools/tool/BaseTool.h"
+#include "caretools/tool/PlayerWait.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/screen/UIMgr.h"
 #include "framework/util/UtilFiles.h"
 #include "makeup/RoleLayerMode.h"
 #include "makeup/StepMgr.h"
+#include "makeup/data/ProgressMgr.h"
 #include "makeup/ui/RoleSelectUI.h"
 #include "makeup/ui/StepSelectUI.h"
 #include "screens/gamelist/GameListUI.h"
@@ -82,7 +87,103 @@ const RoleLayerMode::List* Layers(const std::string& step) {
   return role ? role->StepList(step) : nullptr;
 }
 
+// The rub a painting tool waits for now, if any.
+std::optional<PlayerWait> RubWanted() {
+  for (const PlayerWait& w : PlayerWaits::Now())
+    if (w.gesture == Gesture::Rub && w.layer && w.tool) return w;
+  return std::nullopt;
+}
+
+bool StillWanted(const PlayerWait& wait) {
+  for (const PlayerWait& w : PlayerWaits::Now())
+    if (w.gesture == Gesture::Rub && w.layer.Get() == wait.layer.Get() && w.tool.Get() == wait.tool.Get()) return true;
+  return false;
+}
+
+// A finger's pace while rubbing, in screen pixels a second.
+constexpr float kRubPace = 1100;
+
 }  // namespace
+
+bool Painted(const std::string& step) { return step == "SaiHong"; }
+
+Routine PaintLook(Play& play, const std::string& step, int card, bool& ok) {
+  ok = false;
+  const auto cards = Cards();
+  if (card >= static_cast<int>(cards.size())) {
+    log::Error("the strip of {} has {} cards, no card {}", step, cards.size(), card);
+    co_return;
+  }
+  // The tool comes up to her face by itself; the rub can start once it may be dragged. A tap the game did not take
+  // (it came as the camera settled) is tapped again, as a player would.
+  std::optional<PlayerWait> wait;
+  const auto up = [&] { return wait && wait->tool && wait->tool->IsCanDrag; };
+  for (int tap = 0; tap < 2 && !up(); ++tap) {
+    if (tap > 0) log::Warn("step {}: {} card {} was tapped again", play.step, step, card);
+    co_await TapNode(play, cards[static_cast<std::size_t>(card)]->GetNode(), step + " card " + std::to_string(card),
+                     ok);
+    if (!ok) co_return;
+    const double ready = Engine::Get().time.now + 6;
+    while (Engine::Get().time.now < ready && !up()) {
+      co_await NextFrame();
+      wait = RubWanted();
+    }
+  }
+  ok = false;
+  if (!up() || !wait->tool->DragTarget) {
+    log::Error("step {}: {} look {} never came up to be rubbed on (step {}, card {} chosen: {})", play.step, step, card,
+               StepMgr::Ins().CurStepName(), card, cards[static_cast<std::size_t>(card)]->Selected());
+    co_return;
+  }
+  co_await Seconds(0.3);
+  const Ref<Node> tip(wait->part ? wait->part : wait->tool->DragTarget);
+  const Ref<Node> sprite(wait->layer->GetNode());
+  const Ref<DrawableExt> painter = wait->painter;
+  const auto from = tip ? play.game.ScreenPointOf(*tip) : std::nullopt;
+  if (!from) {
+    log::Error("step {}: the {} tool is off the screen", play.step, step);
+    co_return;
+  }
+  const glm::vec2 size = wait->layer->Size() * glm::abs(glm::vec2(sprite->WorldScale()));
+  const auto full = [&] { return painter && painter->GetDrawPercent() > painter->finishPercent + 0.03f; };
+  co_await play.finger.Press(*from);
+  const double start = Engine::Get().time.now;
+  // Row by row over the look's rectangle, as a player colouring it in would.
+  for (int row = 0; Engine::Get().time.now < start + 15 && StillWanted(*wait) && !full(); ++row) {
+    const float v = (static_cast<float>(row % 5) + 0.5f) / 5 - 0.5f;
+    for (const float u : {-0.45f, 0.45f}) {
+      while (StillWanted(*wait) && !full() && tip && sprite) {
+        const glm::vec3 goal =
+            sprite->WorldPosition() + glm::vec3(u * size.x * ((row % 2) ? -1.0f : 1.0f), v * size.y, 0);
+        const auto at = play.game.ScreenPointOf(*tip);
+        const auto to = play.game.ScreenPointOfWorld(goal, tip->Layer());
+        if (!at || !to || glm::length(*to - *at) < 20) break;
+        const float stride = kRubPace * static_cast<float>(Engine::Get().time.delta);
+        const glm::vec2 gap = *to - *at;
+        co_await play.finger.MoveTo(play.finger.Position() + gap * std::min(1.0f, stride / glm::length(gap)), 0);
+      }
+      if (!tip || !sprite) break;
+    }
+  }
+  const double rubbed = Engine::Get().time.now - start;
+  co_await play.finger.Release();
+  co_await Seconds(1.2);  // the tool goes and the camera comes back to her face
+  log::Info("{} look {} won after {:.1f} s of rubbing", step, card, rubbed);
+  if (rubbed < 3 || rubbed > 8)
+    log::Error("step {}: {} look {} took {:.1f} s of rubbing, not three to eight", play.step, step, card, rubbed);
+  const int stored = MakeUp::Data::ProgressMgr::Ins().GetMakeUpIndex(StepMgr::Ins().RoleName(), step);
+  ok = Shown(step) == card && stored == card;
+  if (!ok)
+    log::Error("step {}: after rubbing {} look {} she shows look {}, look {} kept", play.step, step, card, Shown(step),
+               stored);
+}
+
+Routine Apply(Play& play, const std::string& step, int card, bool& ok) {
+  if (Painted(step))
+    co_await PaintLook(play, step, card, ok);
+  else
+    co_await Wear(play, step, card, ok);
+}
 
 int Shown(const std::string& step) {
   const auto* list = Layers(step);
@@ -231,20 +332,29 @@ Routine DressEveryLook(Play& play, const std::vector<std::string>& steps, bool& 
     if (!ok) co_return;
     const int count = static_cast<int>(Cards().size());
     if (count < 4) log::Error("the strip of {} offers {} looks, fewer than four", step, count);
+    const bool painted = Painted(step);
     for (int i = 0; i < count; ++i) {
       // Each look a step of the run of its own, so that its picture is taken.
       if (!play.Step(step + " " + std::to_string(i))) co_return;
-      co_await Wear(play, step, i, ok);
+      co_await Apply(play, step, i, ok);
       if (!ok) co_return;
     }
-    co_await TakeOff(play, step, count - 1, ok);
-    if (!ok) co_return;
+    if (!painted) {
+      co_await TakeOff(play, step, count - 1, ok);
+      if (!ok) co_return;
+    }
     // A look that suits the occasion, marked on its card, stays on for the photo.
     int keep = 0;
     const auto cards = Cards();
     for (int i = 0; i < count; ++i)
       if (cards[static_cast<std::size_t>(i)]->IsMatchMakeup()) keep = i;
-    co_await Wear(play, step, keep, ok);
+    // A painted look already on is kept as it is: its card, chosen, takes no second tap.
+    if (painted && keep == count - 1) {
+      ok = Shown(step) == keep;
+      if (!ok) log::Error("step {}: {} look {} did not stay on", play.step, step, keep);
+    } else {
+      co_await Apply(play, step, keep, ok);
+    }
     if (!ok) co_return;
   }
 }

@@ -19,6 +19,13 @@ Routine StartFromChat(Play& play, bool& ok);
 Routine ChooseStep(Play& play, const std::string& step, bool& ok);
 // Taps look `card` of the open strip and checks that its layer is on her (and her own hair or clothes off).
 Routine Wear(Play& play, const std::string& step, int card, bool& ok);
+// The painted steps, which a tap alone does not finish.
+bool Painted(const std::string& step);
+// Taps look `card` of the open strip and rubs it onto her with the tool once it has come up, as a player would,
+// until the look is won; checks that it is on her, kept, and won after three to eight seconds of rubbing.
+Routine PaintLook(Play& play, const std::string& step, int card, bool& ok);
+// Puts look `card` on by the step's own gesture: painted or tapped.
+Routine Apply(Play& play, const std::string& step, int card, bool& ok);
 // Taps the chosen card again and checks that the look is off.
 Routine TakeOff(Play& play, const std::string& step, int card, bool& ok);
 // Every look of every step in turn, one taken off again, then the look `keep[step]` left on.

@@ -1,6 +1,6 @@
 // The makeup game by finger from the home screen: the mini-game list's makeup card, the customer list, the first
-// customer (a ticket), her chat, every look of every dress-up step, the photo and the result; then the result's next
-// button (a ticket) to the second customer and the same again.
+// customer (a ticket), her chat, every look of every step (tapped on, or rubbed on with the tool), the photo and the
+// result; then the result's next button (a ticket) to the second customer and the same again.
 #include "../Walkthrough.h"
 #include "../makeup/MakeUpHand.h"
 #include "engine/core/Log.h"

@@ -65,7 +65,8 @@ VELMO_WALKTHROUGH(makeup_leave) {
     if (!ok) co_return;
     co_await mk::StartFromChat(play, ok);
     if (!ok) co_return;
-    co_await velmo::Seconds(1);
+    // The step that opens puts its stored look on again; a painted one once its tool has come up.
+    co_await velmo::Seconds(3);
     Kept(worn, percent, "after the restart");
     // Opening a step puts its look on again and scores it anew: the looks put on before the restart still count.
     co_await mk::ChooseStep(play, mk::OfferedSteps().at(1), ok);
@@ -103,7 +104,7 @@ VELMO_WALKTHROUGH(makeup_leave) {
     co_await mk::ChooseStep(play, step, ok);
     if (!ok) co_return;
     const int look = static_cast<int>(i % 3) + 1;
-    co_await mk::Wear(play, step, look, ok);
+    co_await mk::Apply(play, step, look, ok);
     if (!ok) co_return;
     worn[step] = look;
     const int percent = mk::Percent(kRole);
@@ -113,14 +114,15 @@ VELMO_WALKTHROUGH(makeup_leave) {
     if (!ok) co_return;
     co_await mk::StartFromChat(play, ok);
     if (!ok) co_return;
-    co_await velmo::Seconds(1);
+    // The step that opens puts its stored look on again; a painted one once its tool has come up.
+    co_await velmo::Seconds(3);
     if (!Kept(worn, percent, "back after leaving at " + step)) co_return;
   }
   // Mid-visit, one more look changed, then the game quit and started again.
   if (!play.Step("restart")) co_return;
   co_await mk::ChooseStep(play, steps.front(), ok);
   if (!ok) co_return;
-  co_await mk::Wear(play, steps.front(), 0, ok);
+  co_await mk::Apply(play, steps.front(), 0, ok);
   if (!ok) co_return;
   worn[steps.front()] = 0;
   std::ofstream notes(NotesFile());
