@@ -2,6 +2,7 @@
 // newest in the settings' folder: three stripes, red, green and blue, 1200 x 400, so scaled down to 512 across),
 // shows it stretched to the frame, and the pen picks from it; the delete button brings the built-in photo back.
 // Run with the settings in level9_gallery.yaml.
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 
@@ -31,7 +32,13 @@ VELMO_LONG_WALKTHROUGH(level9_gallery, 1200) {
       const glm::u8vec4 c = x < 800 ? glm::u8vec4(0, 200, 0, 255) : glm::u8vec4(0, 0, 255, 255);
       std::copy_n(&c[0], 4, &picture.pixels[(static_cast<std::size_t>(y) * 1200 + x) * 4]);
     }
-  if (!picture.SavePng((folder / "mine.png").string())) log::Error("the walkthrough's picture cannot be written");
+  // Written aside and renamed, so that a run beside this one (its monkey twin shares the folder) never reads it half
+  // written.
+  const std::filesystem::path aside = folder / fmt::format("mine.{}.part", ::getpid());
+  std::error_code renamed;
+  if (!picture.SavePng(aside.string())) log::Error("the walkthrough's picture cannot be written");
+  std::filesystem::rename(aside, folder / "mine.png", renamed);
+  if (renamed) log::Error("the walkthrough's picture cannot be put in place: {}", renamed.message());
   co_await Seconds(1);
   const SpritePtr builtIn = Photo::Ins() && Photo::Ins()->srPhoto ? Photo::Ins()->srPhoto->GetSprite() : nullptr;
   co_await hand.Tap("BtnGallery");
