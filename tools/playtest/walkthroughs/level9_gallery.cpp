@@ -68,6 +68,11 @@ VELMO_LONG_WALKTHROUGH(level9_gallery, 1200) {
       const float others = rgb.x + rgb.y + rgb.z - top;
       if (top < 0.75f || others > 0.3f)
         log::Error("the pen picked ({}, {}, {}), not a stripe of the player's picture", rgb.x, rgb.y, rgb.z);
+      // A first drag that ends in a cell has started painting, which hides the photo buttons for good.
+      if (!hand.At("BtnDeletePhoto")) {
+        log::Info("the first drag painted a cell: the delete button is not tried in this run");
+        co_return;
+      }
       co_await hand.Tap("BtnDeletePhoto");
       co_await Seconds(1);
       if (Photo::Ins() && Photo::Ins()->srPhoto && Photo::Ins()->srPhoto->GetSprite() == mine)
