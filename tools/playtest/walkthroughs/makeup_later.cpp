@@ -1,8 +1,8 @@
 // The makeup game's later customers by finger: down the customer list in its order, from one result to the next
 // customer by the result's next button, each earlier customer photographed as she comes; Mei, Sofia, June and Tess
 // (glasses for June and Tess only) wear the look whose card carries the occasion's tick in every step she offers, so
-// that her match is every step's full score, and are photographed to their results. A customer the game does not
-// ship yet ends the run before her.
+// that her match is every step's full score, and are photographed to their results. While a customer on the way to
+// them is not in the game yet, the run ends at the list.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -39,13 +39,19 @@ VELMO_LONG_WALKTHROUGH(makeup_later, 2400) {
   co_await mk::ToCustomerList(play, ok);
   if (!ok) co_return;
   const std::vector<std::string> roles = MiniGameDataModel::roleList;
+  // The way to the later customers leads through every customer before them on the list.
   std::set<std::string> left = kLater;
-  for (std::size_t i = 0; i < roles.size() && !left.empty(); ++i) {
-    const std::string& role = roles[i];
+  for (const std::string& role : roles) {
+    if (left.empty()) break;
     if (!Shipped(play, role)) {
-      velmo::log::Info("{} is not in the game yet: the run ends before her", role);
+      velmo::log::Info("{} is not in the game yet: the list does not reach the later customers", role);
       co_return;
     }
+    left.erase(role);
+  }
+  left = kLater;
+  for (std::size_t i = 0; i < roles.size() && !left.empty(); ++i) {
+    const std::string& role = roles[i];
     if (!play.Step(role)) co_return;
     if (i == 0) {
       co_await mk::PickCustomer(play, role, true, ok);
