@@ -9,6 +9,10 @@
 
 namespace velmo::ADInsideUI_UI {
 
+// The panel's classes fetch through the services' web helpers.
+using services::Fetch;
+using services::IsWebAddress;
+
 // What a cross-promotion panel shows, as its data file gives it.
 struct ADInsideUIData {
   std::string gifPath, appPath, iconPath, version, txtCN, txtEN;
@@ -25,7 +29,6 @@ struct Util {
   static std::string ToAdaptPlatform(const std::string& path);
 };
 
-using services::IsWebAddress;
 // The file name a cached copy of `url` goes by: the text after its last "/". Nothing when that is empty, "." or
 // "..", holds a separator or NUL, or is the name of one of the game's own files or folders in the data folder.
 std::optional<std::string> CacheName(std::string_view url);
@@ -33,7 +36,6 @@ std::optional<std::string> CacheName(std::string_view url);
 int At(const std::vector<int>& values, int index);
 std::string At(const std::vector<std::string>& values, int index);
 
-using services::Fetch;
 // The folders of the cached and the packaged copies.
 std::filesystem::path CacheFolder();
 std::filesystem::path PackagedFolder();
