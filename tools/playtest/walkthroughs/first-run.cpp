@@ -100,8 +100,9 @@ bool OnlyVideosLeft(int room) {
   return any;
 }
 
-// On the room the finish screen led to: what the stars pay for, and then what only a video pays for; the next room once this one is full, and its items too; on by the next button. The first
-// visit takes the puppy's video and sets the room behind the home screen by its switch.
+// On the room the finish screen led to: what the stars pay for, and then what only a video pays for; the next room once
+// this one is full, and its items too; on by the next button. The first visit takes the puppy's video and sets the room
+// behind the home screen by its switch.
 Routine Decorate(playtest::Play& play, playtest::CareHand& hand, playtest::DecoHand& deco, int visit) {
   const int room = Deco::Save::RoomId();
   co_await deco.Arrive(room, visit == 1);
