@@ -21,6 +21,8 @@
 #include "decoration/SavedState.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/module/ModuleMgr.h"
 #include "framework/screen/UIMgr.h"
@@ -28,6 +30,7 @@
 #include "screens/models/EconomyDataModel.h"
 #include "screens/models/Level8DataModel.h"
 #include "screens/models/MiniGameDataModel.h"
+#include "services/bubble/BubbleAD.h"
 
 namespace {
 
@@ -71,6 +74,14 @@ int LevelOn() {
   for (int level = 1; level <= 11; ++level)
     if (playtest::CareHand::InLevel("Level" + std::to_string(level))) return level;
   return 0;
+}
+
+// Whether the reward bubble floats over `point` of the screen now.
+bool BubbleNear(playtest::Play& play, glm::vec2 point) {
+  auto* bubble = Logic::Global::UI::BubbleAD::Ins();
+  if (!bubble || !bubble->btn_AdN || !bubble->btn_AdN->GetNode().ActiveInHierarchy()) return false;
+  const auto at = play.game.ScreenPointOf(bubble->btn_AdN->GetNode());
+  return at && glm::distance(*at, point) < 320;
 }
 
 // Waits up to `seconds` for `ready`; `met` is its last answer.
@@ -271,22 +282,30 @@ Routine CarpetGame(playtest::Play& play, playtest::CareHand& hand, playtest::Dec
   if (!shown) co_return;
   using Logic::Global::UI::_GameListUI::MiniGameCard;
   co_await Within(10, [] { return !AllShown<MiniGameCard>().empty(); }, shown);
+  // The list opens behind the loading screen, which takes the finger until it has gone.
+  co_await Within(10, [&] { return !Shown("LoadUI") && play.game.TakesTouch(); }, shown);
   co_await Seconds(0.8);
   std::optional<glm::vec2> cardAt;
   for (MiniGameCard* card : AllShown<MiniGameCard>())
-    if (card->Param().moduleKey == "diTan") cardAt = play.game.ScreenPointOf(card->GetNode());
+    if (card->Param().moduleKey == "diTan") {
+      // The last row stands half below the list's bottom edge: a player taps its picture, which shows.
+      const Node* picture = card->GetNode().Find("Picture");
+      cardAt = play.game.ScreenPointOf(picture ? *picture : card->GetNode());
+    }
   if (!cardAt) {
     log::Error("the mini-game list has no carpet card");
     co_return;
   }
   const int tickets = Tickets(), stars = Hand::Stars();
+  // The reward bubble drifts across the list's last row, which it covers as it passes: a player waits for it.
+  const glm::vec2 point = *cardAt;
+  co_await Within(20, [&] { return !BubbleNear(play, point); }, shown);
   co_await play.finger.Tap(*cardAt);
   // The care road's carpet is not one of the game's: no carpet is clean yet, and the card starts the first at once,
   // free. Once one is, the carpet screen opens, and the first carpet still to wash costs a ticket.
   co_await Within(30, [] { return playtest::CareHand::InLevel("Level8") || !AllShown<DiTanCard>().empty(); }, shown);
   if (!shown) {
     log::Error("the carpet card at {} {} opened neither a carpet nor the carpet screen", cardAt->x, cardAt->y);
-    play.probe.Tree();
     co_return;
   }
   int cost = 0;
