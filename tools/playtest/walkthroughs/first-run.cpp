@@ -439,7 +439,7 @@ Routine FirstRun(playtest::Play& play) {
   play.Restart(playtest::NextDayAt(10));
 }
 
-// Every care level and every mini game: about two hours of game time.
-const playtest::WalkthroughRegistration registration{"first-run", FirstRun, 3 * 3600};
+// Every care level and every mini game take about 33 minutes of game time; an hour leaves room for slower waits.
+const playtest::WalkthroughRegistration registration{"first-run", FirstRun, 3600};
 
 }  // namespace
