@@ -142,7 +142,7 @@ Routine Decorate(playtest::Play& play, playtest::CareHand& hand, playtest::DecoH
   co_await deco.Leave();
 }
 
-// Every care level in the shipped order, each as the road before it leads there. False when the road broke off.
+// Every care level in the shipped order, each as the road before it leads there; `ok` false when the road broke off.
 Routine CareRoad(playtest::Play& play, playtest::CareHand& hand, playtest::DecoHand& deco, bool& ok) {
   ok = false;
   bool met = false;
@@ -173,7 +173,7 @@ Routine CareRoad(playtest::Play& play, playtest::CareHand& hand, playtest::DecoH
     played.insert(level);
     log::Info("care level {} played by {:.0f} game seconds", level, GameTime());
 
-    // The finish screen: an offer may stand over it first (the carpet's tool), declined.
+    // The finish screen: an offer may stand over it first (a tool or a look to unlock by video), declined.
     if (!play.Step(plan.prefix + "finish")) co_return;
     co_await Seconds(1.5);
     if (hand.At("Unlock")) {
