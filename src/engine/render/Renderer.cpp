@@ -105,6 +105,7 @@ struct Renderer::Gpu {
   std::vector<std::vector<int>> maskSets;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> maskGeometry;  // per mask of the pass: first batch, count
   glm::mat4 viewProjection{1};                                        // of the pass prepared
+  std::vector<glm::ivec4> maskSetBoxes;  // per mask set: the pixels its masks reach, all that shows inside them
 
   Program* For(const ShaderDef& def) {
     auto& slot = programs[&def];
@@ -259,6 +260,24 @@ std::uint64_t Renderer::Prepare(const Camera& camera, const Scene& scene, const 
 
   b.Gather();
   g.viewProjection = viewProjection;
+  // What shows inside a set of masks lies within the box of their shapes: drawn scissored to it, the rest of
+  // the target costs nothing (a compare's picture of before shows on one side of its divider only).
+  g.maskSetBoxes.clear();
+  for (const auto& maskSet : g.maskSets) {
+    glm::ivec2 lo(target.viewport.x + target.viewport.z, target.viewport.y + target.viewport.w), hi(target.viewport);
+    for (const int mask : maskSet) {
+      const auto [first, count] = g.maskGeometry[static_cast<std::size_t>(mask)];
+      for (std::uint32_t i = first; i < first + count; ++i) {
+        const Batch& batch = b.batches[i];
+        const glm::ivec4 box = CoveredBox(b.vertices, std::span(b.indices).subspan(batch.first, batch.count),
+                                          viewProjection, target.viewport);
+        if (box.z <= 0 || box.w <= 0) continue;
+        lo = glm::min(lo, glm::ivec2(box.x, box.y));
+        hi = glm::max(hi, glm::ivec2(box.x + box.z, box.y + box.w));
+      }
+    }
+    g.maskSetBoxes.push_back(hi.x > lo.x && hi.y > lo.y ? glm::ivec4(lo, hi - lo) : glm::ivec4(lo, 0, 0));
+  }
 
   sum.Bytes(&viewProjection, sizeof viewProjection);
   sum.Bytes(b.vertices.data(), b.vertices.size() * sizeof(Vertex));
@@ -378,13 +397,19 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id);
   };
+  glm::ivec4 scissor = target.viewport;
+  auto scissorTo = [&](glm::ivec4 box) {
+    if (box == scissor) return;
+    scissor = box;
+    glScissor(box.x, box.y, box.z, box.w);
+  };
   auto drawRange = [&](const Batch& batch) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.first) * sizeof(std::uint32_t)));
     ++stats_.batches;
     if (batch.opaque) ++stats_.opaque;
     stats_.fill += CoveredPixels(b.vertices, std::span(b.indices).subspan(batch.first, batch.count), viewProjection,
-                                 target.viewport);
+                                 target.viewport, scissor);
   };
   auto applyMaterial = [&](const Material& m) {
     if (&m == material) return;
@@ -414,6 +439,7 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
   int stencilHolds = -1;
   auto writeMasks = [&](int setIndex) {
     stencilHolds = setIndex;
+    scissorTo(target.viewport);  // the stencil is cleared and written whole
     glDisable(GL_STENCIL_TEST);
     glClear(GL_STENCIL_BUFFER_BIT);
     if (!g.maskProgram->id) return;
@@ -456,6 +482,8 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
       stencilOn = true;
       glStencilFunc(batch.stencil == StencilUse::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xff);
     }
+    scissorTo(batch.stencil == StencilUse::Inside ? g.maskSetBoxes[static_cast<std::size_t>(batch.maskSet)]
+                                                  : target.viewport);
     const Material& m = batch.material ? *batch.material : *g.plain;
     const Program* p = g.For(m.Def());
     if (!p) continue;
