@@ -105,7 +105,7 @@ constexpr float kRubPace = 1100;
 
 }  // namespace
 
-bool Painted(const std::string& step) { return step == "SaiHong"; }
+bool Painted(const std::string& step) { return step == "SaiHong" || step == "KouHong" || step == "MeiTong"; }
 
 Routine PaintLook(Play& play, const std::string& step, int card, bool& ok) {
   ok = false;
@@ -178,15 +178,154 @@ Routine PaintLook(Play& play, const std::string& step, int card, bool& ok) {
                stored);
 }
 
+namespace {
+
+// The drag a placing tool waits for now, if any.
+std::optional<PlayerWait> DragWanted() {
+  for (const PlayerWait& w : PlayerWaits::Now())
+    if (w.gesture == Gesture::Drag && w.target && w.tool) return w;
+  return std::nullopt;
+}
+
+bool StillDragged(const PlayerWait& wait) {
+  for (const PlayerWait& w : PlayerWaits::Now())
+    if (w.gesture == Gesture::Drag && w.target.Get() == wait.target.Get() && w.tool.Get() == wait.tool.Get())
+      return true;
+  return false;
+}
+
+// Until a drag is wanted and what is to be dragged rests where the finger can take it; none after `seconds`.
+Routine AwaitDrag(Play& play, std::optional<PlayerWait>& wait, double seconds) {
+  wait.reset();
+  std::optional<glm::vec2> before;
+  for (const double until = Engine::Get().time.now + seconds; Engine::Get().time.now < until; co_await Seconds(0.15)) {
+    const auto now = DragWanted();
+    const Ref<Node> part = now ? (now->part ? now->part : now->tool->DragTarget) : Ref<Node>();
+    const auto at = part && now->tool->IsCanDrag ? play.game.ScreenPointOf(*part) : std::nullopt;
+    if (at && before && glm::length(*at - *before) < 2) {
+      wait = now;
+      co_return;
+    }
+    before = at;
+  }
+}
+
+// Takes what the tool waits to have dragged and brings it onto the target at a finger's pace.
+Routine DragHome(Play& play, const PlayerWait& wait, bool& ok) {
+  ok = false;
+  const Ref<Node> part(wait.part ? wait.part : wait.tool->DragTarget);
+  const Ref<Node> target(wait.target);
+  const auto from = part ? play.game.ScreenPointOf(*part) : std::nullopt;
+  if (!from || !target) {
+    log::Error("step {}: what is to be dragged is off the screen", play.step);
+    co_return;
+  }
+  co_await play.finger.Press(*from);
+  for (const double until = Engine::Get().time.now + 8; Engine::Get().time.now < until && StillDragged(wait);) {
+    const auto at = part ? play.game.ScreenPointOf(*part) : std::nullopt;
+    const auto to = target ? play.game.ScreenPointOfWorld(target->WorldPosition(), target->Layer()) : std::nullopt;
+    if (!at || !to) break;
+    const glm::vec2 gap = *to - *at;
+    const float stride = kRubPace * static_cast<float>(Engine::Get().time.delta);
+    if (glm::length(gap) < 3) {
+      co_await NextFrame();
+      continue;
+    }
+    co_await play.finger.MoveTo(play.finger.Position() + gap * std::min(1.0f, stride / glm::length(gap)), 0);
+  }
+  co_await Seconds(0.1);
+  co_await play.finger.Release();
+  ok = !StillDragged(wait);
+  if (!ok) log::Error("step {}: the drag onto '{}' was not taken", play.step, target ? target->Name() : "");
+}
+
+}  // namespace
+
+Routine PlaceLook(Play& play, const std::string& step, int card, int moves, bool& ok) {
+  ok = false;
+  const auto cards = Cards();
+  if (card >= static_cast<int>(cards.size())) {
+    log::Error("the strip of {} has {} cards, no card {}", step, cards.size(), card);
+    co_return;
+  }
+  std::optional<PlayerWait> wait;
+  for (int tap = 0; tap < 2 && !wait; ++tap) {
+    if (tap > 0) log::Warn("step {}: {} card {} was tapped again", play.step, step, card);
+    co_await TapNode(play, cards[static_cast<std::size_t>(card)]->GetNode(), step + " card " + std::to_string(card),
+                     ok);
+    if (!ok) co_return;
+    co_await AwaitDrag(play, wait, 8);
+  }
+  for (int move = 0; move < moves; ++move) {
+    if (move > 0) co_await AwaitDrag(play, wait, 8);
+    if (!wait) {
+      log::Error("step {}: {} look {} wanted no drag for its move {}", play.step, step, card, move + 1);
+      ok = false;
+      co_return;
+    }
+    co_await DragHome(play, *wait, ok);
+    if (!ok) co_return;
+  }
+}
+
+Routine PlaceLook(Play& play, const std::string& step, int card, bool& ok) {
+  co_await PlaceLook(play, step, card, 2, ok);
+  if (!ok) co_return;
+  co_await Seconds(1.5);  // the last lens settles, the case goes and the camera comes back to her face
+  const int stored = MakeUp::Data::ProgressMgr::Ins().GetMakeUpIndex(StepMgr::Ins().RoleName(), step);
+  ok = Shown(step) == card && stored == card && !DragWanted();
+  if (!ok)
+    log::Error("step {}: after placing {} look {} she shows look {}, look {} kept", play.step, step, card, Shown(step),
+               stored);
+}
+
+Routine BeginLook(Play& play, const std::string& step, int card, bool& ok) {
+  ok = false;
+  if (step == "MeiTong") {
+    co_await PlaceLook(play, step, card, 1, ok);
+    co_return;
+  }
+  const auto cards = Cards();
+  if (card >= static_cast<int>(cards.size())) co_return;
+  co_await TapNode(play, cards[static_cast<std::size_t>(card)]->GetNode(), step + " card " + std::to_string(card), ok);
+  if (!ok) co_return;
+  ok = false;
+  std::optional<PlayerWait> wait;
+  for (const double until = Engine::Get().time.now + 6; Engine::Get().time.now < until;) {
+    co_await NextFrame();
+    wait = RubWanted();
+    if (wait && wait->tool && wait->tool->IsCanDrag) break;
+  }
+  if (!wait || !wait->tool || !wait->tool->IsCanDrag) {
+    log::Error("step {}: {} look {} never came up to be rubbed on", play.step, step, card);
+    co_return;
+  }
+  co_await Seconds(0.3);
+  const Ref<Node> tip(wait->part ? wait->part : wait->tool->DragTarget);
+  const auto from = tip ? play.game.ScreenPointOf(*tip) : std::nullopt;
+  if (!from) co_return;
+  // A stroke or two across, not enough to finish it.
+  co_await play.finger.Press(*from);
+  for (const float dx : {-120.0f, 240.0f, -240.0f})
+    co_await play.finger.MoveTo(play.finger.Position() + glm::vec2(dx, 0), 0.35);
+  co_await play.finger.Release();
+  ok = StillWanted(*wait);
+  if (!ok) log::Error("step {}: a short rub of {} look {} finished it", play.step, step, card);
+}
+
 Routine Apply(Play& play, const std::string& step, int card, bool& ok) {
-  if (Painted(step))
+  if (step == "MeiTong")
+    co_await PlaceLook(play, step, card, ok);
+  else if (Painted(step))
     co_await PaintLook(play, step, card, ok);
   else
     co_await Wear(play, step, card, ok);
 }
 
 int Shown(const std::string& step) {
-  const auto* list = Layers(step);
+  const RoleLayerMode* role = StepMgr::Ins().RoleLayer();
+  // Finished lips are shown in place of the painted ones.
+  const auto* list = step == "KouHong" && role ? &role->kouhongzhangSR : Layers(step);
   if (!list) return -1;
   for (std::size_t i = 0; i < list->size(); ++i)
     if ((*list)[i] && (*list)[i]->ActiveSelf()) return static_cast<int>(i);

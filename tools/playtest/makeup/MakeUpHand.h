@@ -24,7 +24,13 @@ bool Painted(const std::string& step);
 // Taps look `card` of the open strip and rubs it onto her with the tool once it has come up, as a player would,
 // until the look is won; checks that it is on her, kept, and won after three to eight seconds of rubbing.
 Routine PaintLook(Play& play, const std::string& step, int card, bool& ok);
-// Puts look `card` on by the step's own gesture: painted or tapped.
+// Taps look `card` of the open strip and lays it on her as the placing tool asks, `moves` drags of it (both
+// lenses: 2); with all of them, checks that it is on her and kept.
+Routine PlaceLook(Play& play, const std::string& step, int card, int moves, bool& ok);
+Routine PlaceLook(Play& play, const std::string& step, int card, bool& ok);
+// Taps look `card` of a painted or placed step and does a part of it only: a short rub, or the first lens.
+Routine BeginLook(Play& play, const std::string& step, int card, bool& ok);
+// Puts look `card` on by the step's own gesture: painted, placed or tapped.
 Routine Apply(Play& play, const std::string& step, int card, bool& ok);
 // Taps the chosen card again and checks that the look is off.
 Routine TakeOff(Play& play, const std::string& step, int card, bool& ok);
