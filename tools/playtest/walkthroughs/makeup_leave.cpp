@@ -69,8 +69,12 @@ VELMO_WALKTHROUGH(makeup_leave) {
     // The step that opens puts its stored look on again; a painted one once its tool has come up.
     co_await velmo::Seconds(3);
     Kept(worn, percent, "after the restart");
-    // Opening a step puts its look on again and scores it anew: the looks put on before the restart still count.
-    co_await mk::ChooseStep(play, mk::OfferedSteps().at(1), ok);
+    // Opening a step puts its look on again and scores it anew: the looks put on before the restart still count. A
+    // painted step would start its look over, to be rubbed on again: a tapped one is opened.
+    std::string tapped;
+    for (const std::string& step : mk::OfferedSteps())
+      if (tapped.empty() && !mk::Painted(step)) tapped = step;
+    co_await mk::ChooseStep(play, tapped, ok);
     if (!ok) co_return;
     Kept(worn, percent, "a step opened after the restart");
     co_await mk::TakePhoto(play, kRole, ok);
