@@ -87,6 +87,10 @@ TEST_F(MakeUpLipsLensTest, LensesGoOnTheRightEyeThenTheLeft) {
   auto wait = AwaitDrag();
   ASSERT_TRUE(wait);
   EXPECT_EQ(wait->target.Get(), role->yanBaiRightSR.Get()) << "the right eye comes first";
+  const auto* carried = wait->tool->DragTarget->Get<SpriteRenderer>();
+  ASSERT_NE(carried, nullptr) << "a lens is carried up from the case";
+  EXPECT_TRUE(wait->tool->DragTarget->ActiveInHierarchy());
+  EXPECT_EQ(carried->GetSprite(), role->meitongRightSR[1]->Get<SpriteRenderer>()->GetSprite());
   EXPECT_EQ(Shown(role->meitongRightSR), std::vector<int>{});
   // Every lens layer lies close to its eye white, so that a lens laid on the white settles on its own place.
   for (std::size_t i = 0; i < role->meitongRightSR.size(); ++i) {

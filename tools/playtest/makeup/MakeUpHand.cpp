@@ -263,6 +263,8 @@ Routine PlaceLook(Play& play, const std::string& step, int card, int moves, bool
       ok = false;
       co_return;
     }
+    // Each lens a step of the run of its own, so that its picture shows it carried up and laid on.
+    if (!play.Step(step + " " + std::to_string(card) + " lens " + std::to_string(move + 1))) co_return;
     co_await DragHome(play, *wait, ok);
     if (!ok) co_return;
   }
