@@ -33,10 +33,12 @@ VELMO_WALKTHROUGH(makeup) {
   const auto offered = mk::OfferedSteps().size();
   if (static_cast<std::size_t>(matches) != offered || first != static_cast<int>(100 * matches / 13))
     velmo::log::Error("juese_15 scored {}% with {} matches in {} steps", first, matches, offered);
+  // She has all thirteen steps but the glasses: twelve matches of thirteen.
+  if (first != 92 || matches != 12)
+    velmo::log::Error("juese_15 scored {}% with {} matches, not 92% with 12", first, matches);
   co_await mk::TakePhoto(play, "juese_15", ok);
   if (!ok) co_return;
   if (MakeUpDataModel::GetRoleState("juese_16") != 1) velmo::log::Error("the second customer did not open");
-  if (first < 30) velmo::log::Error("juese_15 matched only {}%", first);
 
   if (!play.Step("next")) co_return;
   co_await velmo::Seconds(1);
