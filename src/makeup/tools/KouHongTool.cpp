@@ -3,7 +3,6 @@
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/SelectCard.h"
 #include "caretools/select/ToolSelectUI.h"
-#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"
@@ -22,15 +21,6 @@ namespace {
 SpriteRenderer* Layer(const RoleLayerMode::List& list, int i) {
   if (i < 0 || i >= static_cast<int>(list.size()) || !list[static_cast<std::size_t>(i)]) return nullptr;
   return list[static_cast<std::size_t>(i)]->Get<SpriteRenderer>();
-}
-
-// Every look off and drawn plainly: a layer left masked would keep the half-painted mask of a pick.
-void HideAll(const RoleLayerMode::List& list) {
-  for (const auto& layer : list) {
-    if (!layer) continue;
-    if (SpriteRenderer* sr = layer->Get<SpriteRenderer>()) sr->material = Material::Make("sprite");
-    layer->SetActive(false);
-  }
 }
 
 // The shade a sprite is baked in: what follows its "@".
@@ -75,8 +65,8 @@ void KouHongTool::OnCardSelected(const SpritePtr& icon) {
   const int pick = NextPick();
   RoleLayerMode* layers = _roleLayer();
   if (!layers) return;
-  HideAll(layers->kouhongSR);
-  HideAll(layers->kouhongzhangSR);
+  HideLooks(layers->kouhongSR);
+  HideLooks(layers->kouhongzhangSR);
   const int i = RecordPick(icon, selectCard);
   if (i < 0) return;
   pickDone_ = false;

@@ -513,16 +513,26 @@ Routine ChooseStep(Play& play, const std::string& step, bool& ok) {
     log::Error("the step screen has no card for {}", step);
     co_return;
   }
-  // The column scrolls under the tool strip: a card low in it is brought up well above the strip first, as a
-  // finger scrolls it.
+  // The column scrolls under the tool strip: a card low in it (or off the screen) is brought up well above the strip
+  // first, as a finger scrolls it.
   if (const Node* column = Engine::Get().world.FindDeep("StepList")) {
     for (int tries = 0; tries < 4; ++tries) {
       const auto middle = play.game.ScreenPointOf(*column);
       const auto at = play.game.ScreenPointOf(card->GetNode());
       const auto cards = Cards();
       const auto strip = cards.empty() ? std::nullopt : play.game.ScreenPointOf(cards.front()->GetNode());
-      if (!middle || !at || !strip) break;
+      if (!middle || !strip) break;
       const float lowest = strip->y - 320;
+      if (!at) {
+        // Off the screen: below the cards that show when one before it shows, else above them.
+        bool below = false;
+        for (auto* other : AllShown<MakeUp::Scripts::UI::StepCard>())
+          below |= other->GetNode().SiblingIndex() < card->GetNode().SiblingIndex() &&
+                   play.game.ScreenPointOf(other->GetNode()).has_value();
+        co_await play.finger.Drag({middle->x, lowest}, {middle->x, lowest + (below ? -500.0f : 500.0f)}, 0.6);
+        co_await Seconds(0.8);
+        continue;
+      }
       if (at->y < lowest) break;
       const float by = std::min(at->y - (lowest - 200), 500.0f);
       co_await play.finger.Drag({middle->x, lowest}, {middle->x, lowest - by}, 0.6);

@@ -10,7 +10,7 @@
 #include "makeup/data/TaskDataModel.h"
 #include "screens/models/MakeUpDataModel.h"
 
-VELMO_WALKTHROUGH(makeup) {
+VELMO_LONG_WALKTHROUGH(makeup, 1800) {
   namespace mk = velmo::playtest::makeup;
   using velmo::MakeUp::Data::MakeUpDataModel;
   bool ok = false;
