@@ -333,6 +333,13 @@ std::vector<bake::GeneratedLayout> Generate(const Doc& recipe) {
               << ", MeshFilter: {mesh: " << MeshYaml(part.shellMesh, false) << "}, MeshRenderer: {}}\n";
     }
     out.push_back({figure.id + "/" + figure.id, model.str()});
+    // The made figure as a cell of the room hall shows it.
+    std::ostringstream made;
+    made << "address: LatticePrefabs/" << figure.id << "\nname: " << figure.id << "\nchildren:\n";
+    for (const FeltPart& part : figure.parts)
+      made << "  - {name: " << part.name << ", at: " << V3(part.at)
+           << ", MeshFilter: {mesh: " << MeshYaml(part.mesh, true) << "}, MeshRenderer: {}}\n";
+    out.push_back({"lattice/" + figure.id, made.str()});
     out.push_back({figure.id + "/" + figure.id + "_shell", shell.str()});
   }
   // Things of the table that are no figure: the needle.
