@@ -42,7 +42,26 @@ Preferences* Prefs() { return Engine::Exists() ? Engine::Get().Find<Preferences>
 
 float Now() { return static_cast<float>(Engine::Get().time.now); }
 
-constexpr float kItemModel = 230;  // canvas units the needle takes on its card, end to end
+constexpr float kItemModel = 300;  // canvas units the needle takes on its card, end to end
+
+// Needles are glossy toys: steel and lacquer catch the light.
+std::shared_ptr<MeshMaterial> NeedleMaterial() {
+  static std::weak_ptr<MeshMaterial> shared;
+  if (auto m = shared.lock()) return m;
+  auto m = MeshMaterial::Make();
+  m->ambient = 0.62f;
+  m->diffuse = 0.5f;
+  m->specular = 0.75f;
+  m->rim = 0.08f;
+  shared = m;
+  return m;
+}
+
+void Gloss(Node& needle) {
+  std::vector<MeshRenderer*> renderers;
+  needle.GetAllInChildren(renderers);
+  for (MeshRenderer* r : renderers) r->meshMaterial = NeedleMaterial();
+}
 
 // A needle record as a layout writes it: the needle file's eight keys.
 const bool kFields = [] {
@@ -235,6 +254,7 @@ Node* PutNeedle(Node& holder, const std::string& address) {
     log::Error("felt game: no needle model at {}", address);
     return nullptr;
   }
+  Gloss(*needle);
   // Drawn standing; on the table its point goes into the wool and the grip leans back up to the right.
   needle->SetPosition(glm::vec3(0, 0, 0.5f));
   needle->SetRotation(Rotation::Euler(kNeedleLean));
@@ -265,6 +285,7 @@ void PokingNeedleItem::OnStart() {
   const float scale = kItemModel / std::max({size.x, size.y, size.z, 1e-3f});
   needle->SetScale(scale);
   needle->SetPosition(-(mesh ? mesh->BoundsCenter() : glm::vec3(0)) * scale);
+  Gloss(*needle);
   if (auto* r = needle->Get<MeshRenderer>()) {
     const Canvas* canvas = Canvas::Of(*model);
     r->order = canvas ? canvas->DrawOrder() : PrickMakerMain::kCardMeshOrder;
