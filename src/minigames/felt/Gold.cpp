@@ -48,7 +48,7 @@ int GoldManager::GoldNumber() {
 
 void GoldManager::SetGoldNumber(int value) {
   goldNumber = value;
-  // The store is written whole at the end of this frame.
+  // Saved with the frame's other changes in one go, so a purchase is kept whole: the gold and the needle.
   if (Preferences* prefs = Prefs()) prefs->SetInt("GoldNumber", value);
   ShowBalance();
 }
