@@ -42,7 +42,7 @@ Preferences* Prefs() { return Engine::Exists() ? Engine::Get().Find<Preferences>
 
 float Now() { return static_cast<float>(Engine::Get().time.now); }
 
-constexpr float kItemModel = 300;  // canvas units the needle takes on its card, end to end
+constexpr float kItemModel = 390;  // canvas units the needle takes on its card, end to end
 
 // Needles are glossy toys: steel and lacquer catch the light.
 std::shared_ptr<MeshMaterial> NeedleMaterial() {
@@ -300,7 +300,7 @@ void PokingNeedleItem::Update(float dt) {
   const bool shown = GroupAlpha::AlphaOf(GetNode()) > 0.01f;
   if (spin_->ActiveSelf() != shown) spin_->SetActive(shown);
   turn_ += dt * kTurnSpeed;
-  spin_->SetRotation(Rotation::Euler({0, 0, -16}) * Rotation::Euler({0, turn_, 0}));
+  spin_->SetRotation(Rotation::Euler({0, 0, -35}) * Rotation::Euler({0, turn_, 0}));
 }
 
 void PokingNeedleItem::OnClickButton() {
