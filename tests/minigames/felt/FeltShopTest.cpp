@@ -39,8 +39,9 @@ PokingNeedleInfo Needle(std::string name, float speed, float range, int gold = 0
   return n;
 }
 
-std::string ReadSource(const std::string& rel) {
-  std::ifstream in(std::string(VELMO_SOURCE_DIR) + "/content/minigames/felt/" + rel);
+// A file of the game's as the bake made it.
+std::string ReadBaked(const std::string& rel) {
+  std::ifstream in(std::string(VELMO_CONTENT_DIR) + "/minigames/felt/" + rel);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
@@ -208,7 +209,7 @@ TEST_F(FeltShopTest, TheShopClosedOverTheFirstPartsBringsTheirBarBack) {
 
 TEST_F(FeltShopTest, TheShopsItemsAreTheNeedleFilesNeedles) {
   std::string error;
-  const auto needles = ReadNeedles(ReadSource("GameConfigs/MaoZhan/pn_Models.json"), error);
+  const auto needles = ReadNeedles(ReadBaked("GameConfigs/MaoZhan/pn_Models.json"), error);
   ASSERT_TRUE(needles) << error;
   EXPECT_EQ(needles->front().pn_Name, PokingNeedleManager::kDefaultNeedle);
   Node* scene = library.InstantiateNow("MaoZhanGame", nullptr);
