@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/storage/Preferences.h"
+#include "framework/data/StarBalance.h"
 
 #include <sqlite3.h>
 
@@ -44,27 +45,29 @@ int CheckSave(const std::string& dataDir) {
         if (prefs.HasKey(key) && prefs.GetInt(key, 0) < 1) fault(fmt::format("{} is {}", key, prefs.GetString(key)));
       }
     const int photos = prefs.GetInt("CurNativePhotoCount", 0);
-    const fs::path album = fs::path(dataDir) / "Gallery";
     std::error_code error;
     int whole = 0, unfinished = 0;
-    for (const auto& entry : fs::directory_iterator(album, error)) {
-      const std::string name = entry.path().filename().string();
-      if (name.ends_with(".part")) {
-        ++unfinished;
-        continue;
+    // The album's photos, and the makeover's portraits, one a customer.
+    for (const char* folder : {"Gallery", "gallery"})
+      for (const auto& entry : fs::directory_iterator(fs::path(dataDir) / folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".part")) {
+          ++unfinished;
+          continue;
+        }
+        std::string why;
+        if (!Bitmap::Load(entry.path().string(), &why)) {
+          fault(fmt::format("the photo {}/{} does not decode: {}", folder, name, why));
+          continue;
+        }
+        ++whole;
+        // Every photo is counted, or the next one would be written over it.
+        int index = -1;
+        if (std::sscanf(name.c_str(), "CarePhoto_%d", &index) == 1 && index >= photos)
+          fault(fmt::format("the photo {} is not counted (the count is {})", name, photos));
       }
-      std::string why;
-      if (!Bitmap::Load(entry.path().string(), &why)) {
-        fault(fmt::format("the photo {} does not decode: {}", name, why));
-        continue;
-      }
-      ++whole;
-      // Every photo is counted, or the next one would be written over it.
-      int index = -1;
-      if (std::sscanf(name.c_str(), "CarePhoto_%d", &index) == 1 && index >= photos)
-        fault(fmt::format("the photo {} is not counted (the count is {})", name, photos));
-    }
     std::printf("save: %d photos counted, %d whole, %d left unfinished\n", photos, whole, unfinished);
+    std::printf("saved stars %d photos %d\n", prefs.GetInt(StarBalance::kKey, StarBalance::kStart), photos);
   }
   // Every key of the store, as it lies on the disk: named, and a counter holds a whole number.
   static const std::regex counters(

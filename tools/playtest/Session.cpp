@@ -26,6 +26,8 @@
 #include "engine/render/Display.h"
 #include "engine/render/DriverWork.h"
 #include "engine/render/Renderer.h"
+#include "framework/data/StarBalance.h"
+#include "framework/data/TypedPrefs.h"
 #include "framework/res/ResMgr.h"
 
 namespace velmo::playtest {
@@ -34,6 +36,16 @@ namespace {
 std::vector<std::string>& CommandLine() {
   static std::vector<std::string> args;
   return args;
+}
+
+// What the save holds of the player's earnings, printed each time it changes once the frame's save phase has
+// written it: the kill test holds a restart to the last line it saw before the kill.
+void TraceSaved(std::optional<std::pair<int, int>>& last) {
+  const std::pair<int, int> now{StarBalance::Get(), TypedPrefs::Store().GetInt("CurNativePhotoCount", 0)};
+  if (last == now) return;
+  last = now;
+  std::printf("saved stars %d photos %d\n", now.first, now.second);
+  std::fflush(stdout);
 }
 
 double NowMs() {
@@ -150,10 +162,12 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
     engine.routines.Start(Owner::Run(), WatchScreensApart(game));
     std::optional<Shots> shots;
     if (!shotsDir.empty()) shots.emplace(game, shotsDir, resume.life);
+    std::optional<std::pair<int, int>> saved;
     while (!finished && resume.played + engine.time.now < timeout) {
       const DriverWork sentBefore = DriverWorkSent();
       const auto t0 = Clock::now();
       game.Frame();
+      TraceSaved(saved);
       const double total = ms(Clock::now() - t0);
       const double draw = game.LastDrawMs();
       report.FrameTimes(draw >= 0 ? total - draw : total, draw);

@@ -8,6 +8,9 @@ namespace velmo {
 // same balance. A new save starts with 400.
 class StarBalance {
  public:
+  static constexpr int kStart = 400;
+  static constexpr std::string_view kKey = "CurTotalStarCount";
+
   static int Get();
   // Stores max(value, 0) and announces it, also when it does not change.
   static void Set(int value);
