@@ -27,8 +27,8 @@ void StepMgr::Abandon(const std::string& what) {
 }
 
 bool StepMgr::HasTool(const std::string& step) {
-  static const std::vector<std::string> built = {"SaiHong", "TouFa",     "YiFu",   "TouShi",
-                                                 "ErHuan",  "XiangLian", "YanJing"};
+  static const std::vector<std::string> built = {"SaiHong", "TouFa",   "YiFu",    "TouShi", "ErHuan",   "XiangLian",
+                                                 "YanJing", "YanYing", "YanXian", "HuaMei", "JiaJieMao"};
   return std::find(built.begin(), built.end(), step) != built.end();
 }
 

@@ -7,6 +7,8 @@
 #include "caretools/select/ToolSelectUI.h"
 #include "engine/assets/SheetData.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "framework/camera/GameCamera.h"
@@ -93,6 +95,14 @@ void MakeUpBaseTool::ShowTaskMatchCard(const std::vector<Ref<SelectCard>>& allCa
     const SpritePtr icon = card->imgIcon ? card->imgIcon->GetSprite() : nullptr;
     const std::string name = WithoutClone(icon ? icon->name : std::string());
     card->IsMatchMakeup(std::find(high.begin(), high.end(), name) != high.end());
+  }
+}
+
+void MakeUpBaseTool::HideLooks(const RoleLayerMode::List& list) {
+  for (const auto& layer : list) {
+    if (!layer) continue;
+    if (SpriteRenderer* sr = layer->Get<SpriteRenderer>()) sr->material = Material::Make("sprite");
+    layer->SetActive(false);
   }
 }
 

@@ -54,6 +54,8 @@ class MakeUpBaseTool : public BaseTool {
   int RecordPick(const SpritePtr& icon, PickRecord& record);
   // Each pick supersedes the last: what it left pending checks this and stands down.
   int PickSerial() const { return pickSerial_; }
+  // Every look of `list` off and drawn plainly: a layer left masked would keep the half-painted mask of a pick.
+  static void HideLooks(const RoleLayerMode::List& list);
   int NextPick() { return ++pickSerial_; }
 
  private:

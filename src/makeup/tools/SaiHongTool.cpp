@@ -3,7 +3,6 @@
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/SelectCard.h"
 #include "caretools/select/ToolSelectUI.h"
-#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"
@@ -23,15 +22,6 @@ namespace {
 SpriteRenderer* Layer(const RoleLayerMode::List& list, int i) {
   if (i < 0 || i >= static_cast<int>(list.size()) || !list[static_cast<std::size_t>(i)]) return nullptr;
   return list[static_cast<std::size_t>(i)]->Get<SpriteRenderer>();
-}
-
-// Every look off and drawn plainly: a layer left masked would keep the half-painted mask of a pick.
-void HideAll(const RoleLayerMode::List& list) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (!list[i]) continue;
-    if (SpriteRenderer* sr = list[i]->Get<SpriteRenderer>()) sr->material = Material::Make("sprite");
-    list[i]->SetActive(false);
-  }
 }
 
 }  // namespace
@@ -70,7 +60,7 @@ void SaiHongTool::OnCardSelected(const SpritePtr& icon) {
   const int pick = NextPick();
   RoleLayerMode* layers = _roleLayer();
   if (!layers) return;
-  HideAll(layers->saihongSR);
+  HideLooks(layers->saihongSR);
   const int i = RecordPick(icon, selectCard);
   if (i < 0 || !rigSaiHongHe) return;
   pickDone_ = false;
@@ -132,7 +122,7 @@ void SaiHongTool::UnloadTool() {
   RoleLayerMode* layers = _roleLayer();
   // A pick not painted to its end gives way to the look she has on record.
   if (!pickDone_ && layers) {
-    HideAll(layers->saihongSR);
+    HideLooks(layers->saihongSR);
     RoleLayerMode::Show(layers->saihongSR, MakeUpIndex(), true);
   }
   pickDone_ = true;

@@ -106,54 +106,32 @@ constexpr float kRubPace = 1100;
 
 }  // namespace
 
-bool Painted(const std::string& step) { return step == "SaiHong"; }
+bool Painted(const std::string& step) { return step == "SaiHong" || TwoSided(step) || step == "JiaJieMao"; }
 
-Routine PaintLook(Play& play, const std::string& step, int card, bool& ok) {
-  ok = false;
-  const auto cards = Cards();
-  if (card >= static_cast<int>(cards.size())) {
-    log::Error("the strip of {} has {} cards, no card {}", step, cards.size(), card);
-    co_return;
-  }
-  // The tool comes up to her face by itself; the rub can start once it may be dragged. A tap the game did not take
-  // (it came as the camera settled) is tapped again, as a player would.
-  std::optional<PlayerWait> wait;
-  const auto up = [&] { return wait && wait->tool && wait->tool->IsCanDrag; };
-  for (int tap = 0; tap < 2 && !up(); ++tap) {
-    if (tap > 0) log::Warn("step {}: {} card {} was tapped again", play.step, step, card);
-    co_await TapNode(play, cards[static_cast<std::size_t>(card)]->GetNode(), step + " card " + std::to_string(card),
-                     ok);
-    if (!ok) co_return;
-    const double ready = Engine::Get().time.now + 6;
-    while (Engine::Get().time.now < ready && !up()) {
-      co_await NextFrame();
-      wait = RubWanted();
-    }
-  }
-  ok = false;
-  if (!up() || !wait->tool->DragTarget) {
-    log::Error("step {}: {} look {} never came up to be rubbed on (step {}, card {} chosen: {})", play.step, step, card,
-               StepMgr::Ins().CurStepName(), card, cards[static_cast<std::size_t>(card)]->Selected());
-    co_return;
-  }
-  co_await Seconds(0.3);
-  const Ref<Node> tip(wait->part ? wait->part : wait->tool->DragTarget);
-  const Ref<Node> sprite(wait->layer->GetNode());
-  const Ref<DrawableExt> painter = wait->painter;
+bool TwoSided(const std::string& step) { return step == "YanYing" || step == "YanXian" || step == "HuaMei"; }
+
+namespace {
+
+// Rubs the layer `wait` asks for until it is won, row by row over its rectangle as a player colouring it in would;
+// `rubbed` the seconds it took.
+Routine RubOn(Play& play, PlayerWait wait, std::string what, double& rubbed) {
+  rubbed = 0;
+  const Ref<Node> tip(wait.part ? wait.part : wait.tool->DragTarget);
+  const Ref<Node> sprite(wait.layer->GetNode());
+  const Ref<DrawableExt> painter = wait.painter;
   const auto from = tip ? play.game.ScreenPointOf(*tip) : std::nullopt;
   if (!from) {
-    log::Error("step {}: the {} tool is off the screen", play.step, step);
+    log::Error("step {}: the tool for {} is off the screen", play.step, what);
     co_return;
   }
-  const glm::vec2 size = wait->layer->Size() * glm::abs(glm::vec2(sprite->WorldScale()));
+  const glm::vec2 size = wait.layer->Size() * glm::abs(glm::vec2(sprite->WorldScale()));
   const auto full = [&] { return painter && painter->GetDrawPercent() > painter->finishPercent + 0.03f; };
   co_await play.finger.Press(*from);
   const double start = Engine::Get().time.now;
-  // Row by row over the look's rectangle, as a player colouring it in would.
-  for (int row = 0; Engine::Get().time.now < start + 15 && StillWanted(*wait) && !full(); ++row) {
+  for (int row = 0; Engine::Get().time.now < start + 15 && StillWanted(wait) && !full(); ++row) {
     const float v = (static_cast<float>(row % 5) + 0.5f) / 5 - 0.5f;
     for (const float u : {-0.45f, 0.45f}) {
-      while (StillWanted(*wait) && !full() && tip && sprite) {
+      while (StillWanted(wait) && !full() && tip && sprite) {
         const glm::vec3 goal =
             sprite->WorldPosition() + glm::vec3(u * size.x * ((row % 2) ? -1.0f : 1.0f), v * size.y, 0);
         const auto at = play.game.ScreenPointOf(*tip);
@@ -166,27 +144,219 @@ Routine PaintLook(Play& play, const std::string& step, int card, bool& ok) {
       if (!tip || !sprite) break;
     }
   }
-  const double rubbed = Engine::Get().time.now - start;
+  rubbed = Engine::Get().time.now - start;
   co_await play.finger.Release();
+}
+
+// The drag a placing tool waits for now, if any.
+std::optional<PlayerWait> DragWanted() {
+  for (const PlayerWait& w : PlayerWaits::Now())
+    if (w.gesture == Gesture::Drag && w.target && w.tool) return w;
+  return std::nullopt;
+}
+
+bool DragStillWanted(const PlayerWait& wait) {
+  for (const PlayerWait& w : PlayerWaits::Now())
+    if (w.gesture == Gesture::Drag && w.target.Get() == wait.target.Get() && w.tool.Get() == wait.tool.Get())
+      return true;
+  return false;
+}
+
+// Taps look `card` and waits until its tool asks for the finger: a rub, or with `drag` a drag.
+Routine TapUntilAsked(Play& play, const std::string& step, int card, bool drag, std::optional<PlayerWait>& wait,
+                      bool& ok) {
+  ok = false;
+  const auto cards = Cards();
+  if (card >= static_cast<int>(cards.size())) {
+    log::Error("the strip of {} has {} cards, no card {}", step, cards.size(), card);
+    co_return;
+  }
+  // The tool comes up to her face by itself; the finger can start once it may be dragged. A tap the game did not
+  // take (it came as the camera settled) is tapped again, as a player would.
+  const auto up = [&] { return wait && wait->tool && wait->tool->IsCanDrag; };
+  for (int tap = 0; tap < 2 && !up(); ++tap) {
+    if (tap > 0) log::Warn("step {}: {} card {} was tapped again", play.step, step, card);
+    co_await TapNode(play, cards[static_cast<std::size_t>(card)]->GetNode(), step + " card " + std::to_string(card),
+                     ok);
+    if (!ok) co_return;
+    const double ready = Engine::Get().time.now + 6;
+    while (Engine::Get().time.now < ready && !up()) {
+      co_await NextFrame();
+      wait = drag ? DragWanted() : RubWanted();
+    }
+  }
+  ok = up() && wait->tool->DragTarget;
+  if (!ok)
+    log::Error("step {}: {} look {} never came up (step {}, card {} chosen: {})", play.step, step, card,
+               StepMgr::Ins().CurStepName(), card, cards[static_cast<std::size_t>(card)]->Selected());
+}
+
+// Waits up to `seconds` for the tool to ask for the finger again, on another target than `last`.
+Routine NextAsked(bool drag, const Node* last, double seconds, std::optional<PlayerWait>& wait) {
+  const double until = Engine::Get().time.now + seconds;
+  wait.reset();
+  while (Engine::Get().time.now < until) {
+    co_await NextFrame();
+    auto now = drag ? DragWanted() : RubWanted();
+    const Node* at = now ? (drag ? now->target.Get() : &now->layer->GetNode()) : nullptr;
+    if (now && now->tool && now->tool->IsCanDrag && at != last) {
+      wait = now;
+      co_return;
+    }
+  }
+}
+
+// Drags the tool from where it rests toward the target at a finger's pace until it snaps on.
+Routine DragOn(Play& play, const PlayerWait& wait, bool& ok) {
+  ok = false;
+  const Ref<Node> tip(wait.part ? wait.part : wait.tool->DragTarget);
+  const Ref<Node> target(wait.target);
+  const auto from = tip ? play.game.ScreenPointOf(*tip) : std::nullopt;
+  if (!from || !target) {
+    log::Error("step {}: the tool to drag is off the screen", play.step);
+    co_return;
+  }
+  co_await play.finger.Press(*from);
+  const double until = Engine::Get().time.now + 8;
+  while (Engine::Get().time.now < until && DragStillWanted(wait) && tip && target) {
+    const auto at = play.game.ScreenPointOf(*tip);
+    const auto to = play.game.ScreenPointOfWorld(target->WorldPosition(), tip->Layer());
+    if (!at || !to) break;
+    const glm::vec2 gap = *to - *at;
+    if (glm::length(gap) < 2) break;
+    const float stride = 0.6f * kRubPace * static_cast<float>(Engine::Get().time.delta);
+    co_await play.finger.MoveTo(play.finger.Position() + gap * std::min(1.0f, stride / glm::length(gap)), 0);
+  }
+  ok = !DragStillWanted(wait);
+  co_await play.finger.Release();
+  if (!ok) log::Error("step {}: the tool never snapped onto '{}'", play.step, target ? target->Name() : "?");
+}
+
+}  // namespace
+
+Routine PaintLook(Play& play, const std::string& step, int card, bool& ok) {
+  std::optional<PlayerWait> wait;
+  co_await TapUntilAsked(play, step, card, false, wait, ok);
+  if (!ok) co_return;
+  ok = false;
+  co_await Seconds(0.3);
+  for (int side = 0; side < (TwoSided(step) ? 2 : 1); ++side) {
+    if (side > 0) {
+      // The tool goes, the camera moves to her other side and the tool comes in there.
+      const Node* last = &wait->layer->GetNode();
+      co_await NextAsked(false, last, 6, wait);
+      if (!wait) {
+        log::Error("step {}: {} look {} was never asked for on her left", play.step, step, card);
+        co_return;
+      }
+      co_await Seconds(0.3);
+    }
+    const std::string what = step + " look " + std::to_string(card) + (side ? " left" : "");
+    double rubbed = 0;
+    co_await RubOn(play, *wait, what, rubbed);
+    log::Info("{} won after {:.1f} s of rubbing", what, rubbed);
+    if (rubbed < 3 || rubbed > 8)
+      log::Error("step {}: {} took {:.1f} s of rubbing, not three to eight", play.step, what, rubbed);
+  }
   co_await Seconds(1.2);  // the tool goes and the camera comes back to her face
-  log::Info("{} look {} won after {:.1f} s of rubbing", step, card, rubbed);
-  if (rubbed < 3 || rubbed > 8)
-    log::Error("step {}: {} look {} took {:.1f} s of rubbing, not three to eight", play.step, step, card, rubbed);
   const int stored = MakeUp::Data::ProgressMgr::Ins().GetMakeUpIndex(StepMgr::Ins().RoleName(), step);
   ok = Shown(step) == card && stored == card;
   if (!ok)
     log::Error("step {}: after rubbing {} look {} she shows look {}, look {} kept", play.step, step, card, Shown(step),
                stored);
+  if (!EyesOpen()) {
+    ok = false;
+    log::Error("step {}: her eyes stay half closed after {} look {}", play.step, step, card);
+  }
+}
+
+Routine PlaceLook(Play& play, const std::string& step, int card, bool& ok) {
+  std::optional<PlayerWait> wait;
+  co_await TapUntilAsked(play, step, card, true, wait, ok);
+  if (!ok) co_return;
+  const RoleLayerMode* role = StepMgr::Ins().RoleLayer();
+  // The tweezers to her upper right lashes, the brush to the lower right, then the same on her left.
+  const std::vector<const RoleLayerMode::List*> order = {&role->shangbanzhengjmRightSR, &role->xiajmRightSR,
+                                                         &role->shangbanzhengjmLeftSR, &role->xiajmLeftSR};
+  for (std::size_t move = 0; move < order.size(); ++move) {
+    ok = false;
+    if (move > 0) {
+      co_await NextAsked(true, nullptr, 8, wait);
+      if (!wait) {
+        log::Error("step {}: {} look {} stopped before move {}", play.step, step, card, move + 1);
+        co_return;
+      }
+    }
+    const auto& list = *order[move];
+    const Node* expected = card < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(card)].Get() : nullptr;
+    if (wait->target.Get() != expected) {
+      log::Error("step {}: move {} of {} look {} aims at '{}'", play.step, move + 1, step, card,
+                 wait->target ? wait->target->Name() : "?");
+      co_return;
+    }
+    co_await Seconds(0.2);
+    co_await DragOn(play, *wait, ok);
+    if (!ok) co_return;
+    // The tool works on the lashes; they show when it is done.
+    const double until = Engine::Get().time.now + 4;
+    co_await WaitUntil([&] { return (expected && expected->ActiveSelf()) || Engine::Get().time.now > until; });
+    if (!expected || !expected->ActiveSelf()) {
+      ok = false;
+      log::Error("step {}: move {} of {} look {} left its lashes off", play.step, move + 1, step, card);
+      co_return;
+    }
+  }
+  co_await Seconds(1.6);  // the tool goes and the camera comes back to her face
+  const int stored = MakeUp::Data::ProgressMgr::Ins().GetMakeUpIndex(StepMgr::Ins().RoleName(), step);
+  ok = Shown(step) == card && stored == card && EyesOpen();
+  if (!ok)
+    log::Error("step {}: after placing {} look {} she shows look {}, look {} kept, eyes open: {}", play.step, step,
+               card, Shown(step), stored, EyesOpen());
+}
+
+Routine LeaveMidPick(Play& play, const std::string& step, int card, std::function<Routine()> leave, bool& ok) {
+  std::optional<PlayerWait> wait;
+  const bool drag = step == "JiaJieMao";
+  co_await TapUntilAsked(play, step, card, drag, wait, ok);
+  if (!ok) co_return;
+  co_await Seconds(0.5);
+  if (EyesOpen() && step != "HuaMei")
+    log::Error("step {}: her eyes are open while {} is being put on", play.step, step);
+  co_await leave();
+}
+
+bool EyesOpen() {
+  const RoleLayerMode* role = StepMgr::Ins().RoleLayer();
+  if (!role) return true;
+  const auto shut = [](const Ref<Node>& lid) { return lid && lid->ActiveSelf(); };
+  return !shut(role->yanpiRightSR) && !shut(role->yanpiLeftSR);
 }
 
 Routine Apply(Play& play, const std::string& step, int card, bool& ok) {
-  if (Painted(step))
+  if (step == "JiaJieMao")
+    co_await PlaceLook(play, step, card, ok);
+  else if (Painted(step))
     co_await PaintLook(play, step, card, ok);
   else
     co_await Wear(play, step, card, ok);
 }
 
 int Shown(const std::string& step) {
+  // The eye looks as she wears them with her eyes open: both sides of the same look.
+  if (const RoleLayerMode* role = StepMgr::Ins().RoleLayer()) {
+    const auto both = [](const RoleLayerMode::List& right, const RoleLayerMode::List& left) {
+      for (std::size_t i = 0; i < right.size() && i < left.size(); ++i)
+        if (right[i] && right[i]->ActiveSelf() && left[i] && left[i]->ActiveSelf()) return static_cast<int>(i);
+      return -1;
+    };
+    if (step == "YanYing") return both(role->zhengdayanyingRightSR, role->zhengdayanyingLeftSR);
+    if (step == "YanXian") return both(role->zhengdayanxianRightSR, role->zhengdayanxianLeftSR);
+    if (step == "HuaMei") return both(role->huameiRightSR, role->huameiLeftSR);
+    if (step == "JiaJieMao") {
+      const int upper = both(role->shangzhengdajmRightSR, role->shangzhengdajmLeftSR);
+      return upper == both(role->xiajmRightSR, role->xiajmLeftSR) ? upper : -1;
+    }
+  }
   const auto* list = Layers(step);
   if (!list) return -1;
   for (std::size_t i = 0; i < list->size(); ++i)
@@ -293,6 +463,22 @@ Routine ChooseStep(Play& play, const std::string& step, bool& ok) {
   if (!card) {
     log::Error("the step screen has no card for {}", step);
     co_return;
+  }
+  // The column scrolls under the tool strip: a card low in it is brought up well above the strip first, as a
+  // finger scrolls it.
+  if (const Node* column = Engine::Get().world.FindDeep("StepList")) {
+    for (int tries = 0; tries < 4; ++tries) {
+      const auto middle = play.game.ScreenPointOf(*column);
+      const auto at = play.game.ScreenPointOf(card->GetNode());
+      const auto cards = Cards();
+      const auto strip = cards.empty() ? std::nullopt : play.game.ScreenPointOf(cards.front()->GetNode());
+      if (!middle || !at || !strip) break;
+      const float lowest = strip->y - 320;
+      if (at->y < lowest) break;
+      const float by = std::min(at->y - (lowest - 200), 500.0f);
+      co_await play.finger.Drag({middle->x, lowest}, {middle->x, lowest - by}, 0.6);
+      co_await Seconds(0.8);
+    }
   }
   if (!card->IsChoosed()) {
     co_await TapNode(play, card->GetNode(), "the step card " + step, ok);

@@ -20,11 +20,20 @@ Routine StartFromChat(Play& play, bool& ok);
 Routine ChooseStep(Play& play, const std::string& step, bool& ok);
 // Taps look `card` of the open strip and checks that its layer is on her (and her own hair or clothes off).
 Routine Wear(Play& play, const std::string& step, int card, bool& ok);
-// The painted steps, which a tap alone does not finish.
+// The painted and placed steps, which a tap alone does not finish.
 bool Painted(const std::string& step);
+// The steps painted on her right side, then her left.
+bool TwoSided(const std::string& step);
 // Taps look `card` of the open strip and rubs it onto her with the tool once it has come up, as a player would,
 // until the look is won; checks that it is on her, kept, and won after three to eight seconds of rubbing.
 Routine PaintLook(Play& play, const std::string& step, int card, bool& ok);
+// Taps look `card` of the lash strip and drags the tweezers and the brush onto her lashes, upper right, lower right,
+// upper left, lower left; checks each shows once the tool is done, and that the set is on her and kept.
+Routine PlaceLook(Play& play, const std::string& step, int card, bool& ok);
+// Taps look `card` of a painted or placed step and, once its tool has come up, leaves by `leave`.
+Routine LeaveMidPick(Play& play, const std::string& step, int card, std::function<Routine()> leave, bool& ok);
+// Whether her eyes are open (no half-closed lid on).
+bool EyesOpen();
 // Puts look `card` on by the step's own gesture: painted or tapped.
 Routine Apply(Play& play, const std::string& step, int card, bool& ok);
 // Taps the chosen card again and checks that the look is off.

@@ -118,6 +118,27 @@ VELMO_WALKTHROUGH(makeup_leave) {
     co_await velmo::Seconds(3);
     if (!Kept(worn, percent, "back after leaving at " + step)) co_return;
   }
+  // Left while an eye look is being put on: her eyes are open when she is back. Eye shadow, liner and lashes then
+  // come off (the pick wiped the finished look), their match kept; the brows keep the look she had finished.
+  for (const std::string& step : steps) {
+    if (step != "YanYing" && step != "YanXian" && step != "HuaMei" && step != "JiaJieMao") continue;
+    if (!play.Step("leave mid-pick at " + step)) co_return;
+    co_await mk::ChooseStep(play, step, ok);
+    if (!ok) co_return;
+    const int percent = mk::Percent(kRole);
+    co_await mk::LeaveMidPick(play, step, 0, [&play, &ok] { return Leave(play, ok); }, ok);
+    if (!ok) co_return;
+    co_await mk::PickCustomer(play, kRole, false, ok);
+    if (!ok) co_return;
+    co_await mk::StartFromChat(play, ok);
+    if (!ok) co_return;
+    co_await velmo::Seconds(3);
+    if (!mk::EyesOpen()) velmo::log::Error("back after leaving {} mid-pick, her eyes are half closed", step);
+    if (step != "HuaMei") worn.erase(step);
+    if (!Kept(worn, percent, "back after leaving " + step + " mid-pick")) co_return;
+    if (step != "HuaMei" && mk::Shown(step) != -1)
+      velmo::log::Error("back after leaving {} mid-pick she still shows look {}", step, mk::Shown(step));
+  }
   // Mid-visit, one more look changed, then the game quit and started again.
   if (!play.Step("restart")) co_return;
   co_await mk::ChooseStep(play, steps.front(), ok);
