@@ -91,7 +91,7 @@ VELMO_LONG_WALKTHROUGH(makeup_all, 4000) {
     const std::vector<std::string> steps = mk::OfferedSteps();
     const auto paintOne = [&](const std::string& step, int count) {
       offered[step] = std::max(offered[step], count);
-      const int look = static_cast<int>(k) % count;
+      const int look = static_cast<int>(k + 1) % count;
       worn[step].insert(look);
       return look;
     };
