@@ -20,6 +20,11 @@ Tween SlideX(Component& owner, RectTransform& rect, float x, double seconds) {
       seconds);
 }
 
+void SlideInFromRight(Component& owner, RectTransform& rect) {
+  rect.anchoredPosition = {CanvasWidth(), 0};
+  SlideX(owner, rect, 0, 0.3);
+}
+
 SpritePtr Named(const std::vector<SpritePtr>& pictures, std::string_view name) {
   for (const auto& sprite : pictures)
     if (sprite && sprite->name == name) return sprite;

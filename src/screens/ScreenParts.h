@@ -38,6 +38,15 @@ std::vector<Ref<Card>> MakeCardsFromLast(Card& templ, int rows, Init init) {
   }
   return made;
 }
+// Makes a card from `templ` (which is hidden) under `parent` for each name, in order, and tells it its name.
+template <class Card>
+void MakeNamedCards(Card& templ, Node* parent, const std::vector<std::string>& names) {
+  templ.GetNode().SetActive(false);
+  for (const std::string& name : names)
+    if (auto* card = Clone(templ.GetNode(), parent).template Get<Card>()) card->OnInit(name);
+}
+// Puts a panel just past the right edge and slides it into place, as a list opens.
+void SlideInFromRight(Component& owner, RectTransform& rect);
 // Shows or hides the screen manager's background, which the lists stand on.
 void ShowListBackground(bool shown);
 // The width of the canvas set the screen manager calls the canvas size.

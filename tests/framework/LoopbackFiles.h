@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -36,7 +37,10 @@ class LoopbackFiles {
       Reply reply{404, "not here"};
       {
         const std::lock_guard lock(mutex_);
-        if (const auto it = replies_.find(req.path); it != replies_.end()) reply = it->second;
+        if (const auto it = replies_.find(req.path); it != replies_.end())
+          reply = it->second;
+        else if (others_)
+          reply = others_(req);
       }
       const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(reply.delaySeconds);
       while (!stopping_ && std::chrono::steady_clock::now() < until)
@@ -58,6 +62,11 @@ class LoopbackFiles {
     const std::lock_guard lock(mutex_);
     replies_[path] = std::move(reply);
   }
+  // What the paths without a set reply get, in place of 404.
+  void ServeOthers(std::function<Reply(const httplib::Request&)> reply) {
+    const std::lock_guard lock(mutex_);
+    others_ = std::move(reply);
+  }
   std::string Base() const { return fmt::format("http://127.0.0.1:{}", port_); }
 
  private:
@@ -66,6 +75,7 @@ class LoopbackFiles {
   std::thread thread_;
   std::mutex mutex_;
   std::map<std::string, Reply> replies_;
+  std::function<Reply(const httplib::Request&)> others_;
   std::atomic<bool> stopping_{false};
 };
 

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "framework/camera/GameCamera.h"
+#include "framework/camera/GameCameraFixture.h"
 #include "framework/events/EventMgr.h"
 #include "framework/timers/TimerMgr.h"
 #include "minigames/pairpacking/LevelHolder.h"
@@ -36,10 +37,7 @@ class PairPackingTest : protected SaveFolder, public test::EngineTest {
     auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
     engine().Provide<Audio>(engine());
     auto& library = engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
-    Node& camera = world().Create("GameCamera");
-    camera.SetPosition(glm::vec3(0, 0, -10));
-    camera.Add<Camera>().size = 20;
-    camera.Add<GameCamera>();
+    test::MakeGameCamera(world(), 20, {0, 0, -10});
     root = library.InstantiateNow("BaleGame/Level/Level2.prefab", nullptr);
     root->SetName("Level2");
     holder = root->Get<LevelHolder>();

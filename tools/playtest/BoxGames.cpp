@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "MiniGameRoad.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/pick/Collider.h"
@@ -15,9 +16,7 @@
 #include "framework/module/ModuleMgr.h"
 #include "minigames/packing/StorageObj.h"
 #include "minigames/pairpacking/LevelHolder.h"
-#include "screens/gamelist/GameListUI.h"
 #include "screens/levellist/LevelListUI.h"
-#include "screens/models/EconomyDataModel.h"
 #include "screens/models/MiniGameDataModel.h"
 
 namespace velmo::playtest::boxgames {
@@ -296,72 +295,15 @@ Routine PlayLevels(Play& play, Game game, int first, int count) {
   }
 }
 
-namespace {
-
-// Waits up to `seconds` for a visible node of that name or path, then taps it; false (logged) if it never shows.
-Routine TapWhenShown(Play& play, const char* name, bool& tapped, double seconds = 8) {
-  tapped = false;
-  const double until = Engine::Get().time.now + seconds;
-  while (!play.probe.ScreenPointOf(name) && Engine::Get().time.now < until) co_await Seconds(0.1);
-  const auto at = play.probe.ScreenPointOf(name);
-  if (!at) {
-    log::Error("step {}: '{}' never showed", play.step, name);
-    co_return;
-  }
-  co_await play.finger.Tap(*at);
-  tapped = true;
-}
-
-template <class T>
-std::vector<T*> AllShown() {
-  std::vector<T*> out;
-  for (const auto& root : Engine::Get().world.Roots()) root->GetAllInChildren(out, false);
-  std::erase_if(out, [](T* c) { return !c->GetNode().ActiveInHierarchy(); });
-  return out;
-}
-
-int Tickets() { return Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(); }
-
-}  // namespace
-
 Routine PlayByScreens(Play& play, Game game) {
-  using Logic::Global::UI::_GameListUI::MiniGameCard;
   using Logic::Global::UI::_LevelListUI::LittleGameLevelCard;
   static const char* const scenes[] = {"PackMaster", "StorageStory", "BaleGame"};
   const auto which = static_cast<std::size_t>(game);
   bool ok = false;
   if (!play.Step("home")) co_return;
-  co_await WaitUntil([&] { return play.game.TakesTouch(); });
-  // A new player starts in the first care level, or on the care-level list while no level is built; either's
-  // back button leads home.
-  co_await WaitUntil([&] {
-    return play.probe.ScreenPointOf("MiniGames") || play.probe.ScreenPointOf("Urge") ||
-           play.probe.ScreenPointOf("BtnBackHome");
-  });
-  co_await Seconds(1);
-  if (play.probe.ScreenPointOf("BtnBackHome")) {
-    co_await TapWhenShown(play, "BtnBackHome", ok);
-    if (!ok) co_return;
-    co_await TapWhenShown(play, "BtnConfirm", ok);  // leaving the care level asks first
-    if (!ok) co_return;
-  } else if (!play.probe.ScreenPointOf("MiniGames")) {
-    co_await TapWhenShown(play, "Back", ok);
-    if (!ok) co_return;
-  }
-  co_await TapWhenShown(play, "MiniGames", ok);
-  if (!ok) co_return;
-
-  if (!play.Step("card")) co_return;
-  co_await WaitUntil([] { return !AllShown<MiniGameCard>().empty(); });
-  co_await Seconds(0.8);
-  MiniGameCard* card = nullptr;
-  for (MiniGameCard* c : AllShown<MiniGameCard>())
-    if (c->Param().moduleKey == scenes[which]) card = c;
-  const auto cardAt = card ? play.game.ScreenPointOf(card->GetNode()) : std::nullopt;
-  if (!cardAt) {
-    log::Error("the mini-game list has no card for {}", scenes[which]);
-    co_return;
-  }
+  std::optional<glm::vec2> cardAt;
+  co_await ToMiniGameCard(play, scenes[which], cardAt);
+  if (!cardAt) co_return;
   const int before = Tickets();
   co_await play.finger.Tap(*cardAt);
   co_await WaitUntil([] { return FindRoot("Level1") != nullptr; });

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "MiniGameRoad.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/mesh/Mesh.h"
@@ -15,8 +16,6 @@
 #include "minigames/felt/MaoZhanGameUI.h"
 #include "minigames/felt/MeshDeformer.h"
 #include "minigames/felt/PrickMakerMain.h"
-#include "screens/gamelist/GameListUI.h"
-#include "screens/models/EconomyDataModel.h"
 #include "screens/models/LevelState.h"
 #include "screens/models/MiniGameDataModel.h"
 
@@ -27,32 +26,9 @@ using Logic::MaoZhan::MaoZhanGameUI;
 using Logic::MaoZhan::PrickMakerMain;
 using Logic::MaoZhan::UIBotbarDrag;
 
-template <class T>
-std::vector<T*> AllShown() {
-  std::vector<T*> out;
-  for (const auto& root : Engine::Get().world.Roots()) root->GetAllInChildren(out, false);
-  std::erase_if(out, [](T* c) { return !c->GetNode().ActiveInHierarchy(); });
-  return out;
-}
-
-int Tickets() { return Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(); }
-
 bool Passed(int levelIndex) {
   using namespace Logic::Global::UI;
   return _PackMasterGameUI::MiniGameDataModel::GetLevelState(levelIndex) == _LevelListUI::LevelState::Passed;
-}
-
-Routine TapWhenShown(Play& play, const char* name, bool& tapped, double seconds = 8) {
-  tapped = false;
-  const double until = Engine::Get().time.now + seconds;
-  while (!play.probe.ScreenPointOf(name) && Engine::Get().time.now < until) co_await Seconds(0.1);
-  const auto at = play.probe.ScreenPointOf(name);
-  if (!at) {
-    log::Error("step {}: '{}' never showed", play.step, name);
-    co_return;
-  }
-  co_await play.finger.Tap(*at);
-  tapped = true;
 }
 
 float Progress() {
@@ -211,37 +187,11 @@ Routine Figure(Play& play, int index, bool& won) {
 }  // namespace
 
 Routine PlayFigures(Play& play, int count) {
-  using Logic::Global::UI::_GameListUI::MiniGameCard;
   bool ok = false;
   if (!play.Step("home")) co_return;
-  co_await WaitUntil([&] { return play.game.TakesTouch(); });
-  co_await WaitUntil([&] {
-    return play.probe.ScreenPointOf("MiniGames") || play.probe.ScreenPointOf("Urge") ||
-           play.probe.ScreenPointOf("BtnBackHome");
-  });
-  co_await Seconds(1);
-  if (play.probe.ScreenPointOf("BtnBackHome")) {
-    co_await TapWhenShown(play, "BtnBackHome", ok);
-    if (!ok) co_return;
-    co_await TapWhenShown(play, "BtnConfirm", ok);
-    if (!ok) co_return;
-  } else if (!play.probe.ScreenPointOf("MiniGames")) {
-    co_await TapWhenShown(play, "Back", ok);
-    if (!ok) co_return;
-  }
-  co_await TapWhenShown(play, "MiniGames", ok);
-  if (!ok) co_return;
-  if (!play.Step("card")) co_return;
-  co_await WaitUntil([] { return !AllShown<MiniGameCard>().empty(); });
-  co_await Seconds(0.8);
-  MiniGameCard* card = nullptr;
-  for (MiniGameCard* c : AllShown<MiniGameCard>())
-    if (c->Param().moduleKey == "MaoZhan") card = c;
-  const auto cardAt = card ? play.game.ScreenPointOf(card->GetNode()) : std::nullopt;
-  if (!cardAt) {
-    log::Error("the mini-game list has no card for the felt game");
-    co_return;
-  }
+  std::optional<glm::vec2> cardAt;
+  co_await ToMiniGameCard(play, "MaoZhan", cardAt);
+  if (!cardAt) co_return;
   const int before = Tickets();
   co_await play.finger.Tap(*cardAt);
   co_await WaitUntil([] { return PrickMakerMain::Ins() != nullptr; });

@@ -1,5 +1,6 @@
 // The alcohol dip, the wound dab, the file, the clipper, the cotton removal and the nail brace.
 #include "care/level06/Tools.h"
+#include "caretools/tool/AlcoholDip.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
@@ -33,28 +34,13 @@ void JiaoZhiXiaoDuZhunBeiTool::OnInit() {
 
 Routine JiaoZhiXiaoDuZhunBeiTool::Play() {
   Role().GetNode().SetActive(false);
-  jiuJingRig->GetNode().SetActive(true);
-  GameCamera& cam = *GameCamera::Ins();
-  cam.ResizeCamera(7.5f, 0.5f, {}, Ease::OutQuad);
-  MoveToolObj = jiuJingNieZi;
-  isBoxCollider = false;
-  isCurTool = false;
-  accessToAll = 2;
-  toolScale = 0.36f;
-  if (jiuJingCenter) co_await cam.FocusTo(*jiuJingCenter, 0.5f);
-  jiuJingNieZi->SetActive(true);
-  DragTarget = jiuJingNieZi;
+  co_await AlcoholDip::BringIn(*this, jiuJingRig, jiuJingNieZi, jiuJingCenter);
   if (mianHua.size() > 1) SetActive(mianHua[1], false);
   co_await MoveIn(0, -0.55f, 0.5f, false);
   IsCanDrag = true;
   if (!JiuJingTransform || !TriggerTransform) co_return;
   co_await ReachHeight(*TriggerTransform, *JiuJingTransform, 1.5f);
-  jiuJingNieZi->SetActive(false);
-  After(0.5, [this] {
-    PlayOnce(ClipAt(audioClips, 0));
-    After(0.7, [this] { PlayOnce(ClipAt(audioClips, 1)); });
-  });
-  co_await jiuJingRig->PlayToEnd(0, "jiujing_2");
+  co_await AlcoholDip::Soak(*this, jiuJingRig, jiuJingNieZi, audioClips);
   if (!mianHua.empty()) SetActive(mianHua[0], false);
   if (mianHua.size() > 1) SetActive(mianHua[1], true);
   Finish();

@@ -2,6 +2,7 @@
 #include "care/level07/Tools.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
+#include "caretools/tool/AlcoholDip.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/Rig.h"
@@ -37,30 +38,15 @@ void XiaoDuZhunBeiTool::OnInit() {
 }
 
 Routine XiaoDuZhunBeiTool::Play() {
-  jiuJingRig->GetNode().SetActive(true);
-  GameCamera& cam = *GameCamera::Ins();
-  cam.ResizeCamera(7.5f, 0.5f, {}, Ease::OutQuad);
-  MoveToolObj = jiuJingNieZi;
-  isBoxCollider = false;
-  isCurTool = false;
-  accessToAll = 2;
-  toolScale = 0.36f;
-  co_await cam.FocusTo(*jiuJingCenter, 0.5f);
-  jiuJingNieZi->SetActive(true);
+  co_await AlcoholDip::BringIn(*this, jiuJingRig, jiuJingNieZi, jiuJingCenter);
   if (!mianHua.empty()) SetActive(mianHua[0], true);
-  DragTarget = jiuJingNieZi;
   co_await MoveIn(0, -0.55f, 0.5f, false);
   bool reached = false;
   StartDistanceCheck(
       *TriggerTransform, JiuJingTransform.Get(), 1.5f, [&reached] { reached = true; }, true, false, false,
       &nieZiTriggerList);
   co_await WaitUntil([&reached] { return reached; });
-  jiuJingNieZi->SetActive(false);
-  After(0.5, [this] {
-    PlayOnce(ClipAt(audioClips, 0));
-    After(0.7, [this] { PlayOnce(ClipAt(audioClips, 1)); });
-  });
-  co_await jiuJingRig->PlayToEnd(0, "jiujing_2");
+  co_await AlcoholDip::Soak(*this, jiuJingRig, jiuJingNieZi, audioClips);
   Finish();
   MoveOut(0.5f);
 }

@@ -94,18 +94,12 @@ void DiTanSelectUI::OnInit(const UIAttribute& attribute) {
     log::Error("the carpet screen has no card template or no place for its cards");
     return;
   }
-  prefabDiTanCard->GetNode().SetActive(false);
-  for (const std::string& number : numbers) {
-    Node& node = Clone(prefabDiTanCard->GetNode(), diTanCardParent.Get());
-    if (auto* card = node.Get<DiTanCard>()) card->OnInit(number);
-  }
+  screens::MakeNamedCards(*prefabDiTanCard, diTanCardParent.Get(), numbers);
 }
 
 void DiTanSelectUI::OnOpen(const ArgTuple& tuple) {
   BaseUI::OnOpen(tuple);
-  if (!_rectTransform) return;
-  _rectTransform->anchoredPosition = {screens::CanvasWidth(), 0};
-  screens::SlideX(*this, *_rectTransform, 0, 0.3);
+  if (_rectTransform) screens::SlideInFromRight(*this, *_rectTransform);
 }
 
 void DiTanSelectUI::ClickBackBtn() { UIMgr::Close("DiTanSelectUI"); }

@@ -219,20 +219,30 @@ class TuYaoTool : public Role11BaseTool {
 
 // ---- washing, foaming and drying
 
+// A step of the shower held over her head, each fixed step of it there telling `OnShuiChongTou` how long it
+// worked, until the step is done.
+class ShowerTool : public Role11BaseTool {
+ public:
+  Ref<HuaSa> huaSa;
+  void Describe(Fields& f) override;
+
+ protected:
+  // The step done: her eyes open, the shower leaves, the head's outline goes and the player's wait with it.
+  void Rinsed();
+  bool done_ = false;
+  PlayerWaits::Token contact_;
+};
+
 // Step 7: the shower held over her head until the hair is wet.
-class ChongShuiTool : public Role11BaseTool {
+class ChongShuiTool : public ShowerTool {
  public:
   VELMO_COMPONENT("Level11::ChongShuiTool")
-  Ref<HuaSa> huaSa;
   static constexpr float ChongShuiDuration = 2;
   void OnInit() override;
   void OnShuiChongTou(float t);
-  void Describe(Fields& f) override;
 
  private:
   Routine Play();
-  bool done_ = false;
-  PlayerWaits::Token contact_;
 };
 
 // Step 8: a bath puff picked, the pump pressed, the puff lathered while the finger holds, the foam rubbed over
@@ -265,19 +275,15 @@ class TuPaoMoTool : public Role11BaseTool {
 };
 
 // Step 9: the shower rinses the foam away.
-class ChongPaoMoTool : public Role11BaseTool {
+class ChongPaoMoTool : public ShowerTool {
  public:
   VELMO_COMPONENT("Level11::ChongPaoMoTool")
-  Ref<HuaSa> huaSa;
   static constexpr float ChongPaoMaoDuration = 2;
   void OnInit() override;
   void OnShuiChongTou(float t);
-  void Describe(Fields& f) override;
 
  private:
   Routine Play();
-  bool done_ = false;
-  PlayerWaits::Token contact_;
 };
 
 // Step 10: the dryer held over her head until the hair is dry.

@@ -69,6 +69,22 @@ void LeaveWith(BaseTool& tool, Ref<Node> prop) {
 
 // ---- the shower ------------------------------------------------------------------------------------------------
 
+void ShowerTool::Rinsed() {
+  done_ = true;
+  if (Role11Controller* role = Role11Controller::Ins()) {
+    role->OpenEye();
+    if (huaSa) LeaveWith(*this, Ref<Node>(huaSa->GetNode()));
+    SetActive(role->objTouOutline, false);
+  }
+  contact_.Withdraw();
+  Finish();
+}
+
+void ShowerTool::Describe(Fields& f) {
+  BaseTool::Describe(f);
+  f("huaSa", huaSa);
+}
+
 void ChongShuiTool::OnInit() {
   Role11BaseTool::OnInit();
   Role11Controller& role = Role11();
@@ -111,20 +127,10 @@ void ChongShuiTool::OnShuiChongTou(float t) {
     wet = role->HairAlpha(true, i) >= 1;
   }
   if (!wet) return;
-  done_ = true;
   if (role->spZhengMian) RigExtension::CloseSlot(*role->spZhengMian, role->allGanTouFa);
   for (std::size_t i = 0; i < role->allGanTouFa.size(); ++i) role->SetHairAlpha(false, i, 1);
-  role->OpenEye();
-  if (huaSa) LeaveWith(*this, Ref<Node>(huaSa->GetNode()));
   EventMgr::Notify(EGameUI::CloseRigWuXianShou);
-  SetActive(role->objTouOutline, false);
-  contact_.Withdraw();
-  Finish();
-}
-
-void ChongShuiTool::Describe(Fields& f) {
-  BaseTool::Describe(f);
-  f("huaSa", huaSa);
+  Rinsed();
 }
 
 // ---- the bath puff ---------------------------------------------------------------------------------------------
@@ -295,17 +301,7 @@ void ChongPaoMoTool::OnShuiChongTou(float t) {
   SpriteRenderer& foam = *role->srTouPaoMo;
   foam.color = glm::vec4(1, 1, 1, foam.color.w - t / ChongPaoMaoDuration);
   if (foam.color.w > 0) return;
-  done_ = true;
-  role->OpenEye();
-  if (huaSa) LeaveWith(*this, Ref<Node>(huaSa->GetNode()));
-  SetActive(role->objTouOutline, false);
-  contact_.Withdraw();
-  Finish();
-}
-
-void ChongPaoMoTool::Describe(Fields& f) {
-  BaseTool::Describe(f);
-  f("huaSa", huaSa);
+  Rinsed();
 }
 
 // ---- the dryer -------------------------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "makeup/ui/RoleSelectUI.h"
 
 #include "engine/core/Log.h"
-#include "engine/layout/Clone.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -122,18 +121,12 @@ void RoleSelectUI::OnInit(const UIAttribute& attribute) {
     log::Error("the customer list has no card template or no place for its cards");
     return;
   }
-  prefabRoleCard->GetNode().SetActive(false);
-  for (const std::string& role : roles) {
-    Node& node = Clone(prefabRoleCard->GetNode(), roleCardParent.Get());
-    if (auto* card = node.Get<RoleCard>()) card->OnInit(role);
-  }
+  ::velmo::screens::MakeNamedCards(*prefabRoleCard, roleCardParent.Get(), roles);
 }
 
 void RoleSelectUI::OnOpen(const ArgTuple& tuple) {
   BaseUI::OnOpen(tuple);
-  if (!_rectTransform) return;
-  _rectTransform->anchoredPosition = {::velmo::screens::CanvasWidth(), 0};
-  ::velmo::screens::SlideX(*this, *_rectTransform, 0, 0.3);
+  if (_rectTransform) ::velmo::screens::SlideInFromRight(*this, *_rectTransform);
 }
 
 void RoleSelectUI::ClickBackBtn() { UIMgr::Close("RoleSelectUI"); }

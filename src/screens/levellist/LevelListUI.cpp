@@ -198,10 +198,7 @@ void LevelListUI::OnOpen(const ArgTuple& tuple) {
     if (imgGameName) imgGameName->SetTextId(it->gameName);
   }
   if (mainAdapter) mainAdapter->OnInit(MiniGameDataModel::CurGameTotalLevelCount());
-  if (_rectTransform) {
-    _rectTransform->anchoredPosition = {screens::CanvasWidth(), 0};
-    screens::SlideX(*this, *_rectTransform, 0, 0.3);
-  }
+  if (_rectTransform) screens::SlideInFromRight(*this, *_rectTransform);
 }
 
 void LevelListUI::OnClose() {

@@ -2,9 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/Engine.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/JsonText.h"
@@ -20,16 +17,6 @@ namespace {
 bool Debugging() {
   const ADInsideConfigMgr* config = ADInsideConfigMgr::Instance();
   return config && config->isDebug;
-}
-
-std::optional<std::string> ReadLocal(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 }  // namespace
@@ -67,8 +54,6 @@ std::string Util::ToAdaptPlatform(const std::string& path) {
   return "file://" + path;
 }
 
-bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
-
 std::optional<std::string> CacheName(std::string_view url) {
   const auto slash = url.rfind('/');
   const std::string name(slash == std::string_view::npos ? url : url.substr(slash + 1));
@@ -94,23 +79,6 @@ std::filesystem::path PackagedFolder() {
   if (!ADInsideConfigMgr::packagedFolder.empty()) return ADInsideConfigMgr::packagedFolder;
   const ContentLibrary* content = Engine::Get().Find<ContentLibrary>();
   return content ? content->Root() / "services" / "promo" : std::filesystem::path();
-}
-
-Done<std::optional<std::string>> Fetch(std::string location, double timeout) {
-  return Done<std::optional<std::string>>([location = std::move(location), timeout](auto done) {
-    if (IsWebAddress(location)) {
-      HttpRequest request{.url = location, .connectTimeout = timeout, .timeout = timeout};
-      services::Web().Send(Owner::Run(), std::move(request), [done](const HttpResponse& answer) {
-        done(answer.Ok() ? std::optional<std::string>(answer.body) : std::nullopt);
-      });
-      return;
-    }
-    std::optional<std::string> bytes;
-    if (location.find("://") == std::string::npos || location.starts_with("file://"))
-      bytes = ReadLocal(location.starts_with("file://") ? location.substr(7) : location);
-    // Answers always come in a later frame, as the web's do.
-    Engine::Get().timers.NextFrame(Owner::Run(), [done, bytes = std::move(bytes)] { done(bytes); });
-  });
 }
 
 }  // namespace velmo::ADInsideUI_UI

@@ -5,9 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Routine.h"
+#include "services/net/ServiceWeb.h"
 
 namespace velmo::ADInsideUI_UI {
+
+// The panel's classes fetch through the services' web helpers.
+using services::Fetch;
+using services::IsWebAddress;
 
 // What a cross-promotion panel shows, as its data file gives it.
 struct ADInsideUIData {
@@ -25,8 +29,6 @@ struct Util {
   static std::string ToAdaptPlatform(const std::string& path);
 };
 
-// An address a downloaded file may name: http or https, nothing else.
-bool IsWebAddress(std::string_view url);
 // The file name a cached copy of `url` goes by: the text after its last "/". Nothing when that is empty, "." or
 // "..", holds a separator or NUL, or is the name of one of the game's own files or folders in the data folder.
 std::optional<std::string> CacheName(std::string_view url);
@@ -34,9 +36,6 @@ std::optional<std::string> CacheName(std::string_view url);
 int At(const std::vector<int>& values, int index);
 std::string At(const std::vector<std::string>& values, int index);
 
-// The bytes at a location: a local file (a plain path or "file://"), or an http or https address fetched with
-// `timeout` seconds. Nothing for any other address, a missing file, or an answer outside the 200s.
-Done<std::optional<std::string>> Fetch(std::string location, double timeout);
 // The folders of the cached and the packaged copies.
 std::filesystem::path CacheFolder();
 std::filesystem::path PackagedFolder();

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/RigFixture.h"
 #include "framework/camera/GameCamera.h"
+#include "framework/camera/GameCameraFixture.h"
 #include "framework/events/EventMgr.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/timers/TimerMgr.h"
@@ -53,10 +54,7 @@ class LipCareTest : public test::RigTest {
   LipCareTest() {
     TimerMgr::Reset();
     EventMgr::Reset();
-    Node& cameraNode = world().Create("GameCamera");
-    cameraNode.SetPosition({0, 0, -5});
-    cameraNode.Add<Camera>().size = 10;
-    cameraNode.Add<GameCamera>();
+    test::MakeGameCamera(world());
     Node& roleNode = world().Create("Role");
     role = &roleNode.Add<Role3Controller>();
     layer = &roleNode.Add<RoleLayer>();

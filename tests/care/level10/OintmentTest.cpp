@@ -8,6 +8,7 @@
 #include "engine/rig/RigFixture.h"
 #include "engine/ui/Image.h"
 #include "framework/camera/GameCamera.h"
+#include "framework/camera/GameCameraFixture.h"
 #include "framework/events/EventMgr.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/timers/TimerMgr.h"
@@ -35,10 +36,7 @@ class OintmentTest : public test::RigTest {
   OintmentTest() {
     TimerMgr::Reset();
     EventMgr::Reset();
-    Node& cameraNode = world().Create("GameCamera");
-    cameraNode.SetPosition({0, 0, -5});
-    cameraNode.Add<Camera>().size = 10;
-    cameraNode.Add<GameCamera>();
+    test::MakeGameCamera(world());
     Node& roleNode = world().Create("Role");
     auto& role = roleNode.Add<Role10Controller>();
     auto& layer = roleNode.Add<RoleLayer_10>();

@@ -16,6 +16,7 @@
 #include "engine/rig/RigFixture.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/camera/GameCamera.h"
+#include "framework/camera/GameCameraFixture.h"
 #include "framework/events/EventMgr.h"
 #include "framework/rig/RigExtension.h"
 
@@ -49,10 +50,7 @@ dog:
 class ScalpCareTest : public test::FrameworkTest {
  protected:
   ScalpCareTest() {
-    Node& cameraNode = world().Create("GameCamera");
-    cameraNode.SetPosition({0, 0, -5});
-    cameraNode.Add<Camera>().size = 16;
-    camera = &cameraNode.Add<GameCamera>();
+    camera = &test::MakeGameCamera(world(), 16);
     Node& roleNode = world().Create("Role");
     role = &roleNode.Add<Role11Controller>();
     Node& frontNode = world().Create("Front");

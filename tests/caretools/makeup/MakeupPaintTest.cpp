@@ -8,6 +8,7 @@
 #include "caretools/role/WinkMgr.h"
 #include "engine/input/Input.h"
 #include "framework/camera/GameCamera.h"
+#include "framework/camera/GameCameraFixture.h"
 #include "framework/events/EventMgr.h"
 #include "framework/timers/TimerMgr.h"
 
@@ -33,10 +34,7 @@ class MakeupPaintTest : public test::PaintTest {
     Input::Get();
     EventMgr::RegHandler(ToId(EStep::OnStepFinish),
                          EventHandler::Bind(this, "finish", [this](const ArgTuple*) { ++finishes; }));
-    Node& cam = world().Create("GameCamera");
-    cam.SetPosition({0, 0, -5});
-    cam.Add<Camera>().size = 10;
-    cam.Add<GameCamera>();
+    test::MakeGameCamera(world());
     role = &world().Create("Role").Add<CharacteLayerMode>();
   }
   void TearDown() override {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/camera/GameCamera.h"
+#include "framework/camera/GameCameraFixture.h"
 
 namespace velmo {
 namespace {
@@ -35,10 +36,7 @@ class HummingTool : public BaseTool {
 class BaseToolTest : public test::FrameworkTest {
  protected:
   BaseToolTest() {
-    Node& cameraNode = world().Create("GameCamera");
-    cameraNode.SetPosition({0, 0, -5});
-    cameraNode.Add<Camera>().size = 10;
-    camera = &cameraNode.Add<GameCamera>();
+    camera = &test::MakeGameCamera(world());
     Node& node = world().Create("Tool");
     tool = &node.Add<BaseTool>();
     tool->OnInit();

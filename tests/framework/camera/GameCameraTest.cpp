@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/UiFixture.h"
 #include "framework/camera/GameCamera.h"
+#include "framework/camera/GameCameraFixture.h"
 
 namespace velmo {
 namespace {
@@ -14,12 +15,7 @@ using Strings = std::vector<std::string>;
 
 class GameCameraTest : public test::UiTest {
  protected:
-  GameCamera& Make(float size = 10, glm::vec3 at = {0, 0, -5}) {
-    Node& node = world().Create("GameCamera");
-    node.SetPosition(at);
-    node.Add<Camera>().size = size;
-    return node.Add<GameCamera>();
-  }
+  GameCamera& Make(float size = 10, glm::vec3 at = {0, 0, -5}) { return test::MakeGameCamera(world(), size, at); }
   std::function<void()> Note(std::string what) {
     return [this, what] { log.push_back(what); };
   }

@@ -102,30 +102,49 @@ std::string PlaceInOrder(int level) {
   return std::to_string(at - order.begin() + 1);
 }
 
+Routine PlayFromHome(CareHand& hand, int level, bool& entered, double seconds) {
+  entered = false;
+  if (!co_await hand.Await("Play", seconds)) co_return;
+  hand.play().probe.SetPref("carelevel", PlaceInOrder(level));
+  co_await Seconds(1);
+  co_await hand.Tap("Play");
+  const std::string scene = "Level" + std::to_string(level);
+  co_await WaitUntil([scene] { return CareHand::InLevel(scene); });
+  entered = true;
+}
+
+Routine PlayRounds(CareHand& hand, int level, int rounds, std::function<CarePlay(int round)> planOf) {
+  for (int round = 0; round < rounds; ++round) {
+    co_await hand.PlayLevel(planOf(round));
+    if (!hand.Finished() || hand.play().Stopped() || round + 1 == rounds) co_return;
+    co_await hand.Tap("BtnBackHomeLeft");
+    bool entered = false;
+    co_await PlayFromHome(hand, level, entered);
+    if (!entered) co_return;
+  }
+}
+
 namespace {
 
-Routine ReachByOrder(CareHand& hand, std::string scene, int level) {
+Routine ReachByOrder(CareHand& hand, int level) {
   co_await WaitUntil([] { return ModuleMgr::Ins().CurModule() != nullptr; });
   co_await Seconds(3);
   co_await hand.Tap("BtnBackHome");
   co_await hand.Tap("BtnConfirm");
-  if (!co_await hand.Await("Play", 20)) co_return;
-  hand.play().probe.SetPref("carelevel", PlaceInOrder(level));
-  co_await Seconds(1);
-  co_await hand.Tap("Play");
-  co_await WaitUntil([scene] { return CareHand::InLevel(scene); });
+  bool entered = false;
+  co_await PlayFromHome(hand, level, entered);
 }
 
 }  // namespace
 
-Routine ReachSkinLevel(CareHand& hand) { return ReachByOrder(hand, "Level5", 5); }
-Routine ReachMakeupOffLevel(CareHand& hand) { return ReachByOrder(hand, "Level1", 1); }
-Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, "Level4", 4); }
-Routine ReachFootLevel(CareHand& hand) { return ReachByOrder(hand, "Level6", 6); }
-Routine ReachCarpetLevel(CareHand& hand) { return ReachByOrder(hand, "Level8", 8); }
-Routine ReachLipLevel(CareHand& hand) { return ReachByOrder(hand, "Level3", 3); }
-Routine ReachColourLevel(CareHand& hand) { return ReachByOrder(hand, "Level9", 9); }
-Routine ReachScalpLevel(CareHand& hand) { return ReachByOrder(hand, "Level11", 11); }
-Routine ReachEarLevel(CareHand& hand) { return ReachByOrder(hand, "Level7", 7); }
+Routine ReachSkinLevel(CareHand& hand) { return ReachByOrder(hand, 5); }
+Routine ReachMakeupOffLevel(CareHand& hand) { return ReachByOrder(hand, 1); }
+Routine ReachFaceCareLevel(CareHand& hand) { return ReachByOrder(hand, 4); }
+Routine ReachFootLevel(CareHand& hand) { return ReachByOrder(hand, 6); }
+Routine ReachCarpetLevel(CareHand& hand) { return ReachByOrder(hand, 8); }
+Routine ReachLipLevel(CareHand& hand) { return ReachByOrder(hand, 3); }
+Routine ReachColourLevel(CareHand& hand) { return ReachByOrder(hand, 9); }
+Routine ReachScalpLevel(CareHand& hand) { return ReachByOrder(hand, 11); }
+Routine ReachEarLevel(CareHand& hand) { return ReachByOrder(hand, 7); }
 
 }  // namespace velmo::playtest

@@ -32,5 +32,11 @@ Routine ReachScalpLevel(CareHand& hand);
 Routine ReachEarLevel(CareHand& hand);
 // The player's place in the shipped care order that plays `level` next, as the save keeps it.
 std::string PlaceInOrder(int level);
+// From the home screen into care level `level` by Play, with the player's place in the care order set to it;
+// `entered` is false when Play did not show within `seconds`.
+Routine PlayFromHome(CareHand& hand, int level, bool& entered, double seconds = 20);
+// Plays care level `level`, entered already, `rounds` times over: each round to its finish screen, home from there
+// and by Play into the level again. `planOf(round)` gives each round's plan.
+Routine PlayRounds(CareHand& hand, int level, int rounds, std::function<CarePlay(int round)> planOf);
 
 }  // namespace velmo::playtest

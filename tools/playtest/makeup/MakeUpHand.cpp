@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "MiniGameRoad.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/SelectCard.h"
 #include "caretools/select/ToolSelectUI.h"
@@ -23,8 +24,6 @@
 #include "makeup/data/ProgressMgr.h"
 #include "makeup/ui/RoleSelectUI.h"
 #include "makeup/ui/StepSelectUI.h"
-#include "screens/gamelist/GameListUI.h"
-#include "screens/models/EconomyDataModel.h"
 #include "screens/models/MakeUpDataModel.h"
 
 namespace velmo::playtest::makeup {
@@ -33,32 +32,13 @@ namespace {
 using MakeUp::Scripts::RoleLayerMode;
 using MakeUp::Scripts::StepMgr;
 
-template <class T>
-std::vector<T*> AllShown() {
-  std::vector<T*> out;
-  for (const auto& root : Engine::Get().world.Roots()) root->GetAllInChildren(out, false);
-  std::erase_if(out, [](T* c) { return !c->GetNode().ActiveInHierarchy() || c->GetNode().Destroying(); });
-  return out;
-}
-
-int Tickets() { return Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(); }
-
 std::string Bare(std::string name) {
   for (std::size_t at; (at = name.find("(Clone)")) != std::string::npos;) name.erase(at, 7);
   return name;
 }
 
 Routine TapName(Play& play, const char* name, bool& ok, double seconds = 10) {
-  ok = false;
-  const double until = Engine::Get().time.now + seconds;
-  while (!play.probe.ScreenPointOf(name) && Engine::Get().time.now < until) co_await Seconds(0.1);
-  const auto at = play.probe.ScreenPointOf(name);
-  if (!at) {
-    log::Error("step {}: '{}' never showed", play.step, name);
-    co_return;
-  }
-  co_await play.finger.Tap(*at);
-  ok = true;
+  return TapWhenShown(play, name, ok, seconds);
 }
 
 Routine TapNode(Play& play, const Node& node, const std::string& what, bool& ok) {
@@ -374,37 +354,11 @@ std::vector<std::string> OfferedSteps() {
 
 Routine ToCustomerList(Play& play, bool& ok) {
   ok = false;
-  co_await WaitUntil([&] { return play.game.TakesTouch(); });
-  // A new player starts in the first care level or on the care-level list; either way home is one tap back.
-  co_await WaitUntil([&] {
-    return play.probe.ScreenPointOf("MiniGames") || play.probe.ScreenPointOf("Urge") ||
-           play.probe.ScreenPointOf("BtnBackHome");
-  });
-  co_await Seconds(1);
-  if (play.probe.ScreenPointOf("BtnBackHome")) {
-    co_await TapName(play, "BtnBackHome", ok);
-    if (!ok) co_return;
-    co_await Seconds(0.6);
-    if (play.probe.ScreenPointOf("BtnConfirm")) co_await TapName(play, "BtnConfirm", ok);
-  } else if (!play.probe.ScreenPointOf("MiniGames")) {
-    co_await TapName(play, "Back", ok);
-    if (!ok) co_return;
-  }
-  co_await TapName(play, "MiniGames", ok, 20);
-  if (!ok) co_return;
-  using Logic::Global::UI::_GameListUI::MiniGameCard;
-  co_await WaitUntil([] { return !AllShown<MiniGameCard>().empty(); });
-  co_await Seconds(0.8);
-  MiniGameCard* card = nullptr;
-  for (MiniGameCard* c : AllShown<MiniGameCard>())
-    if (c->Param().moduleKey == "MakeUp") card = c;
-  ok = false;
-  if (!card) {
-    log::Error("the mini-game list has no makeup card");
-    co_return;
-  }
-  co_await TapNode(play, card->GetNode(), "the makeup card", ok);
-  if (!ok) co_return;
+  std::optional<glm::vec2> cardAt;
+  co_await ToMiniGameCard(play, "MakeUp", cardAt, {.step = nullptr, .confirmPause = 0.6});
+  if (!cardAt) co_return;
+  co_await play.finger.Tap(*cardAt);
+  ok = true;
   co_await WaitUntil([] { return !AllShown<MakeUp::Scripts::UI::RoleCard>().empty(); });
   co_await Seconds(0.6);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../MiniGameRoad.h"
 #include "../Walkthrough.h"
 #include "../care/CareLevels.h"
 #include "care/level08/DiTanSelectUI.h"
@@ -19,13 +20,7 @@ namespace {
 
 using namespace velmo;
 
-template <class T>
-std::vector<T*> AllShown() {
-  std::vector<T*> out;
-  for (const auto& root : Engine::Get().world.Roots()) root->GetAllInChildren(out, false);
-  std::erase_if(out, [](T* c) { return !c->GetNode().ActiveInHierarchy(); });
-  return out;
-}
+using playtest::AllShown;
 
 // From the finish screen home, to the mini-game list, and the carpet game's card.
 Routine ToCarpetCard(playtest::CareHand& hand) {

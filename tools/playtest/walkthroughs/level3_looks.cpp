@@ -13,14 +13,14 @@ VELMO_LONG_WALKTHROUGH(level3_looks, 2400) {
   constexpr int kBalm = 5, kLipstick = 6;
   static constexpr int kCards[] = {0, 2, 3};
   static constexpr const char* kNames[] = {"rose", "berry", "holiday red"};
-  for (int round = 0; round < 4; ++round) {
+  bool jars = false;
+  co_await playtest::PlayRounds(hand, 3, 4, [&](int round) {
     playtest::CarePlay plan = playtest::LipPlay();
     plan.prefix = std::to_string(round + 1) + " ";
     if (round < 3)
       plan.cards[kLipstick] = {kCards[round]};
     else
       plan.cards[kLipstick] = {};  // no card: next ends the level as the balm left her lips
-    bool jars = false;
     plan.before = [&, round](int step, Gesture gesture) -> Routine {
       if (step == kBalm && gesture == Gesture::Tap && round == 1 && !jars) {
         jars = true;
@@ -37,15 +37,6 @@ VELMO_LONG_WALKTHROUGH(level3_looks, 2400) {
         co_await Seconds(0.5);
       }
     };
-    co_await hand.PlayLevel(plan);
-    if (!hand.Finished() || play.Stopped()) co_return;
-    if (round == 3) break;
-    // Home from the finish screen, and the lip level again from the player's place in the care order.
-    co_await hand.Tap("BtnBackHomeLeft");
-    if (!co_await hand.Await("Play", 20)) co_return;
-    hand.play().probe.SetPref("carelevel", playtest::PlaceInOrder(3));
-    co_await Seconds(1);
-    co_await hand.Tap("Play");
-    co_await WaitUntil([] { return playtest::CareHand::InLevel("Level3"); });
-  }
+    return plan;
+  });
 }

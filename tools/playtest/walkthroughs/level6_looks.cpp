@@ -12,7 +12,7 @@ VELMO_LONG_WALKTHROUGH(level6_looks, 2400) {
   co_await playtest::ReachFootLevel(hand);
   static constexpr int kOils[] = {0, 2, 3};
   static constexpr const char* kNames[] = {"rose", "butter", "lilac"};
-  for (int round = 0; round < 4; ++round) {
+  co_await playtest::PlayRounds(hand, 6, 4, [&](int round) {
     playtest::CarePlay plan = playtest::FootPlay();
     plan.prefix = std::to_string(round + 1) + " ";
     if (round < 3)
@@ -25,15 +25,6 @@ VELMO_LONG_WALKTHROUGH(level6_looks, 2400) {
       play.Step(std::string("oil ") + kNames[round]);
       co_await Seconds(0.5);
     };
-    co_await hand.PlayLevel(plan);
-    if (!hand.Finished() || play.Stopped()) co_return;
-    if (round == 3) break;
-    // Home from the finish screen, and the foot level again from the player's place in the care order.
-    co_await hand.Tap("BtnBackHomeLeft");
-    if (!co_await hand.Await("Play", 20)) co_return;
-    hand.play().probe.SetPref("carelevel", playtest::PlaceInOrder(6));
-    co_await Seconds(1);
-    co_await hand.Tap("Play");
-    co_await WaitUntil([] { return playtest::CareHand::InLevel("Level6"); });
-  }
+    return plan;
+  });
 }

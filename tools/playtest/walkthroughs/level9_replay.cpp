@@ -24,11 +24,9 @@ VELMO_LONG_WALKTHROUGH(level9_replay, 2400) {
                Level9DataModel::CurUnlockYanYingIndex(), Level9DataModel::FinishCount());
   // Home from the finish screen, and the colour level again.
   co_await hand.Tap("BtnBackHomeLeft");
-  if (!co_await hand.Await("Play", 30)) co_return;
-  play.probe.SetPref("carelevel", playtest::PlaceInOrder(9));
-  co_await Seconds(1);
-  co_await hand.Tap("Play");
-  co_await WaitUntil([] { return playtest::CareHand::InLevel("Level9"); });
+  bool entered = false;
+  co_await playtest::PlayFromHome(hand, 9, entered, 30);
+  if (!entered) co_return;
   co_await Seconds(2);
   if (const Photo* photo = Photo::Ins(); photo && photo->photoIndex == firstPhoto)
     log::Error("the second play shows the first play's photo again");
