@@ -260,5 +260,33 @@ TEST_F(RigSkinPixelsTest, TheCachedTextureHoldsTheSpritesPixels) {
   RigExtension::ClearAllPmaCache();
 }
 
+// A capture handed to a rig is shown as it is, not copied; a picture put on the same slot afterwards is copied
+// into a texture of the rig's own, never into the capture.
+TEST_F(RigSkinPixelsTest, ACapturedPictureIsShownWithoutACopy) {
+  test::FakeSheet sheet = test::DogSheet();
+  Rig& rig = world().Create("Pixels").Add<Rig>();
+  rig.SetData(RigData::FromDoc("dog", Doc::ParseYaml(kDog, "dog.rigs.yaml")["dog"], sheet.Resolvers()));
+  RigExtension::ChangeSkin(rig, "head", Solid({0, 0, 255, 255}, {0.04f, 0.04f}));
+  ASSERT_NE(RigExtension::CachedTexture(rig, "head"), nullptr);
+
+  Camera& camera = MakeCamera(1);
+  camera.SetLayers({6});
+  Put(Solid(test::kRed, {2, 2}), {0, 0}).GetNode().SetLayer(6);
+  const auto capture = Texture::MakeRenderTarget({8, 8});
+  renderer().CaptureInto(camera, *capture);
+  RigExtension::ChangeCapturedSkin(rig, "head", Texture::AsSprite(capture, {0.08f, 0.08f}));
+  EXPECT_EQ(rig.Slot("head")->GetSprite()->texture, capture);
+  EXPECT_EQ(RigExtension::CachedTexture(rig, "head"), nullptr);  // the copy it showed before is let go
+
+  RigExtension::ChangeSkin(rig, "head", Solid({0, 255, 0, 255}, {0.04f, 0.04f}));
+  const TexturePtr own = RigExtension::CachedTexture(rig, "head");
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, capture);
+  EXPECT_TRUE(test::Near(glm::ivec4(Util::ToTexture2D(own).At(1, 1)), {0, 255, 0, 255}));
+  EXPECT_TRUE(test::Near(glm::ivec4(Util::ToTexture2D(capture).At(4, 4)), {255, 0, 0, 255}));
+  RigExtension::ClearCacheSkin(rig);
+  RigExtension::ClearAllPmaCache();
+}
+
 }  // namespace
 }  // namespace velmo

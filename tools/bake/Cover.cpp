@@ -59,8 +59,10 @@ std::vector<glm::ivec4> CoverOf(const Image& page, glm::ivec4 rect) {
     out.emplace_back(p.x * cell, p.y * cell, std::min(p.z * cell, w), std::min(p.w * cell, h));
     area += static_cast<std::size_t>(out.back().z - out.back().x) * (out.back().w - out.back().y);
   }
+  // Clear all over (a frame to capture into, say): one part of no size, so that drawing it fills nothing.
+  if (out.empty()) return {glm::ivec4(0)};
   // Worth it only if it leaves out a tenth of the rectangle or more.
-  if (out.empty() || area * 10 > static_cast<std::size_t>(w) * h * 9) return {};
+  if (area * 10 > static_cast<std::size_t>(w) * h * 9) return {};
   return out;
 }
 

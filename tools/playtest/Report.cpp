@@ -73,17 +73,20 @@ std::string Report::Json() const {
       R"("update_ms":{{"p50":{:.2f},"p99":{:.2f}}},"frame_ms":{{"p50":{:.2f},"p99":{:.2f},"max":{:.2f}}},)"
       R"("fill_screens":{{"p50":{:.2f},"max":{:.2f}}},"draw_calls":{{"p50":{:.0f},"max":{:.0f},"unblended_p50":{:.0f}}},)"
       R"("draw_cpu_ms":{{"main_p50":{:.2f},"main_p99":{:.2f},"all_p50":{:.2f},"all_p99":{:.2f}}},)"
+      R"("target_passes":{{"drawn":{},"skipped":{},"fill_screens":{:.1f},"skipped_fill_screens":{:.1f}}},)"
       R"("peak_rss_mb":{:.1f},"texture_mb":{:.1f},"samples":[{}],"slowest":[{}]}})",
       ok && log::ErrorCount() == 0, log::ErrorCount(), gameSeconds, wallSeconds, startMs, startsMs, loadMsMax,
       Percentile(update_, 0.5), Percentile(update_, 0.99), Percentile(frame_, 0.5), Percentile(frame_, 0.99), frameMax,
       Percentile(fill_, 0.5), most(fill_), Percentile(calls_, 0.5), most(calls_), Percentile(unblended_, 0.5),
-      Percentile(cpu_, 0.5), Percentile(cpu_, 0.99), Percentile(allCpu_, 0.5), Percentile(allCpu_, 0.99), PeakRssMb(),
-      textureMb, samples, Slowest(frame_, fill_, calls_, cpu_, allCpu_, handed_, 20));
+      Percentile(cpu_, 0.5), Percentile(cpu_, 0.99), Percentile(allCpu_, 0.5), Percentile(allCpu_, 0.99), passes_.drawn,
+      passes_.skipped, passes_.fill, passes_.fillSkipped, PeakRssMb(), textureMb, samples,
+      Slowest(frame_, fill_, calls_, cpu_, allCpu_, handed_, 20));
 }
 
 void Report::Save(const std::string& path) const {
   std::ofstream out(path, std::ios::trunc);
-  out << loadMsMax << ' ' << textureMb << ' ' << startsMs << '\n';
+  out << loadMsMax << ' ' << textureMb << ' ' << startsMs << ' ' << passes_.drawn << ' ' << passes_.skipped << ' '
+      << passes_.fill << ' ' << passes_.fillSkipped << '\n';
   const auto series = [&](const std::vector<double>& v) {
     out << v.size();
     for (const double x : v) out << ' ' << x;
@@ -106,7 +109,9 @@ void Report::Load(const std::string& path) {
     in >> n;
     for (double x = 0; n > 0 && in >> x; --n) v.push_back(x);
   };
-  in >> loadMsMax >> textureMb >> startsMs;
+  in >> loadMsMax >> textureMb >> startsMs >> carried_.drawn >> carried_.skipped >> carried_.fill >>
+      carried_.fillSkipped;
+  passes_ = carried_;
   for (auto* v : {&update_, &frame_, &fill_, &calls_, &unblended_, &cpu_, &allCpu_}) series(*v);
   std::size_t n = 0;
   in >> n;

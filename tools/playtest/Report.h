@@ -32,6 +32,16 @@ class Report {
     int targets = 0;
   };
   void FrameHanded(Handed handed, const std::string& step) { handed_.push_back({handed, step.empty() ? "-" : step}); }
+  // This life's passes into render targets, drawn and skipped as unchanged, and the fill of each kind in
+  // screens: what captures cost whether or not frames are drawn, whatever the machine's load.
+  struct PassTotals {
+    int drawn = 0, skipped = 0;
+    double fill = 0, fillSkipped = 0;
+  };
+  void Passes(PassTotals life) {
+    passes_ = {carried_.drawn + life.drawn, carried_.skipped + life.skipped, carried_.fill + life.fill,
+               carried_.fillSkipped + life.fillSkipped};
+  }
   // Memory now, kept in order: a walkthrough samples it at the same point of each round to show growth.
   void Sample(double textureMb) { samples_.push_back({ResidentMb(), textureMb}); }
   bool ok = false;
@@ -62,6 +72,8 @@ class Report {
     std::string step;
   };
   std::vector<Row> handed_;  // beside frame_, one for each drawn frame
+  PassTotals carried_;       // of the earlier lives
+  PassTotals passes_;
   struct Memory {
     double residentMb, textureMb;
   };

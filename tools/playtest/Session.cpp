@@ -197,6 +197,12 @@ int RunSession(app::Options options, double timeout, const std::function<Routine
     if (const auto* library = engine.Find<ContentLibrary>())
       report.loadMsMax = std::max(report.loadMsMax, library->LongestLoadMs());
     report.gameSeconds = resume.played + engine.time.now;
+    if (const auto* renderer = engine.Find<Renderer>()) {
+      const glm::ivec4 screen = renderer->GetDisplay().ScreenViewport();
+      const DriverWork& sent = DriverWorkSent();
+      const double screenful = std::max(1.0, double(screen.z) * screen.w);
+      report.Passes({sent.passes, sent.passesSkipped, sent.passPixels / screenful, sent.passPixelsSkipped / screenful});
+    }
     step = play.step;
     // A life that logged an error ends the run there, so its report is the one printed.
     if (finished && play.restartAt && log::ErrorCount() == 0) {

@@ -1,12 +1,17 @@
 #include "care/level03/Role3Controller.h"
 
 #include "caretools/endcompare/CaptureTool.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "framework/rig/RigExtension.h"
 
 namespace velmo::Logic::Level3 {
+namespace {
+// A layer the capture does not see, for the moment of one capture: nothing is drawn to the screen meanwhile.
+constexpr int kApartLayer = 31;
+}  // namespace
 
 VELMO_REGISTER(RoleLayer);
 VELMO_REGISTER(Role3Controller);
@@ -17,6 +22,17 @@ void RoleLayer::ResetZuiBu() {
     if (*layer) (*layer)->GetNode().SetActive(false);
   for (const auto& layer : otherKouHong)
     if (layer) layer->GetNode().SetActive(false);
+}
+
+std::vector<SpriteRenderer*> RoleLayer::MouthLooks() const {
+  std::vector<SpriteRenderer*> looks;
+  for (const auto* layer : {&zuiKouHongZuiWen, &zuiSiPiPaoZhen, &zuiYingSiPiPaoZhen, &zuiPaoZhenZuiWen, &zuiZuiWen,
+                            &zuiChunGao, &zuiRunChun, &zuiKouHong, &moShaGaoQiPao})
+    if (*layer) looks.push_back(layer->Get());
+  for (const auto* list : {&otherKouHong, &allMoShaGao, &allPaoZhenGao})
+    for (const auto& layer : *list)
+      if (layer) looks.push_back(layer.Get());
+  return looks;
 }
 
 void RoleLayer::EaseBrows(bool eased) {
@@ -51,7 +67,17 @@ void Role3Controller::CaptureFaceInto(Rig& rig) {
       if (target && picture) RigExtension::ChangeCapturedSkin(*target, slot, picture);
     };
   };
+  // The face's picture leaves out the looks of her mouth, which the mouth slot covers with its own picture: a
+  // change to her lips captures only her mouth again.
+  std::vector<Node*> apart;
+  if (roleLayer->mouthFrame)
+    for (SpriteRenderer* look : roleLayer->MouthLooks())
+      if (look->GetNode().Layer() == Camera::kCaptureLayer) {
+        apart.push_back(&look->GetNode());
+        look->GetNode().SetLayer(kApartLayer);
+      }
   capture->Capture(*roleLayer->renLian, into(kFaceSlot), false);
+  for (Node* node : apart) node->SetLayer(Camera::kCaptureLayer);
   if (roleLayer->mouthFrame) capture->Capture(*roleLayer->mouthFrame, into(kMouthSlot), false);
 }
 

@@ -33,6 +33,8 @@ class RoleLayer : public Component {
 
   // Hides every mouth look, before a tool shows the one of the next stage.
   void ResetZuiBu();
+  // Every look of her mouth, shown or not: what lies inside the mouth frame.
+  std::vector<SpriteRenderer*> MouthLooks() const;
   // Her brows ease (or draw together again, for the look she came with).
   void EaseBrows(bool eased);
   void Describe(Fields& f) override;
@@ -48,8 +50,8 @@ class Role3Controller : public BaseRoleController<Role3Controller> {
   Ref<Rig> rigLevelTarget;
 
   void PlayIdleRig() override;
-  // Captures the face with the mouth layers over it now into the rig's face slot, and its mouth again, sharper,
-  // into the mouth slot.
+  // Captures the face now into the rig's face slot, and its mouth with the mouth layers over it, sharper, into
+  // the mouth slot, which lies over the face's mouth.
   void RefreshFace();
   // The same captures into `rig`'s slots.
   void CaptureFaceInto(Rig& rig);

@@ -104,12 +104,31 @@ void CaptureTool::Capture(SpriteRenderer& spriteRenderer, SpriteCallback cb, boo
   }
   _camera->size = region.y / 2;
   const glm::ivec2 pixels = glm::ivec2(glm::round(region * density));
-  Capture(
-      pixels.x, pixels.y,
-      [cb = std::move(cb), region](std::shared_ptr<Texture> texture) {
-        if (cb) cb(texture ? Texture::AsSprite(std::move(texture), region) : nullptr);
-      },
-      false);
+  Kept& kept = KeptFor(spriteRenderer);
+  std::shared_ptr<Texture> picture;
+  const bool shot = Shoot(pixels.x, pixels.y, false, [&](Renderer& renderer, Camera& camera) {
+    const auto fits = [&](const std::shared_ptr<Texture>& t) {
+      return t && t->Size() == glm::max(pixels, glm::ivec2(1));
+    };
+    // Held by this tool alone, a picture can be drawn into again (and is not, if it shows the same); held
+    // elsewhere too, it is handed over again only while it still shows what the region shows.
+    if (fits(kept.picture) && (kept.picture.use_count() == 1 || !renderer.WouldChange(camera, *kept.picture))) {
+      picture = kept.picture;
+    } else {
+      picture = fits(kept.spare) && kept.spare.use_count() == 1 ? kept.spare : Texture::MakeRenderTarget(pixels);
+      kept.spare = kept.picture;
+    }
+    renderer.CaptureInto(camera, *picture);
+  });
+  kept.picture = shot ? picture : nullptr;
+  if (cb) cb(shot ? Texture::AsSprite(std::move(picture), region) : nullptr);
+}
+
+CaptureTool::Kept& CaptureTool::KeptFor(SpriteRenderer& source) {
+  std::erase_if(kept_, [](const Kept& k) { return !k.source; });
+  for (Kept& k : kept_)
+    if (k.source.Get() == &source) return k;
+  return kept_.emplace_back(Kept{Ref<SpriteRenderer>(source), nullptr, nullptr});
 }
 
 void CaptureTool::Describe(Fields& f) { f("_camera", _camera)("texLogo", texLogo)("maxDensity", maxDensity); }

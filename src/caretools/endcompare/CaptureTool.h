@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
@@ -37,7 +38,8 @@ class CaptureTool : public SingletonMono<CaptureTool> {
   Bitmap CapturePicture(int photoWidth, int photoHigh, bool isDrawLogo);
   // The region of one sprite, its drawn size with `isUseSrSize`, else its sprite's, as a sprite of that world size.
   // It has the texel density of the sprite's own picture (`maxDensity` at most, and without a picture), so
-  // it is as sharp as what it shows and no larger.
+  // it is as sharp as what it shows and no larger. While what the region shows is unchanged, the picture handed
+  // over is the last one, not drawn again; a picture handed over is never drawn into again once another holds it.
   void Capture(SpriteRenderer& spriteRenderer, SpriteCallback cb, bool isUseSrSize);
 
   void Describe(Fields& f) override;
@@ -48,6 +50,14 @@ class CaptureTool : public SingletonMono<CaptureTool> {
  private:
   // Renders the camera once, the logo in front of it if asked, through `shoot`; false when it cannot.
   bool Shoot(int photoWidth, int photoHigh, bool isDrawLogo, const std::function<void(Renderer&, Camera&)>& shoot);
+
+  // The last picture of each sprite captured, and the one before, drawn into again once nobody else holds it.
+  struct Kept {
+    Ref<SpriteRenderer> source;
+    std::shared_ptr<Texture> picture, spare;
+  };
+  Kept& KeptFor(SpriteRenderer& source);
+  std::vector<Kept> kept_;
 };
 
 }  // namespace velmo

@@ -58,11 +58,13 @@ SheetData SheetData::Parse(std::string_view text, const std::string& file) {
       if (s.contains("slice")) r.sprite.slice = Vec4(s.at("slice"));
       if (s.contains("outline"))
         for (const auto& poly : s.at("outline")) r.outline.push_back(Points(poly));
-      // Parts of the rectangle, in its pixels from its top-left corner, kept as fractions of it.
+      // Parts of the rectangle, in its pixels from its top-left corner, kept as fractions of it. A sprite clear
+      // all over has one part of no size.
       if (s.contains("cover") && r.rect.z > 0 && r.rect.w > 0)
         for (const auto& part : s.at("cover")) {
           const glm::vec4 p(part.at(0).get<int>(), part.at(1).get<int>(), part.at(2).get<int>(), part.at(3).get<int>());
-          if (p.x < 0 || p.y < 0 || p.z > r.rect.z || p.w > r.rect.w || p.x >= p.z || p.y >= p.w)
+          const bool clear = p == glm::vec4(0) && s.at("cover").size() == 1;
+          if (!clear && (p.x < 0 || p.y < 0 || p.z > r.rect.z || p.w > r.rect.w || p.x >= p.z || p.y >= p.w))
             throw DocError(file + ": " + at + " has a part outside its rectangle");
           r.sprite.cover.push_back(p / glm::vec4(r.rect.z, r.rect.w, r.rect.z, r.rect.w));
         }

@@ -82,8 +82,10 @@ std::optional<TexelBox> SampledTexels(std::span<const Vertex, 4> corners, glm::i
 }
 
 double CoveredPixels(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                     const glm::mat4& viewProjection, glm::ivec4 viewport) {
+                     const glm::mat4& viewProjection, glm::ivec4 viewport, std::optional<glm::ivec4> scissor) {
   const glm::vec2 origin(viewport.x, viewport.y), extent(viewport.z, viewport.w);
+  const glm::vec2 clipOrigin = scissor ? glm::vec2(scissor->x, scissor->y) : origin;
+  const glm::vec2 clipExtent = scissor ? glm::vec2(scissor->z, scissor->w) : extent;
   double pixels = 0;
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     Polygon p;
@@ -94,10 +96,29 @@ double CoveredPixels(std::span<const Vertex> vertices, std::span<const std::uint
       p.at[p.count++] = origin + (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * extent;
     }
     if (behind) continue;
-    p = ClipToViewport(p, origin, extent);
+    p = ClipToViewport(p, clipOrigin, clipExtent);
     if (p.count >= 3) pixels += Area(p);
   }
   return pixels;
+}
+
+glm::ivec4 CoveredBox(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                      const glm::mat4& viewProjection, glm::ivec4 viewport) {
+  const glm::vec2 origin(viewport.x, viewport.y), extent(viewport.z, viewport.w);
+  glm::vec2 lo(INFINITY), hi(-INFINITY);
+  for (const std::uint32_t i : indices) {
+    const glm::vec4 clip = viewProjection * glm::vec4(vertices[i].position, 1);
+    if (clip.w <= 0) return viewport;  // behind the eye: the whole viewport, to be safe
+    const glm::vec2 at = origin + (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * extent;
+    lo = glm::min(lo, at);
+    hi = glm::max(hi, at);
+  }
+  if (!(lo.x <= hi.x && lo.y <= hi.y)) return {viewport.x, viewport.y, 0, 0};
+  const glm::ivec2 a = glm::max(glm::ivec2(glm::floor(lo)) - 1, glm::ivec2(viewport.x, viewport.y));
+  const glm::ivec2 b =
+      glm::min(glm::ivec2(glm::ceil(hi)) + 1, glm::ivec2(viewport.x + viewport.z, viewport.y + viewport.w));
+  if (b.x <= a.x || b.y <= a.y) return {viewport.x, viewport.y, 0, 0};
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
 }  // namespace velmo

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/Engine.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Coverage.h"
 #include "engine/render/Display.h"
+#include "engine/render/DriverWork.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Material.h"
 #include "engine/render/Opacity.h"
@@ -61,6 +63,35 @@ bool HidesWhatIsUnder(const Batcher& b, const glm::mat4& viewProjection, glm::iv
   return box && opacity->Covers(box->min, box->max);
 }
 
+// Sums up a pass's drawing, 64 bits at a time. Pictures count by serial and version, so a texture sent new pixels
+// or made anew at the same address sums differently.
+class Summary {
+ public:
+  void Add(std::uint64_t v) {
+    h_ = (h_ ^ (v * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
+    h_ ^= h_ >> 29;
+  }
+  void Add(const Texture* t) {
+    Add(t ? t->Serial() : 0);
+    Add(t ? t->Version() : 0);
+  }
+  void Bytes(const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (; n >= 8; n -= 8, p += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      Add(w);
+    }
+    std::uint64_t tail = n;
+    for (std::size_t i = 0; i < n; ++i) tail = (tail << 8) | p[i];
+    Add(tail);
+  }
+  std::uint64_t Value() const { return h_ ? h_ : 1; }
+
+ private:
+  std::uint64_t h_ = 0x243F6A8885A308D3ull;
+};
+
 }  // namespace
 
 struct Renderer::Gpu {
@@ -73,6 +104,8 @@ struct Renderer::Gpu {
   Batcher batcher;
   std::vector<std::vector<int>> maskSets;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> maskGeometry;  // per mask of the pass: first batch, count
+  glm::mat4 viewProjection{1};                                        // of the pass prepared
+  std::vector<glm::ivec4> maskSetBoxes;  // per mask set: the pixels its masks reach, all that shows inside them
 
   Program* For(const ShaderDef& def) {
     auto& slot = programs[&def];
@@ -167,18 +200,21 @@ void Renderer::Collect(Scene& scene) const {
   for (const auto& root : engine_.world.Roots()) walk(*root, glm::vec3(1));
 }
 
-void Renderer::Pass(const Camera& camera, const Scene& scene, const Target& target) {
+std::uint64_t Renderer::Prepare(const Camera& camera, const Scene& scene, const Target& target) {
   Gpu& g = *gpu_;
   Batcher& b = g.batcher;
   b.Clear();
   g.maskSets.clear();
   g.maskGeometry.clear();
+  g.viewProjection = glm::mat4(1);
 
-  if (!(camera.size > 0)) {
-    log::Error("camera '{}' has size {}: it only clears", camera.GetNode().Name(), camera.size);
-    Submit(target, camera, glm::mat4(1));
-    return;
-  }
+  Summary sum;
+  sum.Add(static_cast<std::uint64_t>(camera.clear));
+  sum.Bytes(&camera.clearColor, sizeof camera.clearColor);
+  sum.Add(camera.depthTest);
+  sum.Bytes(&target.viewport, sizeof target.viewport);
+  if (!(camera.size > 0)) return sum.Value();
+
   std::vector<const SpriteMask*> masks;
   for (const auto& m : scene.masks)
     if (camera.Sees(m.layer)) {
@@ -223,7 +259,79 @@ void Renderer::Pass(const Camera& camera, const Scene& scene, const Target& targ
   stats_.vertices += static_cast<int>(b.vertices.size());
 
   b.Gather();
-  Submit(target, camera, viewProjection);
+  g.viewProjection = viewProjection;
+  // What shows inside a set of masks lies within the box of their shapes: drawn scissored to it, the rest of
+  // the target costs nothing (a compare's picture of before shows on one side of its divider only).
+  g.maskSetBoxes.clear();
+  for (const auto& maskSet : g.maskSets) {
+    glm::ivec2 lo(target.viewport.x + target.viewport.z, target.viewport.y + target.viewport.w), hi(target.viewport);
+    for (const int mask : maskSet) {
+      const auto [first, count] = g.maskGeometry[static_cast<std::size_t>(mask)];
+      for (std::uint32_t i = first; i < first + count; ++i) {
+        const Batch& batch = b.batches[i];
+        const glm::ivec4 box = CoveredBox(b.vertices, std::span(b.indices).subspan(batch.first, batch.count),
+                                          viewProjection, target.viewport);
+        if (box.z <= 0 || box.w <= 0) continue;
+        lo = glm::min(lo, glm::ivec2(box.x, box.y));
+        hi = glm::max(hi, glm::ivec2(box.x + box.z, box.y + box.w));
+      }
+    }
+    g.maskSetBoxes.push_back(hi.x > lo.x && hi.y > lo.y ? glm::ivec4(lo, hi - lo) : glm::ivec4(lo, 0, 0));
+  }
+
+  sum.Bytes(&viewProjection, sizeof viewProjection);
+  sum.Bytes(b.vertices.data(), b.vertices.size() * sizeof(Vertex));
+  sum.Bytes(b.indices.data(), b.indices.size() * sizeof(std::uint32_t));
+  for (const Batch& batch : b.batches) {
+    sum.Add(batch.texture);
+    const Material& m = batch.material ? *batch.material : *g.plain;
+    sum.Add(reinterpret_cast<std::uintptr_t>(&m.Def()));
+    for (const auto& entry : m.Values()) {
+      sum.Bytes(entry.name.data(), entry.name.size());
+      if (const float* f = std::get_if<float>(&entry.value))
+        sum.Bytes(f, sizeof *f);
+      else if (const glm::vec4* v = std::get_if<glm::vec4>(&entry.value))
+        sum.Bytes(v, sizeof *v);
+      else
+        sum.Add(std::get<std::shared_ptr<Texture>>(entry.value).get());
+    }
+    sum.Add(static_cast<std::uint64_t>(batch.stencil));
+    sum.Add(static_cast<std::uint64_t>(batch.maskSet));
+    sum.Bytes(&batch.cutoff, sizeof batch.cutoff);
+    sum.Add(batch.first);
+    sum.Add(batch.count);
+    sum.Add(batch.opaque);
+  }
+  for (const auto& maskSet : g.maskSets) {
+    sum.Add(maskSet.size());
+    for (const int mask : maskSet) sum.Add(static_cast<std::uint64_t>(mask));
+  }
+  for (const auto& [first, count] : g.maskGeometry) sum.Add((std::uint64_t{first} << 32) | count);
+  return sum.Value();
+}
+
+void Renderer::Pass(const Camera& camera, const Scene& scene, const Target& target, Texture* into) {
+  if (!(camera.size > 0)) log::Error("camera '{}' has size {}: it only clears", camera.GetNode().Name(), camera.size);
+  const std::uint64_t signature = Prepare(camera, scene, target);
+  if (into) {
+    if (into->HoldsDrawing(signature)) {
+      ++stats_.skipped;
+      DriverWork& sent = DriverWorkSent();
+      ++sent.passesSkipped;
+      const Batcher& b = gpu_->batcher;
+      for (const Batch& batch : b.batches)
+        sent.passPixelsSkipped += CoveredPixels(b.vertices, std::span(b.indices).subspan(batch.first, batch.count),
+                                                gpu_->viewProjection, target.viewport);
+      return;
+    }
+    const double filled = stats_.fill;
+    Submit(target, camera, gpu_->viewProjection);
+    into->NoteDrawn(signature);
+    ++DriverWorkSent().passes;
+    DriverWorkSent().passPixels += stats_.fill - filled;
+    return;
+  }
+  Submit(target, camera, gpu_->viewProjection);
 }
 
 void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat4& viewProjection) {
@@ -289,13 +397,19 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id);
   };
+  glm::ivec4 scissor = target.viewport;
+  auto scissorTo = [&](glm::ivec4 box) {
+    if (box == scissor) return;
+    scissor = box;
+    glScissor(box.x, box.y, box.z, box.w);
+  };
   auto drawRange = [&](const Batch& batch) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.first) * sizeof(std::uint32_t)));
     ++stats_.batches;
     if (batch.opaque) ++stats_.opaque;
     stats_.fill += CoveredPixels(b.vertices, std::span(b.indices).subspan(batch.first, batch.count), viewProjection,
-                                 target.viewport);
+                                 target.viewport, scissor);
   };
   auto applyMaterial = [&](const Material& m) {
     if (&m == material) return;
@@ -325,6 +439,7 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
   int stencilHolds = -1;
   auto writeMasks = [&](int setIndex) {
     stencilHolds = setIndex;
+    scissorTo(target.viewport);  // the stencil is cleared and written whole
     glDisable(GL_STENCIL_TEST);
     glClear(GL_STENCIL_BUFFER_BIT);
     if (!g.maskProgram->id) return;
@@ -367,6 +482,8 @@ void Renderer::Submit(const Target& target, const Camera& camera, const glm::mat
       stencilOn = true;
       glStencilFunc(batch.stencil == StencilUse::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xff);
     }
+    scissorTo(batch.stencil == StencilUse::Inside ? g.maskSetBoxes[static_cast<std::size_t>(batch.maskSet)]
+                                                  : target.viewport);
     const Material& m = batch.material ? *batch.material : *g.plain;
     const Program* p = g.For(m.Def());
     if (!p) continue;
@@ -392,7 +509,7 @@ void Renderer::DrawTargetCameras(const Scene& scene) {
       continue;
     }
     const glm::ivec2 size = c->target->Size();
-    Pass(*c, scene, {c->target->Framebuffer(), {0, 0, size.x, size.y}, true});
+    Pass(*c, scene, {c->target->Framebuffer(), {0, 0, size.x, size.y}, true}, c->target.get());
     EndTargetPass();
     ++stats_.cameras;
   }
@@ -456,9 +573,19 @@ void Renderer::CaptureInto(const Camera& camera, Texture& target) {
   Scene scene;
   Collect(scene);
   const glm::ivec2 size = target.Size();
-  Pass(camera, scene, {target.Framebuffer(), {0, 0, size.x, size.y}, true});
+  const int skipped = stats_.skipped;
+  Pass(camera, scene, {target.Framebuffer(), {0, 0, size.x, size.y}, true}, &target);
+  if (stats_.skipped != skipped) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   EndTargetPass();
+}
+
+bool Renderer::WouldChange(const Camera& camera, const Texture& target) {
+  if (!target.IsRenderTarget()) return true;
+  Scene scene;
+  Collect(scene);
+  const glm::ivec2 size = target.Size();
+  return !target.HoldsDrawing(Prepare(camera, scene, {0, {0, 0, size.x, size.y}, true}));
 }
 
 Bitmap Renderer::Capture(const Camera& camera, glm::ivec2 size) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct RenderStats {
   int programs = 0;  // program switches
   int binds = 0;     // texture binds
   double fill = 0;   // pixels drawn, every pass's triangles counted with their overlaps
+  int skipped = 0;   // passes into render targets not drawn: the target holds the same drawing already
 };
 
 // Draws the world through its cameras, in the engine's draw phase, then shows the frame. For each camera: the
@@ -49,7 +51,11 @@ class Renderer : public Object {
   // half-transparent sprite comes back with half alpha, not darkened. The target drawn into lasts only the call.
   Bitmap Capture(const Camera& camera, glm::ivec2 size);
   // The same on the GPU only, into a render target, whose storage is reused: nothing read back, nothing made.
+  // When the target holds what the camera would draw now (the same geometry, pictures, materials and view as
+  // the last pass into it, and nothing sent into it since), nothing is drawn.
   void CaptureInto(const Camera& camera, Texture& target);
+  // Whether CaptureInto would draw anything into `target` now.
+  bool WouldChange(const Camera& camera, const Texture& target);
   // The whole frame as the screen shows it (cameras with targets drawn first), at `size` pixels; by default the
   // size the virtual screen has in the window.
   Bitmap CaptureFrame(glm::ivec2 size = {0, 0});
@@ -65,7 +71,10 @@ class Renderer : public Object {
   struct Target;
   void Collect(Scene& scene) const;
   void DrawTargetCameras(const Scene& scene);
-  void Pass(const Camera& camera, const Scene& scene, const Target& target);
+  // Draws what `camera` sees into `target`; into a render target `into`, only when that does not hold it yet.
+  void Pass(const Camera& camera, const Scene& scene, const Target& target, Texture* into = nullptr);
+  // Gathers what `camera` sees for `target` into the batcher, and sums it up (never 0).
+  std::uint64_t Prepare(const Camera& camera, const Scene& scene, const Target& target);
   void Submit(const Target& target, const Camera& camera, const glm::mat4& viewProjection);
   Bitmap ReadBack(const Texture& target);
   void EndTargetPass();

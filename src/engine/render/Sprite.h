@@ -22,7 +22,8 @@ struct Sprite {
   // Traced silhouettes about the pivot, world units, for sprites baked with one.
   std::vector<std::vector<glm::vec2>> outline;
   // The parts of its rectangle worth drawing, as fractions of it (left, top, right, bottom), for sprites whose
-  // rectangle is largely clear: drawn alone they give the same pixels for less fill. Empty: all of it.
+  // rectangle is largely clear: drawn alone they give the same pixels for less fill. Empty: all of it. One part
+  // of no size: it is clear all over, and draws nothing.
   std::vector<glm::vec4> cover;
 };
 using SpritePtr = std::shared_ptr<const Sprite>;

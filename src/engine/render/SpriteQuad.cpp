@@ -30,6 +30,7 @@ void EmitSprite(DrawList& list, const Sprite& sprite, const glm::mat4& world, gl
     list.Quad(sprite.texture.get(), material, corners);
     return;
   }
+  if (sprite.cover.size() == 1 && sprite.cover[0] == glm::vec4(0)) return;  // clear all over
   thread_local std::vector<Vertex> vertices;
   thread_local std::vector<std::uint16_t> indices;
   vertices.clear();

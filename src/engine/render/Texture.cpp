@@ -17,6 +17,7 @@ namespace {
 std::size_t liveBytes = 0;
 std::size_t peakBytes = 0;  // most ever live at once, a picture made and let go within one frame included
 std::size_t waiting = 0;    // textures still kept encoded
+std::uint64_t made = 0;     // textures made so far, for their serials
 
 std::size_t BytesOf(glm::ivec2 size) { return static_cast<std::size_t>(size.x) * size.y * 4; }
 
@@ -174,6 +175,8 @@ std::shared_ptr<Texture> Texture::MakeRenderTarget(glm::ivec2 size, bool stencil
   return t;
 }
 
+Texture::Texture() : serial_(++made) {}
+
 Texture::~Texture() { Release(); }
 
 void Texture::Release() {
@@ -200,6 +203,7 @@ void Texture::Create() const {
     id_ = framebuffer_ = stencil_ = 0;
   }
   generation_ = gl::Generation();
+  ++version_;
   glGenTextures(1, &id_);
   glBindTexture(GL_TEXTURE_2D, id_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -262,6 +266,7 @@ void Texture::UploadAt(std::span<const std::uint8_t> rgba, PixelRect into, bool 
 
 void Texture::Send(const std::uint8_t* rows, std::size_t stride, PixelRect into, bool premultiplied) {
   DecodeOnUse();  // what the upload leaves uncovered keeps the picture's own pixels
+  ++version_;
   const int w = into.width, h = into.height;
   const auto row = [&](int y) { return rows + static_cast<std::size_t>(y) * stride; };
   if (!id_ || generation_ != gl::Generation()) {
@@ -299,6 +304,7 @@ void Texture::Resize(glm::ivec2 size) {
   size = glm::max(size, glm::ivec2(1));
   if (size == size_) return;
   Release();
+  ++version_;
   size_ = size;
   pending_.clear();
   Create();

@@ -74,13 +74,26 @@ class Texture {
   // GL names, made on first use under the current display. 0 without one.
   unsigned Handle() const;
   unsigned Framebuffer() const;
+  // Changes with every change to its pixels (an upload, new storage, a pass drawn into it), and differs between
+  // textures: with these, what a pass would draw with can be told apart from what it drew with before.
+  std::uint64_t Serial() const { return serial_; }
+  std::uint64_t Version() const { return version_; }
+  // For render targets: a pass whose drawing is summed up by `signature` has just been drawn into it.
+  void NoteDrawn(std::uint64_t signature) {
+    drawnSignature_ = signature;
+    drawnVersion_ = ++version_;
+  }
+  // Whether it still holds exactly what that pass drew: nothing else has been sent or drawn into it since.
+  bool HoldsDrawing(std::uint64_t signature) const {
+    return signature != 0 && drawnSignature_ == signature && drawnVersion_ == version_;
+  }
   // Bytes of texture memory in use, for the budget; a picture kept encoded counts as what it takes once used.
   static std::size_t LiveBytes();
   // The most LiveBytes has been, counted as each texture is made, not only between frames.
   static std::size_t PeakBytes();
 
  private:
-  Texture() = default;
+  Texture();
   void Create() const;
   void Release();
   void DecodeOnUse() const;
@@ -101,6 +114,9 @@ class Texture {
   mutable unsigned framebuffer_ = 0;
   mutable unsigned stencil_ = 0;
   mutable std::uint64_t generation_ = 0;
+  std::uint64_t serial_ = 0;
+  mutable std::uint64_t version_ = 0;
+  std::uint64_t drawnSignature_ = 0, drawnVersion_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -185,7 +185,16 @@ void RigExtension::ChangeSkin(Rig& mainRig, std::string_view slotName, const Spr
   auto& skin = SkinDic()[key];
   if (!skin) skin = std::make_shared<RigSkin>(RigSkin{key, {}});
 
-  skin->attachments[std::string(slotName)] = {CloneOntoCache(mainRig, part, *showSp), captured};
+  // A capture is a picture of its own, at its own size, that nothing draws into once handed over: shown as it is,
+  // without a copy.
+  const bool whole = captured && showSp->texture && showSp->texture->IsRenderTarget() &&
+                     showSp->uv == glm::vec4(0, 0, 1, 1) && showSp->cover.empty();
+  if (whole) {
+    if (const auto it = PmaCache().find(mainRig.GetLife()); it != PmaCache().end()) it->second.erase(part);
+    skin->attachments[std::string(slotName)] = {std::make_shared<Sprite>(*showSp), captured};
+  } else {
+    skin->attachments[std::string(slotName)] = {CloneOntoCache(mainRig, part, *showSp), captured};
+  }
 
   ApplySkin(mainRig, *skin);
   mainRig.SetSlotsToSetupPose();

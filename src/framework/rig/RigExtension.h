@@ -66,7 +66,8 @@ class RigExtension {
   static void ChangeSkin(Rig& mainRig, std::string_view slotName, const SpritePtr& showSp);
   // The whole texture as a picture of 100 pixels to the unit, centred where the slot's own picture is.
   static void ChangeSkin(Rig& mainRig, std::string_view slotName, const TexturePtr& texture);
-  // A captured picture at its own world size and density, in place of the slot's own picture.
+  // A captured picture at its own world size and density, in place of the slot's own picture. A whole render
+  // target is shown itself, not copied: its maker must never draw into it again once handed over.
   static void ChangeCapturedSkin(Rig& mainRig, std::string_view slotName, const SpritePtr& picture);
   // Re-skins the slot with the sprite "Transparent", once it has loaded (after `delay` seconds, unless the rig
   // has been disabled or destroyed by then).

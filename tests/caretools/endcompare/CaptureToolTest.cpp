@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/DriverWork.h"
 #include "engine/render/RenderFixture.h"
 
 namespace velmo::test {
@@ -72,6 +73,50 @@ TEST_F(CaptureToolTest, ASpriteIsCapturedAtItsOwnDensityAndWorldSize) {
     viewer.GetNode().Destroy();
     Frames();
   }
+}
+
+// A level captures her face twice a second onto her rig, and a "before" picture once: a picture handed over
+// shows what the sprite showed then, whatever is captured later, and one nobody else holds is drawn into again.
+TEST_F(CaptureToolTest, APictureHandedOverIsNeverDrawnIntoAgain) {
+  CaptureTool& tool = Tool();
+  SpriteRenderer& shown = Put(Picture({20, 20}, {1, 1}), {3, 1});
+  shown.GetNode().SetLayer(Camera::kCaptureLayer);
+  const auto capture = [&] {
+    SpritePtr got;
+    tool.Capture(shown, [&](SpritePtr picture) { got = std::move(picture); }, false);
+    EXPECT_TRUE(got && got->texture);
+    return got;
+  };
+  Camera& viewer = MakeCamera(1);
+  viewer.SetLayers({0});
+  // The middle of `picture` as the viewer sees it.
+  const auto middle = [&](const SpritePtr& picture) {
+    SpriteRenderer& copy = Put(picture, {0, 0});
+    const glm::ivec4 pixel = At(Shot(viewer), 0, 0);
+    copy.GetNode().Destroy();
+    Frames();
+    return pixel;
+  };
+
+  const SpritePtr before = capture();
+  const int drawn = DriverWorkSent().passes;
+  EXPECT_EQ(capture()->texture, before->texture);  // unchanged: the same picture, not drawn again
+  EXPECT_EQ(DriverWorkSent().passes, drawn);
+
+  shown.color = {0.5f, 1, 1, 1};
+  SpritePtr after = capture();
+  EXPECT_NE(after->texture, before->texture);
+  EXPECT_TRUE(Near(middle(before), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(middle(after), {128, 0, 0, 255}));
+
+  // Let go of by everyone else, it is drawn into again rather than made anew.
+  const Texture* kept = after->texture.get();
+  after.reset();
+  shown.color = {0.25f, 1, 1, 1};
+  after = capture();
+  EXPECT_EQ(after->texture.get(), kept);
+  EXPECT_TRUE(Near(middle(after), {64, 0, 0, 255}));
+  EXPECT_TRUE(Near(middle(before), {255, 0, 0, 255}));
 }
 
 // The album keeps a full picture with the logo and a small one without, both taken in the same frame.

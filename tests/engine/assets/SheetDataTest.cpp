@@ -10,7 +10,8 @@ namespace {
 constexpr const char* kSheet = R"({"density":0.5,"pages":[{"file":"dog.page0.png","size":[200,100]}],
   "sprites":{"tail":{"name":"2_tail","page":0,"rect":[50,20,100,40],"size":[2,0.8],"pivot":[1,0.4],
                      "drawnAt":[1.3,1.7],"slice":[0.1,0.2,0.3,0.4],"outline":[[[0,0],[1,0],[1,1]]]},
-             "head":{"name":"head","page":0,"rect":[0,0,10,10],"size":[0.2,0.2],"pivot":[0.1,0.1],"drawnAt":[0,2]}},
+             "head":{"name":"head","page":0,"rect":[0,0,10,10],"size":[0.2,0.2],"pivot":[0.1,0.1],"drawnAt":[0,2],
+                     "cover":[[0,0,0,0]]}},
   "markers":{"neck":{"kind":"point","at":[-0.8,2],"radius":0.1},"tub":{"kind":"box","at":[0,0.5],"size":[4,1]}}})";
 
 TEST(SheetDataTest, ReadsSpritesInOrderWithTheirTextureCoordinates) {
@@ -26,6 +27,8 @@ TEST(SheetDataTest, ReadsSpritesInOrderWithTheirTextureCoordinates) {
   EXPECT_EQ(tail.sprite.slice, glm::vec4(0.1f, 0.2f, 0.3f, 0.4f));
   EXPECT_EQ(tail.outline.at(0).size(), 3u);
   EXPECT_FLOAT_EQ(sheet.FindSprite("head")->density, 0.5f);  // the sheet's, when the sprite gives none
+  EXPECT_TRUE(tail.sprite.cover.empty());                    // drawn whole
+  EXPECT_EQ(sheet.FindSprite("head")->sprite.cover, std::vector<glm::vec4>{glm::vec4(0)});  // clear all over
   EXPECT_EQ(sheet.FindSprite("nose"), nullptr);
 
   ASSERT_NE(FindMarker(sheet, "tub"), nullptr);
@@ -42,6 +45,9 @@ TEST(SheetDataTest, ADamagedSheetFailsNamingItsFile) {
        "dog.sheet.json: sprite 'a' is on no page"},
       {R"({"density":1,"pages":[],"sprites":{},"markers":{"m":{"kind":"star"}}})",
        "dog.sheet.json: marker 'm' is of no known kind 'star'"},
+      {R"({"density":1,"pages":[{"file":"p.png","size":[20,20]}],"sprites":{"a":{"name":"a","page":0,)"
+       R"("rect":[0,0,20,20],"size":[1,1],"pivot":[0,0],"drawnAt":[0,0],"cover":[[0,0,4,4],[0,0,0,0]]}},"markers":{}})",
+       "dog.sheet.json: sprite 'a' has a part outside its rectangle"},  // a part of no size beside others
   };
   for (const auto& [text, message] : cases) {
     try {

@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/DriverWork.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderFixture.h"
@@ -70,6 +75,78 @@ TEST_F(CameraCaptureTest, GpuCaptureReusesItsTextureAndGoesBackOntoASprite) {
   const Bitmap image = Shot(viewer);
   EXPECT_TRUE(Near(At(image, 0, 0.3f), {255, 0, 0, 255}));  // right way up
   EXPECT_TRUE(Near(At(image, 0, -0.3f), {0, 0, 0, 255}));
+}
+
+TEST_F(CameraCaptureTest, AGpuCaptureIsDrawnAgainOnlyWhenWhatItShowsHasChanged) {
+  Camera& source = MakeCamera(1);
+  source.SetLayers({6});
+  SpriteRenderer& shown = Put(Solid(kRed, {2, 2}), {0, 0});
+  shown.GetNode().SetLayer(6);
+  auto target = Texture::MakeRenderTarget({16, 16});
+  Camera& viewer = MakeCamera(1);
+  viewer.SetLayers({0});
+  Put(Texture::AsSprite(target, {2, 2}), {0, 0});
+  // Captures again, says whether it drew, and gives the middle of the target as the viewer sees it.
+  const auto capture = [&](glm::ivec4& middle) {
+    const int drawn = DriverWorkSent().passes;
+    const bool wouldChange = renderer().WouldChange(source, *target);
+    renderer().CaptureInto(source, *target);
+    const bool drew = DriverWorkSent().passes != drawn;
+    EXPECT_EQ(drew, wouldChange);
+    middle = At(Shot(viewer), 0, 0);
+    return drew;
+  };
+  glm::ivec4 middle;
+  ASSERT_TRUE(capture(middle));
+  EXPECT_TRUE(Near(middle, {255, 0, 0, 255}));
+
+  std::vector<std::uint8_t> green;
+  for (int i = 0; i < 16; ++i) green.insert(green.end(), {0, 255, 0, 255});
+  auto grey = Material::Make("grey");
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    bool drawn;
+    glm::ivec4 middle;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false, {255, 0, 0, 255}},
+      {"hidden and shown again",
+       [&] {
+         shown.GetNode().SetActive(false);
+         shown.GetNode().SetActive(true);
+       },
+       false,
+       {255, 0, 0, 255}},
+      {"a tint", [&] { shown.color = {0, 0, 1, 1}; }, true, {0, 0, 0, 255}},
+      {"the tint back", [&] { shown.color = {1, 1, 1, 1}; }, true, {255, 0, 0, 255}},
+      {"pixels sent into its picture",
+       [&] { shown.GetSprite()->texture->Upload(green, {0, 0, 4, 4}); },
+       true,
+       {0, 255, 0, 255}},
+      {"a material", [&] { shown.material = grey; }, true, {150, 150, 150, 255}},
+      {"a value of the material", [&] { grey->SetFloat("_Amount", 0); }, true, {0, 255, 0, 255}},
+      {"the sprite moved away", [&] { shown.GetNode().SetPosition(glm::vec2(3, 0)); }, true, {0, 0, 0, 255}},
+      {"the clear colour", [&] { source.clearColor = {1, 1, 1, 1}; }, true, {255, 255, 255, 255}},
+      {"new storage", [&] { target->Resize({8, 8}); }, true, {255, 255, 255, 255}},
+      {"nothing again", [] {}, false, {255, 255, 255, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.make();
+    EXPECT_EQ(capture(middle), c.drawn);
+    EXPECT_TRUE(Near(middle, c.middle, 3));
+  }
+
+  // Something else drawn into the target since: drawn again, though the scene is the same.
+  Camera& other = MakeCamera(1);
+  other.SetLayers({3});
+  other.target = target;
+  renderer().CaptureFrame({90, 160});
+  other.GetNode().Destroy();
+  Frames();
+  EXPECT_TRUE(capture(middle));
+  EXPECT_TRUE(Near(middle, {255, 255, 255, 255}));
 }
 
 TEST_F(CameraCaptureTest, ReadBackCapturesKeepNoTextureAfterwards) {

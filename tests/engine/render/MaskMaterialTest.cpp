@@ -64,6 +64,29 @@ TEST_F(MaskMaterialTest, SpriteMaskClipsInsideOrOutsideWithinItsOrderRange) {
   EXPECT_TRUE(Near(At(image, -0.8f, 0.8f), {0, 0, 255, 255}));
 }
 
+TEST_F(MaskMaterialTest, WhatIsClippedInsideAMaskFillsOnlyTheMasksBox) {
+  // A mask a quarter of the view across, in its top-right corner; a red square over the whole view inside it,
+  // then a green one outside it.
+  Camera& camera = MakeCamera();
+  Node& maskNode = world().Create("Mask");
+  maskNode.SetPosition(glm::vec2(0.5f, 0.5f));
+  maskNode.Add<SpriteMask>().SetSprite(Solid(kWhite, {0.5f, 0.5f}));
+  SpriteRenderer& inside = Put(Solid(kRed, {2, 2}), {0, 0}, 1);
+  inside.masking = Drawable::Masking::Inside;
+  SpriteRenderer& outside = Put(Solid(kGreen, {2, 2}), {0, 0}, 2);
+  outside.masking = Drawable::Masking::Outside;
+  const RenderStats before = renderer().Stats();
+  const Bitmap image = Shot(camera);
+  const double fill = renderer().Stats().fill - before.fill;
+  EXPECT_TRUE(Near(At(image, 0.5f, 0.5f), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(At(image, -0.5f, 0.5f), {0, 255, 0, 255}));
+  EXPECT_TRUE(Near(At(image, 0.5f, -0.5f), {0, 255, 0, 255}));
+  EXPECT_TRUE(Near(At(image, -0.5f, -0.5f), {0, 255, 0, 255}));
+  // The mask's shape (25 x 25 pixels), the red square within two pixels of it, and the green one whole.
+  EXPECT_LT(fill, 625 + 29 * 29 + 10000 + 1);
+  EXPECT_GT(fill, 625 + 625 + 10000 - 1);
+}
+
 TEST_F(MaskMaterialTest, MaterialValuesChangeWhatIsDrawn) {
   Camera& camera = MakeCamera();
   SpriteRenderer& sprite = Put(Solid({255, 0, 0, 255}, {2, 2}), {0, 0});

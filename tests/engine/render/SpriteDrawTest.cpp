@@ -196,5 +196,24 @@ TEST_F(SpriteDrawTest, ASpriteDrawnByItsCoverShowsTheSamePixelsForLessFill) {
   }
 }
 
+TEST_F(SpriteDrawTest, ASpriteClearAllOverFillsNothing) {
+  // A frame that captures fill later, baked with one part of no size: drawn over red, it leaves the red.
+  auto frame = std::make_shared<Sprite>();
+  frame->texture = Texture::FromPixels({16, 16}, std::vector<std::uint8_t>(16 * 16 * 4, 0));
+  frame->size = {1.5f, 1.5f};
+  frame->pivot = frame->size * 0.5f;
+  frame->cover = {glm::vec4(0)};
+  Camera& camera = MakeCamera();
+  Put(Solid(kRed, {2, 2}), {0, 0});
+  const RenderStats before = renderer().Stats();
+  const Bitmap alone = Shot(camera);
+  const double red = renderer().Stats().fill - before.fill;
+  Put(frame, {0, 0}, 1);
+  const RenderStats after = renderer().Stats();
+  const Bitmap image = Shot(camera);
+  EXPECT_EQ(image.pixels, alone.pixels);
+  EXPECT_EQ(renderer().Stats().fill - after.fill, red);
+}
+
 }  // namespace
 }  // namespace velmo::test

@@ -347,6 +347,8 @@ TEST(SheetCover, LeavesOutOnlyWhatIsClearAndWhatFilteringCannotReach) {
   // A 400 x 300 rectangle on a larger page, showing an L: a bar down its left and one along its bottom.
   bake::Image page{500, 400, std::vector<std::uint8_t>(500 * 400 * 4, 0)};
   const glm::ivec4 rect{30, 40, 400, 300};
+  // Clear all over, it is one part of no size: drawn, it fills nothing.
+  EXPECT_EQ(bake::CoverOf(page, rect), std::vector<glm::ivec4>{glm::ivec4(0)});
   const auto show = [&](int x, int y) {
     page.rgba[(static_cast<std::size_t>(rect.y + y) * page.width + rect.x + x) * 4 + 3] = 9;
   };
