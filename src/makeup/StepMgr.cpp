@@ -27,8 +27,9 @@ void StepMgr::Abandon(const std::string& what) {
 }
 
 bool StepMgr::HasTool(const std::string& step) {
-  static const std::vector<std::string> built = {"SaiHong", "TouFa",   "YiFu",    "TouShi", "ErHuan",   "XiangLian",
-                                                 "YanJing", "YanYing", "YanXian", "HuaMei", "JiaJieMao"};
+  static const std::vector<std::string> built = {"SaiHong",   "TouFa",   "YiFu",    "TouShi",  "ErHuan",
+                                                 "XiangLian", "YanJing", "YanYing", "YanXian", "HuaMei",
+                                                 "JiaJieMao", "KouHong", "MeiTong"};
   return std::find(built.begin(), built.end(), step) != built.end();
 }
 

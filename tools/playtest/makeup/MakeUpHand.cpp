@@ -86,7 +86,9 @@ constexpr float kRubPace = 1100;
 
 }  // namespace
 
-bool Painted(const std::string& step) { return step == "SaiHong" || TwoSided(step) || step == "JiaJieMao"; }
+bool Painted(const std::string& step) {
+  return step == "SaiHong" || TwoSided(step) || step == "JiaJieMao" || step == "KouHong" || step == "MeiTong";
+}
 
 bool TwoSided(const std::string& step) { return step == "YanYing" || step == "YanXian" || step == "HuaMei"; }
 
@@ -305,6 +307,60 @@ Routine LeaveMidPick(Play& play, const std::string& step, int card, std::functio
   co_await leave();
 }
 
+Routine PlaceLens(Play& play, const std::string& step, int card, int moves, bool& ok) {
+  std::optional<PlayerWait> wait;
+  co_await TapUntilAsked(play, step, card, true, wait, ok);
+  if (!ok) co_return;
+  for (int move = 0; move < moves; ++move) {
+    ok = false;
+    if (move > 0) {
+      co_await NextAsked(true, wait->target.Get(), 8, wait);
+      if (!wait) {
+        log::Error("step {}: {} look {} asked for no lens {}", play.step, step, card, move + 1);
+        co_return;
+      }
+    }
+    // Each lens a step of the run of its own, so that its picture shows it carried up and laid on.
+    if (!play.Step(step + " " + std::to_string(card) + " lens " + std::to_string(move + 1))) co_return;
+    co_await Seconds(0.2);
+    co_await DragOn(play, *wait, ok);
+    if (!ok) co_return;
+  }
+}
+
+Routine PlaceLens(Play& play, const std::string& step, int card, bool& ok) {
+  co_await PlaceLens(play, step, card, 2, ok);
+  if (!ok) co_return;
+  co_await Seconds(1.5);  // the last lens settles, the case goes and the camera comes back to her face
+  const int stored = MakeUp::Data::ProgressMgr::Ins().GetMakeUpIndex(StepMgr::Ins().RoleName(), step);
+  ok = Shown(step) == card && stored == card && !DragWanted();
+  if (!ok)
+    log::Error("step {}: after placing {} look {} she shows look {}, look {} kept", play.step, step, card, Shown(step),
+               stored);
+}
+
+Routine BeginLook(Play& play, const std::string& step, int card, bool& ok) {
+  if (step == "MeiTong") {
+    co_await PlaceLens(play, step, card, 1, ok);
+    co_return;
+  }
+  std::optional<PlayerWait> wait;
+  co_await TapUntilAsked(play, step, card, false, wait, ok);
+  if (!ok) co_return;
+  co_await Seconds(0.3);
+  const Ref<Node> tip(wait->part ? wait->part : wait->tool->DragTarget);
+  const auto from = tip ? play.game.ScreenPointOf(*tip) : std::nullopt;
+  ok = false;
+  if (!from) co_return;
+  // A stroke or two across, not enough to finish it.
+  co_await play.finger.Press(*from);
+  for (const float dx : {-120.0f, 240.0f, -240.0f})
+    co_await play.finger.MoveTo(play.finger.Position() + glm::vec2(dx, 0), 0.35);
+  co_await play.finger.Release();
+  ok = StillWanted(*wait);
+  if (!ok) log::Error("step {}: a short rub of {} look {} finished it", play.step, step, card);
+}
+
 bool EyesOpen() {
   const RoleLayerMode* role = StepMgr::Ins().RoleLayer();
   if (!role) return true;
@@ -315,6 +371,8 @@ bool EyesOpen() {
 Routine Apply(Play& play, const std::string& step, int card, bool& ok) {
   if (step == "JiaJieMao")
     co_await PlaceLook(play, step, card, ok);
+  else if (step == "MeiTong")
+    co_await PlaceLens(play, step, card, ok);
   else if (Painted(step))
     co_await PaintLook(play, step, card, ok);
   else
@@ -337,7 +395,9 @@ int Shown(const std::string& step) {
       return upper == both(role->xiajmRightSR, role->xiajmLeftSR) ? upper : -1;
     }
   }
-  const auto* list = Layers(step);
+  // Finished lips are shown in place of the painted ones.
+  const RoleLayerMode* role = StepMgr::Ins().RoleLayer();
+  const auto* list = step == "KouHong" && role ? &role->kouhongzhangSR : Layers(step);
   if (!list) return -1;
   for (std::size_t i = 0; i < list->size(); ++i)
     if ((*list)[i] && (*list)[i]->ActiveSelf()) return static_cast<int>(i);
@@ -418,16 +478,26 @@ Routine ChooseStep(Play& play, const std::string& step, bool& ok) {
     log::Error("the step screen has no card for {}", step);
     co_return;
   }
-  // The column scrolls under the tool strip: a card low in it is brought up well above the strip first, as a
-  // finger scrolls it.
+  // The column scrolls under the tool strip: a card low in it (or off the screen) is brought up well above the strip
+  // first, as a finger scrolls it.
   if (const Node* column = Engine::Get().world.FindDeep("StepList")) {
     for (int tries = 0; tries < 4; ++tries) {
       const auto middle = play.game.ScreenPointOf(*column);
       const auto at = play.game.ScreenPointOf(card->GetNode());
       const auto cards = Cards();
       const auto strip = cards.empty() ? std::nullopt : play.game.ScreenPointOf(cards.front()->GetNode());
-      if (!middle || !at || !strip) break;
+      if (!middle || !strip) break;
       const float lowest = strip->y - 320;
+      if (!at) {
+        // Off the screen: below the cards that show when one before it shows, else above them.
+        bool below = false;
+        for (auto* other : AllShown<MakeUp::Scripts::UI::StepCard>())
+          below |= other->GetNode().SiblingIndex() < card->GetNode().SiblingIndex() &&
+                   play.game.ScreenPointOf(other->GetNode()).has_value();
+        co_await play.finger.Drag({middle->x, lowest}, {middle->x, lowest + (below ? -500.0f : 500.0f)}, 0.6);
+        co_await Seconds(0.8);
+        continue;
+      }
       if (at->y < lowest) break;
       const float by = std::min(at->y - (lowest - 200), 500.0f);
       co_await play.finger.Drag({middle->x, lowest}, {middle->x, lowest - by}, 0.6);

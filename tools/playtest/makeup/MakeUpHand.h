@@ -32,9 +32,15 @@ Routine PaintLook(Play& play, const std::string& step, int card, bool& ok);
 Routine PlaceLook(Play& play, const std::string& step, int card, bool& ok);
 // Taps look `card` of a painted or placed step and, once its tool has come up, leaves by `leave`.
 Routine LeaveMidPick(Play& play, const std::string& step, int card, std::function<Routine()> leave, bool& ok);
+// Taps look `card` of the lens strip and lays the lenses on her as the tool asks, the first `moves` of them (both:
+// 2); with both, checks that the look is on her and kept.
+Routine PlaceLens(Play& play, const std::string& step, int card, int moves, bool& ok);
+Routine PlaceLens(Play& play, const std::string& step, int card, bool& ok);
+// Taps look `card` of the lipstick or lens strip and does a part of it only: a short rub, or the first lens.
+Routine BeginLook(Play& play, const std::string& step, int card, bool& ok);
 // Whether her eyes are open (no half-closed lid on).
 bool EyesOpen();
-// Puts look `card` on by the step's own gesture: painted or tapped.
+// Puts look `card` on by the step's own gesture: painted, placed or tapped.
 Routine Apply(Play& play, const std::string& step, int card, bool& ok);
 // Taps the chosen card again and checks that the look is off.
 Routine TakeOff(Play& play, const std::string& step, int card, bool& ok);

@@ -1,7 +1,8 @@
 // The makeup game left and come back to: the first customer is photographed once, then played again (free, with a
-// new task and chat); in each step a look goes on and the player leaves home by the in-game back button and comes
-// back through the list, and then the game is quit and started again mid-visit. Every time she comes back wearing
-// what she wore, with the same match, and the visit ends with the photo.
+// new task and chat); in each step a look goes on (and for the lipstick and the lenses another is begun) and the
+// player leaves home by the in-game back button and comes back through the list, and then the game is quit and started
+// again mid-visit. Every time she comes back wearing what she wore, with the same match, and the visit ends with the
+// photo.
 #include <fstream>
 #include <map>
 
@@ -68,8 +69,12 @@ VELMO_WALKTHROUGH(makeup_leave) {
     // The step that opens puts its stored look on again; a painted one once its tool has come up.
     co_await velmo::Seconds(3);
     Kept(worn, percent, "after the restart");
-    // Opening a step puts its look on again and scores it anew: the looks put on before the restart still count.
-    co_await mk::ChooseStep(play, mk::OfferedSteps().at(1), ok);
+    // Opening a step puts its look on again and scores it anew: the looks put on before the restart still count. A
+    // painted step would start its look over, to be rubbed on again: a tapped one is opened.
+    std::string tapped;
+    for (const std::string& step : mk::OfferedSteps())
+      if (tapped.empty() && !mk::Painted(step)) tapped = step;
+    co_await mk::ChooseStep(play, tapped, ok);
     if (!ok) co_return;
     Kept(worn, percent, "a step opened after the restart");
     co_await mk::TakePhoto(play, kRole, ok);
@@ -108,6 +113,12 @@ VELMO_WALKTHROUGH(makeup_leave) {
     if (!ok) co_return;
     worn[step] = look;
     const int percent = mk::Percent(kRole);
+    // The lipstick and the lenses are left mid-pick: another look begun and abandoned, which her save never keeps.
+    if (step == "KouHong" || step == "MeiTong") {
+      co_await mk::BeginLook(play, step, look % 3 + 1, ok);
+      if (!ok) co_return;
+      if (mk::Shown(step) == look) velmo::log::Error("a new {} pick left look {} on her", step, look);
+    }
     co_await Leave(play, ok);
     if (!ok) co_return;
     co_await mk::PickCustomer(play, kRole, false, ok);
