@@ -238,6 +238,14 @@ class Baker {
           if (d != job.rel) s.deps.push_back(d);
         const std::string folder = Stem(job.rel);
         for (const auto& made : Generate(recipe)) {
+          if (!made.file.empty()) {
+            const std::string rel = (fs::path(job.rel).parent_path() / made.file).generic_string();
+            std::ifstream old(fs::path(out_) / rel, std::ios::binary);
+            const std::string before((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+            if (before != made.yaml) WriteFileAtomically(fs::path(out_) / rel, made.yaml);
+            s.outputs.push_back(rel);
+            continue;
+          }
           LayoutBaker lb(lib_, job.rel);
           const Doc source = Doc::ParseYaml(made.yaml, ContentTree::Display(job.rel) + " (" + made.name + ")");
           const Doc doc = lb.Resolve(lb.Expand(source));
@@ -292,8 +300,13 @@ class Baker {
       if (e.is_regular_file() && rel.ends_with(".stamp") && !present.count(rel.substr(0, rel.size() - 6)))
         gone.push_back(e.path());
     }
+    // A file a source made before it went may be made by another now (a generator took it over): it stays.
+    std::set<std::string> made;
+    for (const auto& st : stamps_)
+      if (st) made.insert(st->outputs.begin(), st->outputs.end());
     for (const auto& stamp : gone) {
-      for (const auto& file : StampOutputs(stamp)) fs::remove(fs::path(out_) / file, ec);
+      for (const auto& file : StampOutputs(stamp))
+        if (!made.count(file)) fs::remove(fs::path(out_) / file, ec);
       fs::remove(stamp, ec);
     }
   }

@@ -11,6 +11,9 @@ namespace velmo::bake {
 struct GeneratedLayout {
   std::string name;
   std::string yaml;
+  // Set: not a layout but a data file the game reads by its path, written as it stands to this path beside the
+  // recipe.
+  std::string file;
 };
 
 // Content that is made when it is baked: a `*levels.yaml` recipe names its generator (`generator: packing`) and

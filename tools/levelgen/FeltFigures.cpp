@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -318,9 +320,78 @@ std::string MeshYaml(const Mesh& mesh, bool colors) {
 
 std::string V3(glm::vec3 v) { return fmt::format("[{:.3f}, {:.3f}, {:.3f}]", v.x, v.y, v.z); }
 
+// A number as the game's files write it: short, and a decimal always with its point.
+double Short(float v) { return std::round(static_cast<double>(v) * 10000) / 10000; }
+
+nlohmann::json Xyz(glm::vec3 v) { return {{"x", Short(v.x)}, {"y", Short(v.y)}, {"z", Short(v.z)}}; }
+
+// A pose of the game's files from `at`, `turn` and `scale` (one number or three).
+nlohmann::json PoseJson(const std::string& name, const Doc* d, float scale = 1) {
+  glm::vec3 at(0), turn(0), size(scale);
+  if (d) {
+    d->CheckKeys({"at", "turn", "scale"});
+    if (const Doc* a = d->Find("at")) at = a->Vec3();
+    if (const Doc* t = d->Find("turn")) turn = t->Vec3();
+    if (const Doc* s = d->Find("scale")) size = Vec3Of(*s) * scale;
+  }
+  return {{"name", name}, {"position", Xyz(at)}, {"rotation", Xyz(turn)}, {"scale", Xyz(size)}};
+}
+
+// The files the game reads beside the meshes, made from the same recipe: the model list, each model's pose file
+// and the needle list.
+std::vector<bake::GeneratedLayout> DataFiles(const Doc& recipe, const std::vector<FeltFigure>& figures) {
+  const std::string folder = "GameConfigs/MaoZhan/";
+  const Doc* poses = recipe.Find("poses");
+  if (poses) poses->CheckKeys({"start", "finish", "shell"});
+  const Doc* start = poses ? poses->Find("start") : nullptr;
+  const Doc* finish = poses ? poses->Find("finish") : nullptr;
+  const Doc* shell = poses ? poses->Find("shell") : nullptr;
+  std::vector<bake::GeneratedLayout> out;
+  nlohmann::json list = {{"order", {{"mainModelName", nlohmann::json::array()}}}, {"models", nlohmann::json::array()}};
+  for (const FeltFigure& figure : figures) {
+    list["order"]["mainModelName"].push_back(figure.id);
+    nlohmann::json model = {{"mainModelName", figure.id}, {"shellModelName", figure.id + "_shell"}};
+    nlohmann::json parts = nlohmann::json::array(), meshPoses = nlohmann::json::array(),
+                   oriPoses = nlohmann::json::array();
+    for (const FeltPart& part : figure.parts) {
+      parts.push_back({{"meshName", part.name}, {"shellMeshName", part.shell ? part.name + "_shell" : ""}});
+      meshPoses.push_back(PoseJson(part.name, shell, part.scale));
+      oriPoses.push_back(PoseJson(part.name, nullptr));
+    }
+    model["meshList"] = parts;
+    list["models"].push_back(model);
+    const nlohmann::json pose = {{"modelStartPose", PoseJson(figure.id, start)},
+                                 {"meshPoses", meshPoses},
+                                 {"modelFinishPose", PoseJson(figure.id, finish)},
+                                 {"modelOriPose", PoseJson(figure.id, nullptr)},
+                                 {"meshOriPoses", oriPoses}};
+    out.push_back({figure.id, pose.dump(1) + "\n", folder + figure.id + ".txt"});
+  }
+  out.push_back({"models_cn", list.dump(1) + "\n", folder + "models_cn.json"});
+  nlohmann::json needles = nlohmann::json::array();
+  if (const Doc* props = recipe.Find("props"))
+    for (const Doc& d : props->Items()) {
+      const Doc* n = d.Find("needle");
+      if (!n) continue;
+      n->CheckKeys({"type", "gold", "unlock", "speed", "range"});
+      needles.push_back({{"pn_Name", d["id"].Text()},
+                         {"pn_Type", n->Int("type", 0)},
+                         {"pn_index", static_cast<int>(needles.size())},
+                         {"pn_path", d["address"].Text()},
+                         {"pn_gold", n->Int("gold", 0)},
+                         {"pn_unlockProgress", n->Int("unlock", 0)},
+                         {"pn_speed", Short(n->Float("speed", 0))},
+                         {"pn_range", Short(n->Float("range", 0))}});
+    }
+  if (!needles.empty())
+    out.push_back({"pn_Models", nlohmann::json{{"PN_Data", needles}}.dump(1) + "\n", folder + "pn_Models.json"});
+  return out;
+}
+
 std::vector<bake::GeneratedLayout> Generate(const Doc& recipe) {
   std::vector<bake::GeneratedLayout> out;
-  for (const FeltFigure& figure : MakeFeltFigures(recipe)) {
+  const std::vector<FeltFigure> figures = MakeFeltFigures(recipe);
+  for (const FeltFigure& figure : figures) {
     const std::string folder = "MaoZhanPrefab/LevelResources/" + figure.id + "/";
     std::ostringstream model, shell;
     model << "address: " << folder << figure.id << ".prefab\nname: " << figure.id << "\nchildren:\n";
@@ -333,12 +404,20 @@ std::vector<bake::GeneratedLayout> Generate(const Doc& recipe) {
               << ", MeshFilter: {mesh: " << MeshYaml(part.shellMesh, false) << "}, MeshRenderer: {}}\n";
     }
     out.push_back({figure.id + "/" + figure.id, model.str()});
+    // The made figure as a cell of the room hall shows it.
+    std::ostringstream made;
+    made << "address: LatticePrefabs/" << figure.id << "\nname: " << figure.id << "\nchildren:\n";
+    for (const FeltPart& part : figure.parts)
+      made << "  - {name: " << part.name << ", at: " << V3(part.at)
+           << ", MeshFilter: {mesh: " << MeshYaml(part.mesh, true) << "}, MeshRenderer: {}}\n";
+    out.push_back({"lattice/" + figure.id, made.str()});
     out.push_back({figure.id + "/" + figure.id + "_shell", shell.str()});
   }
-  // Things of the table that are no figure: the needle.
+  for (auto& file : DataFiles(recipe, figures)) out.push_back(std::move(file));
+  // Things of the table that are no figure: the needles.
   if (const Doc* props = recipe.Find("props"))
     for (const Doc& d : props->Items()) {
-      d.CheckKeys({"id", "address", "pieces"});
+      d.CheckKeys({"id", "address", "needle", "pieces"});
       Mesh mesh;
       Piece first;
       bool haveFirst = false;
@@ -370,13 +449,14 @@ std::vector<FeltFigure> MakeFeltFigures(const Doc& recipe) {
     FeltFigure figure;
     figure.id = f["id"].Text();
     for (const Doc& d : f["parts"].Items()) {
-      d.CheckKeys({"name", "shell", "at", "pieces"});
+      d.CheckKeys({"name", "shell", "at", "scale", "pieces"});
       FeltPart part;
       part.name = d["name"].Text();
       for (const FeltPart& other : figure.parts)
         if (other.name == part.name) d["name"].Fail("two parts are called '" + part.name + "'");
       part.shell = d.Bool("shell", false);
       if (const Doc* at = d.Find("at")) part.at = at->Vec3();
+      part.scale = d.Float("scale", 1);
       Piece first;
       bool haveFirst = false;
       for (const Doc& pd : d["pieces"].Items()) {

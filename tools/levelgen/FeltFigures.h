@@ -16,6 +16,7 @@ struct FeltPart {
   std::string name;
   bool shell = false;
   glm::vec3 at{0};  // where it sits in the figure
+  float scale = 1;  // how large its shell is shown while it is poked, and its copies on the bars
   Mesh mesh;        // in the part's own space, about its middle
   Mesh shellMesh;   // as many vertices, in the same order; empty without a shell
 };

@@ -134,7 +134,9 @@ Routine PlacePart(Play& play, UIBotbarDrag& cardIn, int figure, bool& placed) {
   placed = !card || card->GetNode().Destroying();
 }
 
-Routine Figure(Play& play, int index, bool& won) {
+}  // namespace
+
+Routine Figure(Play& play, int index, bool& won, const FigureHooks& hooks) {
   won = false;
   const std::string step = "figure" + std::to_string(index + 1);
   if (!play.Step(step)) co_return;
@@ -153,10 +155,16 @@ Routine Figure(Play& play, int index, bool& won) {
     co_await PokeShell(play, index + 1, shell, done);
     if (!done) co_return;
     // A touch on the finished shell sends it up to the bar.
+    const bool last = PrickMakerMain::Ins()->cuoSlider >= PrickMakerMain::Ins()->shellModelChildCount;
     const auto at = ShellOnScreen();
     co_await play.finger.Press(at ? at->first : glm::vec2(540, 900));
     co_await Seconds(0.3);
     co_await play.finger.Release();
+    if (last && hooks.afterLastShell) {
+      bool ok = false;
+      co_await hooks.afterLastShell(play, ok);
+      if (!ok) co_return;
+    }
     co_await Seconds(1.4);
     if (shell > 8) {
       log::Error("figure {}: the shells never end", index + 1);
@@ -184,10 +192,8 @@ Routine Figure(Play& play, int index, bool& won) {
   won = true;
 }
 
-}  // namespace
-
-Routine PlayFigures(Play& play, int count) {
-  bool ok = false;
+Routine EnterFelt(Play& play, bool& entered) {
+  entered = false;
   if (!play.Step("home")) co_return;
   std::optional<glm::vec2> cardAt;
   co_await ToMiniGameCard(play, "MaoZhan", cardAt);
@@ -196,6 +202,13 @@ Routine PlayFigures(Play& play, int count) {
   co_await play.finger.Tap(*cardAt);
   co_await WaitUntil([] { return PrickMakerMain::Ins() != nullptr; });
   if (Tickets() != before - 1) log::Error("entering the felt game did not spend a ticket");
+  entered = true;
+}
+
+Routine PlayFigures(Play& play, int count) {
+  bool ok = false;
+  co_await EnterFelt(play, ok);
+  if (!ok) co_return;
   for (int i = 0; i < count; ++i) {
     bool won = false;
     co_await Figure(play, i, won);

@@ -24,6 +24,8 @@ class ScrollView : public Component, public PointerHandler {
   glm::vec2 Velocity() const { return velocity_; }
   bool Dragging() const { return dragging_; }
   void StopMovement() { velocity_ = glm::vec2(0); }
+  // Glides on at `v` (content units a second) once the finger is off.
+  void SetVelocity(glm::vec2 v) { velocity_ = v; }
   // How far the content must move to lie within the edges (0 when it does).
   glm::vec2 Overshoot() const;
 

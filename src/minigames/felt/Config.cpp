@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "framework/res/ResMgr.h"
+#include "minigames/felt/NeedleShop.h"
 
 namespace velmo::Logic::MaoZhan {
 
@@ -30,7 +31,6 @@ void Config::RequestModelsConfigData() {
   if (requested_) return;
   requested_ = true;
   const std::string models = std::string(kConfigFolder) + "models_cn.json";
-  const std::string needleList = std::string(kConfigFolder) + "pn_Models.json";
   ResMgr::LoadAssetAsync<std::string>(
       models, ResMgr::Callback<std::string>([this, models](std::shared_ptr<const std::string> text) {
         std::string error;
@@ -41,17 +41,18 @@ void Config::RequestModelsConfigData() {
         Settle();
       }),
       nullptr, *this);
-  ResMgr::LoadAssetAsync<std::string>(
-      needleList, ResMgr::Callback<std::string>([this, needleList](std::shared_ptr<const std::string> text) {
-        std::string error;
-        if (!text) return Fail(needleList + " could not be loaded");
-        auto read = ReadNeedles(*text, error);
-        if (!read) return Fail(needleList + ": " + error);
-        needles = std::move(*read);
-        ++loaded_;
-        Settle();
-      }),
-      nullptr, *this);
+  // The needles come with the holder that keeps them; without it no level can start.
+  if (PokingNeedleData* data = PokingNeedleData::Ins())
+    data->Load();
+  else
+    Fail("no holder for the needle list in the game's scene");
+}
+
+void Config::NeedlesIn() {
+  if (needlesIn_) return;
+  needlesIn_ = true;
+  ++loaded_;
+  Settle();
 }
 
 void Config::Fail(const std::string& what) {
@@ -79,8 +80,5 @@ void Config::WhenLoaded(Owner owner, std::function<void()> ready, std::function<
   RequestModelsConfigData();
   if (failed_ || Loaded()) Settle();
 }
-
-float Config::CurPnSpeed() const { return defaultSpeed + (needles.empty() ? 0 : needles.front().pn_speed); }
-float Config::CurPnRange() const { return defaultRange + (needles.empty() ? 0 : needles.front().pn_range); }
 
 }  // namespace velmo::Logic::MaoZhan

@@ -9,9 +9,9 @@
 
 namespace velmo::Logic::MaoZhan {
 
-// The felt game's settings and its model and needle lists, loaded once when the game is entered and kept while
-// it runs. A level starts only when both lists are in; a list that cannot be read is logged and the player goes
-// back to the hub.
+// The felt game's settings and its model list, loaded once when the game is entered and kept while it runs, with
+// the needle list its holder reads. A level starts only when both lists are in; a list that cannot be read is logged
+// and the player goes back to the hub.
 class Config : public SingletonMono<Config> {
  public:
   VELMO_COMPONENT("Logic::MaoZhan::Config")
@@ -31,28 +31,25 @@ class Config : public SingletonMono<Config> {
   int mypics_content_isshow = 1;
   std::string url;
 
-  std::vector<PokingNeedleInfo> needles;
-
   bool Loaded() const { return loaded_ == 2; }
   bool Failed() const { return failed_; }
   // Runs `ready` once both lists are in (at once when they are), or `failed` once one cannot be read.
   void WhenLoaded(Owner owner, std::function<void()> ready, std::function<void()> failed);
   void RequestModelsConfigData();
-
-  // The speed and reach of the needle in use: the defaults plus the first needle's bonus.
-  float CurPnSpeed() const;
-  float CurPnRange() const;
+  // The needle list's holder reports here: the list is in, or cannot be read.
+  void NeedlesIn();
+  void Fail(const std::string& what);
 
  protected:
   void OnCreated() override;
   void OnStart() override;
 
  private:
-  void Fail(const std::string& what);
   void Settle();
   int loaded_ = 0;
   bool failed_ = false;
   bool requested_ = false;
+  bool needlesIn_ = false;
   struct Waiter {
     Owner owner;
     std::function<void()> ready, failed;

@@ -132,4 +132,23 @@ std::optional<std::vector<PokingNeedleInfo>> ReadNeedles(const std::string& text
   }
 }
 
+std::optional<std::vector<RoomHallInfo>> ReadRoomHalls(const std::string& text, std::string& error) {
+  auto j = Parse(text, error);
+  if (!j) return std::nullopt;
+  try {
+    std::vector<RoomHallInfo> out;
+    for (const auto& h : j->at("HallRoom")) {
+      RoomHallInfo info;
+      info.RoomHall_Name = h.at("RoomHall_Name").get<std::string>();
+      info.RoomHall_Star = h.at("RoomHall_Star").get<int>();
+      for (const auto& id : h.at("RoomHall_List")) info.RoomHall_List.push_back(id.get<std::string>());
+      out.push_back(std::move(info));
+    }
+    return out;
+  } catch (const json::exception& e) {
+    error = e.what();
+    return std::nullopt;
+  }
+}
+
 }  // namespace velmo::Logic::MaoZhan

@@ -76,10 +76,18 @@ struct PokingNeedleInfo {
   float pn_range = 0;
 };
 
+// One hall of the room hall: its name, the stars it asks for and the model of each of its cells.
+struct RoomHallInfo {
+  std::string RoomHall_Name;
+  int RoomHall_Star = 0;
+  std::vector<std::string> RoomHall_List;
+};
+
 // Each reader answers nothing, with `error` set, for text that breaks its format; a model list must hold every
 // model its order names, once each, with at least two parts, and every part must have a name.
 std::optional<ModelJson> ReadModelJson(const std::string& text, std::string& error);
 std::optional<PrickInfo> ReadPrickInfo(const std::string& text, std::string& error);
 std::optional<std::vector<PokingNeedleInfo>> ReadNeedles(const std::string& text, std::string& error);
+std::optional<std::vector<RoomHallInfo>> ReadRoomHalls(const std::string& text, std::string& error);
 
 }  // namespace velmo::Logic::MaoZhan

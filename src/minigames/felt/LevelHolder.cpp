@@ -10,6 +10,7 @@
 #include "framework/module/ModuleMgr.h"
 #include "framework/res/ResMgr.h"
 #include "minigames/felt/Config.h"
+#include "minigames/felt/RoomHall.h"
 
 namespace velmo::Logic::MaoZhan {
 
@@ -38,7 +39,14 @@ void LevelHolder::StartLevel(int levelIndex) {
     return;
   }
   CurLevelIndex = std::clamp(levelIndex, 0, static_cast<int>(list.size()) - 1);
-  curLatticeSelect = "Y" + std::to_string(list[static_cast<std::size_t>(CurLevelIndex)]);
+  RoomHallManager* hall = RoomHallManager::Ins();
+  if (!hall) {
+    log::Error("felt game: no room hall in the game's scene");
+    LeaveForHub();
+    return;
+  }
+  hall->curLatticeSelect = "Y" + std::to_string(list[static_cast<std::size_t>(CurLevelIndex)]);
+  hall->DesTroyRoomHall();
   Config* config = Config::Ins();
   if (!config) {
     log::Error("felt game: no settings object in the game's scene");

@@ -13,14 +13,12 @@ class LevelHolder : public SingletonMono<LevelHolder> {
   VELMO_COMPONENT("Logic::MaoZhan::LevelHolder")
 
   int CurLevelIndex = 0;
-  // The model the play scene makes: "Y" and the model number.
-  std::string curLatticeSelect;
 
   // The felt game's row of the configured level orders: model numbers.
   std::vector<int> _levelList() const;
   void OnInit();
-  // Clamps the level, picks its model and loads the play scene once the model and needle lists are in; a list
-  // that cannot be read sends the player back to the hub.
+  // Clamps the level, hands its model ("Y" and the model number) to the room hall's manager and loads the play scene
+  // once the model and needle lists are in; a list that cannot be read sends the player back to the hub.
   void StartLevel(int levelIndex);
 };
 

@@ -19,6 +19,7 @@
 #include "framework/stage/StageExtension.h"
 #include "minigames/felt/Config.h"
 #include "minigames/felt/MaoZhanGameUI.h"
+#include "minigames/felt/NeedleShop.h"
 #include "minigames/felt/PrickMakerMain.h"
 #include "screens/models/SetDataModel.h"
 
@@ -180,8 +181,9 @@ void MeshDeformerInput::HandleInput(float dt) {
   const float length = glm::length(d);
   const glm::vec3 u = length > 0.00001f ? d / length : glm::vec3(0);
   const int n = Physics3D::RayCastAll(GetNode().GetWorld(), c - 10.0f * d, d, 1e9f, Physics3D::kAllLayers, results);
-  Config* config = Config::Ins();
-  const float speed = config ? config->CurPnSpeed() : 1, range = config ? config->CurPnRange() : 1;
+  // The needle in use: read every frame, so a needle chosen in the shop works at once.
+  const PokingNeedleManager* needle = PokingNeedleManager::Ins();
+  const float speed = needle ? needle->curPnSpeed() : 1, range = needle ? needle->curPnRange() : 1;
   for (int k = 0; k < n; ++k) {
     const Hit3D& hit = results[static_cast<std::size_t>(k)];
     if (!hit.collider) continue;

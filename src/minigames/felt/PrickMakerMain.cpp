@@ -39,6 +39,8 @@
 #include "minigames/felt/LevelHolder.h"
 #include "minigames/felt/MaoZhanGameUI.h"
 #include "minigames/felt/MeshDeformer.h"
+#include "minigames/felt/NeedleShop.h"
+#include "minigames/felt/RoomHall.h"
 
 namespace velmo::Logic::MaoZhan {
 
@@ -173,8 +175,9 @@ void PrickMakerMain::OnStart() {
   woolGrain_ = MakeGrain(true);
   // The table's camera sees the solids and the table only.
   if (gameCamera) gameCamera->layers = 1u << 0;
-  if (input && input->pnTools)
-    Engine::Get().Service<ContentLibrary>().InstantiateNow("MaoZhanPrefab/Needle", input->pnTools.Get());
+  // The needle in use is put on the table by the shop's manager; without one, the plain needle.
+  if (input && input->pnTools && !PokingNeedleManager::Ins())
+    PutNeedle(*input->pnTools, "MaoZhanPrefab/Needles/chuozhen0");
   ShowTopBar(false);
   ShowBottomBar(false);
   const Config* config = Config::Ins();
@@ -209,8 +212,8 @@ void PrickMakerMain::LoadMeshInfo() {
       guideOnePending = true;
     }
   }
-  const LevelHolder* holder = LevelHolder::Ins();
-  const std::string id = holder ? holder->curLatticeSelect : "";
+  const RoomHallManager* hall = RoomHallManager::Ins();
+  const std::string id = hall ? hall->curLatticeSelect : "";
   const auto it = models_dic.find(id);
   if (it == models_dic.end()) return BackToHub("no model " + id + " in the model list");
   mainInfo = it->second;
@@ -469,7 +472,9 @@ void PrickMakerMain::AddMesh2BottomBar(int index) {
 
 void PrickMakerMain::AssemblePrepareStage() {
   ShowTopBar(false);
-  ShowBottomBar(true);
+  // Under an open shop the bar waits: closing the shop shows it.
+  const PokingNeedleManager* shop = PokingNeedleManager::Ins();
+  ShowBottomBar(!(shop && shop->ShopOpen()));
   if (SoundManager* sound = SoundManager::Ins()) sound->StopPrickSound();
   if (input) {
     if (input->pnTools) input->pnTools->SetActive(false);

@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "FeltFigures.h"
+#include "Generate.h"
 #include "engine/assets/Doc.h"
 #include "engine/mesh/Rotation.h"
 #include "minigames/felt/FeltData.h"
@@ -18,8 +19,9 @@
 namespace velmo::Logic::MaoZhan {
 namespace {
 
+// The game's files as the bake made them.
 std::string Read(const std::string& rel) {
-  std::ifstream in(std::string(VELMO_SOURCE_DIR) + "/content/minigames/felt/" + rel);
+  std::ifstream in(std::string(VELMO_CONTENT_DIR) + "/minigames/felt/" + rel);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
@@ -67,6 +69,30 @@ TEST(FeltFiguresTest, TheModelListPosesAndMeshesAgree) {
       EXPECT_LE(reach, 0.7f + 1e-3f);
     }
   }
+}
+
+TEST(FeltFiguresTest, TheGamesFilesAreMadeFromTheRecipeAsTheGameReadsThem) {
+  const Doc recipe = Doc::LoadYaml(std::string(VELMO_SOURCE_DIR) + "/content/minigames/felt/felt.levels.yaml");
+  std::map<std::string, std::string> files;
+  for (const auto& made : bake::Generate(recipe))
+    if (!made.file.empty()) files[made.file] = made.yaml;
+  // The model list, a pose file a model and the needle list: each baked as made, and read by the game.
+  ASSERT_EQ(files.size(), 22u);
+  std::string error;
+  for (const auto& [file, text] : files) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(Read(file), text);
+    if (file.ends_with(".txt")) EXPECT_TRUE(ReadPrickInfo(text, error)) << error;
+  }
+  const auto list = ReadModelJson(files.at("GameConfigs/MaoZhan/models_cn.json"), error);
+  ASSERT_TRUE(list) << error;
+  for (const ModelInfo& model : list->models)
+    EXPECT_TRUE(files.contains("GameConfigs/MaoZhan/" + model.mainModelName + ".txt")) << model.mainModelName;
+  const auto needles = ReadNeedles(files.at("GameConfigs/MaoZhan/pn_Models.json"), error);
+  ASSERT_TRUE(needles) << error;
+  EXPECT_EQ(needles->size(), 6u);
+  // Bonuses stay the short decimals they were written as.
+  EXPECT_NE(files.at("GameConfigs/MaoZhan/pn_Models.json").find("\"pn_speed\": 0.2,"), std::string::npos);
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ const bool registered = bake::AddGenerator("rooms for a test", [](const Doc& rec
   return out;
 });
 
+// A data file the game reads by its path, beside the recipe.
+const bool registeredFiles = bake::AddGenerator("a data file for a test", [](const Doc& recipe) {
+  return std::vector<bake::GeneratedLayout>{
+      {"list", "{\"count\": " + std::to_string(recipe.Int("count", 0)) + "}\n", "Configs/list.json"}};
+});
+
 class GeneratedLayoutBakeTest : public BakeTest {
  protected:
   GeneratedLayoutBakeTest() { Copy("dog.svg", "salon/dog.svg"); }
@@ -36,6 +42,22 @@ TEST_F(GeneratedLayoutBakeTest, MadeLayoutsAreBakedWithTheirAddressesAndFollowTh
   ASSERT_TRUE(Bake()) << errors;
   EXPECT_FALSE(std::filesystem::exists(out / "salon/rooms.levels/room/Room2.json"));
   EXPECT_FALSE(nlohmann::json::parse(Read("addresses.json")).contains("Rooms/2"));
+}
+
+TEST_F(GeneratedLayoutBakeTest, AMadeDataFileIsWrittenAsItStandsAndOutlivesTheFileItReplaces) {
+  // Kept by hand at first, then made from the recipe: the made one stays once the hand-kept one is removed.
+  Write("salon/Configs/list.json", "{\"count\": 1}\n");
+  ASSERT_TRUE(Bake()) << errors;
+  std::filesystem::remove(src / "salon/Configs/list.json");
+  Write("salon/list.levels.yaml", "generator: a data file for a test\ncount: 2\n");
+  ASSERT_TRUE(Bake()) << errors;
+  EXPECT_EQ(Read("salon/Configs/list.json"), "{\"count\": 2}\n");
+  ASSERT_TRUE(Bake()) << errors;
+  EXPECT_EQ(Read("salon/Configs/list.json"), "{\"count\": 2}\n");
+  // The recipe gone, its file goes.
+  std::filesystem::remove(src / "salon/list.levels.yaml");
+  ASSERT_TRUE(Bake()) << errors;
+  EXPECT_FALSE(std::filesystem::exists(out / "salon/Configs/list.json"));
 }
 
 TEST_F(GeneratedLayoutBakeTest, AnUnknownGeneratorFailsAtItsPlace) {

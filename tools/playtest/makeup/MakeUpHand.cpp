@@ -1,5 +1,6 @@
 #include "makeup/MakeUpHand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -439,8 +440,18 @@ Routine PickCustomer(Play& play, const std::string& role, bool costs, bool& ok) 
     log::Error("the customer list shows no card for {}", role);
     co_return;
   }
+  // A card below the fold is brought up by dragging the list, as a player scrolls it.
+  const Ref<Node> node(card->GetNode());
+  for (int drag = 0; drag < 10 && node; ++drag) {
+    const auto at = play.game.ScreenPointOf(*node);
+    if (at && at->y > 450 && at->y < 1450) break;
+    const float way = at && at->y <= 450 ? 1.0f : -1.0f;
+    co_await play.finger.Drag({540, 1000}, {540, 1000 + way * 450}, 0.6);
+    co_await Seconds(0.8);
+  }
+  if (!node) co_return;
   const int before = Tickets();
-  co_await TapNode(play, card->GetNode(), "the card of " + role, ok);
+  co_await TapNode(play, *node, "the card of " + role, ok);
   if (!ok) co_return;
   co_await WaitUntil([] { return StepMgr::Ins().RoleLayer() != nullptr || UIMgr::Get("TaskUI"); });
   const int spent = before - Tickets();
@@ -533,7 +544,7 @@ Routine Wear(Play& play, const std::string& step, int card, bool& ok) {
 Routine TakeOff(Play& play, const std::string& step, int card, bool& ok) {
   const auto cards = Cards();
   ok = false;
-  if (card >= static_cast<int>(cards.size())) co_return;
+  if (card < 0 || card >= static_cast<int>(cards.size())) co_return;
   co_await TapNode(play, cards[static_cast<std::size_t>(card)]->GetNode(), step + " card again", ok);
   co_await Seconds(0.8);
   if (Shown(step) != -1) {
@@ -542,7 +553,8 @@ Routine TakeOff(Play& play, const std::string& step, int card, bool& ok) {
   }
 }
 
-Routine DressEveryLook(Play& play, const std::vector<std::string>& steps, bool& ok) {
+Routine DressEveryLook(Play& play, const std::vector<std::string>& steps, bool& ok,
+                       std::function<int(const std::string& step, int count)> paintOne) {
   ok = false;
   for (const std::string& step : steps) {
     if (!play.Step(step)) co_return;
@@ -550,7 +562,20 @@ Routine DressEveryLook(Play& play, const std::vector<std::string>& steps, bool& 
     if (!ok) co_return;
     const int count = static_cast<int>(Cards().size());
     if (count < 4) log::Error("the strip of {} offers {} looks, fewer than four", step, count);
+    if (count == 0) {
+      ok = false;
+      co_return;
+    }
     const bool painted = Painted(step);
+    if (paintOne && std::ranges::none_of(Cards(), [](SelectCard* c) { return c->IsMatchMakeup(); }))
+      log::Error("step {}: no look of {} suits her occasion", play.step, step);
+    if (painted && paintOne && count > 0) {
+      const int look = paintOne(step, count) % count;
+      if (!play.Step(step + " " + std::to_string(look))) co_return;
+      co_await Apply(play, step, look, ok);
+      if (!ok) co_return;
+      continue;
+    }
     for (int i = 0; i < count; ++i) {
       // Each look a step of the run of its own, so that its picture is taken.
       if (!play.Step(step + " " + std::to_string(i))) co_return;

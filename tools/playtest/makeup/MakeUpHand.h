@@ -44,8 +44,11 @@ bool EyesOpen();
 Routine Apply(Play& play, const std::string& step, int card, bool& ok);
 // Taps the chosen card again and checks that the look is off.
 Routine TakeOff(Play& play, const std::string& step, int card, bool& ok);
-// Every look of every step in turn, one taken off again, then the look `keep[step]` left on.
-Routine DressEveryLook(Play& play, const std::vector<std::string>& steps, bool& ok);
+// Every look of every step in turn, one taken off again, then the look `keep[step]` left on. With `paintOne`, a
+// painted step paints only look `paintOne(step, count)` of its strip and leaves it on, and a step none of whose
+// looks suits her occasion is an error.
+Routine DressEveryLook(Play& play, const std::vector<std::string>& steps, bool& ok,
+                       std::function<int(const std::string& step, int count)> paintOne = {});
 // The camera button, the photo screen's shot, and the result screen with the card photo checked.
 Routine TakePhoto(Play& play, const std::string& role, bool& ok);
 
