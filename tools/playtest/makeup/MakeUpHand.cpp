@@ -404,14 +404,6 @@ int Shown(const std::string& step) {
   return -1;
 }
 
-std::vector<int> SuitingLooks() {
-  std::vector<int> out;
-  const auto cards = Cards();
-  for (std::size_t i = 0; i < cards.size(); ++i)
-    if (cards[i]->IsMatchMakeup()) out.push_back(static_cast<int>(i));
-  return out;
-}
-
 int Percent(const std::string& role) { return MakeUp::Data::MakeUpDataModel::GetRoleSchedule(role); }
 
 std::vector<std::string> OfferedSteps() {

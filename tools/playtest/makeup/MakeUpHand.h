@@ -56,8 +56,6 @@ Routine TakePhoto(Play& play, const std::string& role, bool& ok);
 std::vector<std::string> OfferedSteps();
 // Which look of the step is on her now; -1 none.
 int Shown(const std::string& step);
-// The looks of the open strip whose card carries the tick of the occasion, in card order.
-std::vector<int> SuitingLooks();
 // The stored match percentage of `role`.
 int Percent(const std::string& role);
 
