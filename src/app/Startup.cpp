@@ -109,8 +109,8 @@ void JoinHooks() {
   hooks.isFinishSplashAd = [] { return AdMgr::Ins().IsFinishSplashAd; };
   hooks.splashAdWaitTimedOut = [] { AdMgr::Ins().SplashAdIsWaitTimeOut = true; };
   hooks.initDataModels = [] {
-    UI::_HomePageUI::CareLevelDataModel::OnInit();
-    UI::_PackMasterGameUI::MiniGameDataModel::OnInit();
+    UI::HomePageUI::CareLevelDataModel::OnInit();
+    UI::PackMasterGameUI::MiniGameDataModel::OnInit();
     EconomySystem::EconomyDataModel::OnInit();
   };
   // The sign-in's rules open its panel.

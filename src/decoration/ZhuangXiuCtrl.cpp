@@ -48,7 +48,7 @@ void ZhuangXiuModule::OnLoadFinished(const ArgTuple& tuple) {
   auto& modules = ModuleMgr::Ins();
   modules.numOfZhuangXiu(modules.numOfZhuangXiu() + 1);
   const int again = firstZX();
-  const int stars = Global::UI::_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount();
+  const int stars = Global::UI::PackMasterGameUI::MiniGameDataModel::CurTotalStarCount();
   Hooks().analyticsClick(
       "zhuangxiu", "content", "zhuangxiu_open",
       {{"again", again}, {"starnum", stars}, {"time", modules.numOfZhuangXiu()}, {"house", Save::RoomId()}});

@@ -42,7 +42,7 @@ AdMgr& Ads() { return AdMgr::Ins(); }
 
 void ClickSound() { AudioMgr::Ins().PlaySound("btnClick", EAudioSuffix::wav, 0.05f); }
 
-int Stars() { return _PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(); }
+int Stars() { return PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(); }
 
 void SetShown(const Ref<Node>& node, bool on) {
   if (node) node->SetActive(on);
@@ -254,7 +254,7 @@ void ZhuangXiuUI::BtnStateUpdate(int r) {
 }
 
 void ZhuangXiuUI::StarUnlock(int starCount) {
-  _PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(Stars() - starCount);
+  PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(Stars() - starCount);
   EventMgr::Notify(EGameUI::OpenStar);
   EventMgr::Notify(EToolSelectEvent::ChangeCardState);
 }

@@ -27,7 +27,7 @@ namespace {
 
 using Data::MakeUpDataModel;
 using Logic::Global::UI::PlayLinks;
-using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
 namespace screens = Logic::Global::UI;
 
 // The card photo's framing.

@@ -23,8 +23,8 @@
 namespace velmo::Logic::PackMaster {
 namespace {
 
-using Global::UI::_LevelListUI::LevelState;
-using Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using Global::UI::LevelListUI::LevelState;
+using Global::UI::PackMasterGameUI::MiniGameDataModel;
 
 constexpr const char* kIdError = "BaseModule.MiniGameId错误";
 constexpr std::array<const char*, 6> kGames = {"PackMaster", "StorageStory", "BaleGame", "MaoZhan", "MakeUp", "diTan"};

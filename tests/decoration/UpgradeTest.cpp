@@ -97,7 +97,7 @@ TEST_F(UpgradeTest, OnceTheStarsBuyNothingMoreTheWayOnIsMarked) {
       {10, {kMax, kAd, kStars}, false},      {9, {kMax, kMax, kStars}, true},
   };
   for (const auto& c : cases) {
-    Global::UI::_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(c.stars);
+    Global::UI::PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(c.stars);
     for (int r = 1; r <= 3; ++r) Save::BtnTypeOf(2, r, c.types[static_cast<std::size_t>(r - 1)]);
     ui.InitBtnLv(0);
     EXPECT_EQ(wayOn.ActiveSelf(), c.marked) << c.stars << " stars";

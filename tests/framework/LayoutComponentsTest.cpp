@@ -61,7 +61,7 @@ TEST_F(PolygonOutlineTest, PolygonOutlineRunsItsDotsRoundTheCollider) {
   auto& collider = node.Add<PolygonCollider>();
   collider.points = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};
   collider.offset = {1, 1};
-  auto& outline = node.Add<_PolygonOutline::PolygonOutline>();
+  auto& outline = node.Add<PolygonOutline::PolygonOutline>();
   outline.speed = 100;  // a unit a second
   outline.dotLineDensity = 12;
   Frames(1);

@@ -11,8 +11,8 @@ namespace velmo {
 namespace {
 
 using Logic::Global::EconomySystem::EconomyDataModel;
-using Logic::Global::UI::_LevelListUI::LevelState;
-using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using Logic::Global::UI::LevelListUI::LevelState;
+using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
 using Logic::PackMaster::MiniGameBaseModule;
 
 // The base with its win open to the test, standing for a game of the family.

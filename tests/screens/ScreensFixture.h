@@ -48,8 +48,8 @@ class ScreensTest : protected ScreensSave, public UiTest {
     screens::ScreenHooks::Reset();
     ConfigMgr::Ins().ConfigModel = ConfigModel{};
     ConfigMgr::Ins().ConfigModel.OnInit();
-    Logic::Global::UI::_HomePageUI::CareLevelDataModel::OnInit();
-    Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::OnInit();
+    Logic::Global::UI::HomePageUI::CareLevelDataModel::OnInit();
+    Logic::Global::UI::PackMasterGameUI::MiniGameDataModel::OnInit();
     ResMgr::Init({.contentRoot = VELMO_CONTENT_DIR, .content = &library});
     UIMgr::Build().OnInit();
     if (const auto table = assets.Get<std::string>("framework/config/MultiLanguage.txt"))

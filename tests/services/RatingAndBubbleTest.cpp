@@ -158,7 +158,7 @@ TEST_F(BubbleTest, TheBubbleWaitsCrossesAlongTheWaveAndCloses) {
 }
 
 TEST_F(BubbleTest, AWatchedVideoPaysOnceEvenWhenItOutlastsTheBubble) {
-  using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+  using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
   for (const bool outlasts : {false, true}) {
     SCOPED_TRACE(outlasts);
     const int before = MiniGameDataModel::CurTotalStarCount();

@@ -100,7 +100,8 @@ void StartLevel(int levelIndex) {
 
 bool Passed(int levelIndex) {
   using namespace Logic::Global::UI;
-  return _PackMasterGameUI::MiniGameDataModel::GetLevelState(levelIndex) == _LevelListUI::LevelState::Passed;
+  return PackMasterGameUI::MiniGameDataModel::GetLevelState(levelIndex) ==
+         Logic::Global::UI::LevelListUI::LevelState::Passed;
 }
 
 namespace {
@@ -296,7 +297,7 @@ Routine PlayLevels(Play& play, Game game, int first, int count) {
 }
 
 Routine PlayByScreens(Play& play, Game game) {
-  using Logic::Global::UI::_LevelListUI::LittleGameLevelCard;
+  using Logic::Global::UI::LevelListUI::LittleGameLevelCard;
   static const char* const scenes[] = {"PackMaster", "StorageStory", "BaleGame"};
   const auto which = static_cast<std::size_t>(game);
   bool ok = false;

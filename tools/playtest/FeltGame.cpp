@@ -28,7 +28,8 @@ using Logic::MaoZhan::UIBotbarDrag;
 
 bool Passed(int levelIndex) {
   using namespace Logic::Global::UI;
-  return _PackMasterGameUI::MiniGameDataModel::GetLevelState(levelIndex) == _LevelListUI::LevelState::Passed;
+  return PackMasterGameUI::MiniGameDataModel::GetLevelState(levelIndex) ==
+         Logic::Global::UI::LevelListUI::LevelState::Passed;
 }
 
 float Progress() {

@@ -22,7 +22,7 @@ Routine TapWhenShown(Play& play, const char* name, bool& tapped, double seconds)
 }
 
 Routine ToMiniGameCard(Play& play, std::string moduleKey, std::optional<glm::vec2>& at, CardRoad road) {
-  using Logic::Global::UI::_GameListUI::MiniGameCard;
+  using Logic::Global::UI::GameListUI::MiniGameCard;
   at.reset();
   bool ok = false;
   co_await WaitUntil([&] { return play.game.TakesTouch(); });

@@ -8,7 +8,7 @@
 
 namespace velmo::Logic::Level10 {
 
-namespace _StepMgr {
+namespace StepMgr {
 
 class Level10StepMgr : public RoleStepMgr<Role10Controller> {
  public:
@@ -16,11 +16,11 @@ class Level10StepMgr : public RoleStepMgr<Role10Controller> {
   void SkipStep(const std::string& stepName);
 };
 
-}  // namespace _StepMgr
+}  // namespace StepMgr
 
 // The wound-care level: fish and insects off, hair and face washed, the wounds treated, then a story choice that
 // ends the level or leads to three dress-up steps.
-class Level10Module : public CareModule<Role10Controller, _StepMgr::Level10StepMgr> {
+class Level10Module : public CareModule<Role10Controller, StepMgr::Level10StepMgr> {
  public:
   static constexpr const char* kModuleName = "Level10Module";
   Level10Module();

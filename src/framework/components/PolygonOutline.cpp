@@ -8,7 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 
-namespace velmo::_PolygonOutline {
+namespace velmo::PolygonOutline {
 
 void PolygonOutline::Describe(Fields& f) {
   f("lineWidth", lineWidth)("lineColor", lineColor)("speed", speed)("dotLineDensity", dotLineDensity);
@@ -71,4 +71,4 @@ void PolygonOutline::Lay(float along) {
 
 VELMO_REGISTER(PolygonOutline);
 
-}  // namespace velmo::_PolygonOutline
+}  // namespace velmo::PolygonOutline

@@ -9,13 +9,13 @@ namespace velmo {
 class LineRenderer;
 }
 
-namespace velmo::_PolygonOutline {
+namespace velmo::PolygonOutline {
 
 // A dotted outline along the node's polygon collider, its dots running round it. `dotLineDensity` dots lie
 // along the whole outline; they move `speed` hundredths of a unit (pixels) a second.
 class PolygonOutline : public Component {
  public:
-  VELMO_COMPONENT("_PolygonOutline::PolygonOutline")
+  VELMO_COMPONENT("PolygonOutline::PolygonOutline")
 
   float lineWidth = 0.01f;
   glm::vec4 lineColor{1};
@@ -41,4 +41,4 @@ class PolygonOutline : public Component {
   Ref<LineRenderer> line_;
 };
 
-}  // namespace velmo::_PolygonOutline
+}  // namespace velmo::PolygonOutline

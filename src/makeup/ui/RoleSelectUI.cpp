@@ -27,7 +27,7 @@ VELMO_REGISTER(RoleSelectUI);
 namespace {
 
 using Data::MakeUpDataModel;
-using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
 
 void Show(const Ref<Node>& node, bool on) {
   if (node) node->SetActive(on);

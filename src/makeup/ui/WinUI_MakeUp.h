@@ -8,7 +8,7 @@ class Picture;
 namespace velmo::MakeUp::Scripts::UI {
 
 // The makeup visit's result: the mini games' win screen with the photographed customer, cut out, and her match.
-class WinUI_MakeUp : public Logic::Global::UI::_WinUI::WinUI {
+class WinUI_MakeUp : public Logic::Global::UI::WinUI::WinUI {
  public:
   VELMO_COMPONENT("WinUI_MakeUp")
   Ref<Text> piPeitxt;

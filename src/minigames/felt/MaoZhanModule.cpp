@@ -23,8 +23,8 @@ namespace velmo::Logic::MaoZhan {
 
 VELMO_MODULE(MaoZhanModule, "MaoZhan", ModuleType::MiniGame);
 
-using Global::UI::_LevelListUI::LevelState;
-using Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using Global::UI::LevelListUI::LevelState;
+using Global::UI::PackMasterGameUI::MiniGameDataModel;
 
 int MaoZhanModule::CurLevelIndex() const {
   const LevelHolder* holder = LevelHolder::Ins();
@@ -66,7 +66,7 @@ void MaoZhanModule::OnGameStart(const ArgTuple& obj) {
 void MaoZhanModule::OnGameWin(const ArgTuple&) {
   UIMgr::Open("WinUI", {}, [](BaseUI& ui) {
     // The finished figure stays in sight behind the win screen.
-    auto* win = dynamic_cast<Global::UI::_WinUI::WinUI*>(&ui);
+    auto* win = dynamic_cast<Global::UI::WinUI::WinUI*>(&ui);
     if (!win) return;
     if (win->imgBg) win->imgBg->color = glm::vec4(0);
     if (win->btnNextLevel && win->btnNextLevel->GetNode().ChildCount() > 0)

@@ -40,10 +40,10 @@ namespace velmo::Logic::Global::UI {
 
 namespace {
 
-using _HomePageUI::CareLevelDataModel;
-using _PackMasterGameUI::MiniGameDataModel;
+using CareLevelDataModel = HomePageUI::CareLevelDataModel;
 using EconomySystem::EconomyDataModel;
 using Level8::Level8DataModel;
+using PackMasterGameUI::MiniGameDataModel;
 using ::velmo::MakeUp::Data::MakeUpDataModel;
 
 BaseModule* Current() { return ModuleMgr::Ins().CurModule(); }

@@ -35,7 +35,7 @@ namespace velmo::Logic::Global::UI {
 
 namespace {
 
-using _PackMasterGameUI::MiniGameDataModel;
+using PackMasterGameUI::MiniGameDataModel;
 using ::velmo::MakeUp::Data::MakeUpDataModel;
 
 using ::velmo::MakeUp::Scripts::UI::GalleryUI::GalleryUI;

@@ -28,7 +28,7 @@ namespace velmo::Logic::Global::UI {
 
 namespace {
 
-using _PackMasterGameUI::MiniGameDataModel;
+using PackMasterGameUI::MiniGameDataModel;
 
 BaseModule* Current() { return ModuleMgr::Ins().CurModule(); }
 int RoleIndex() { return Current() ? Current()->RoleIndex() : -999; }

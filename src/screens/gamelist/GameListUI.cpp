@@ -22,14 +22,14 @@
 #include "services/analytics/DaDianMgr.h"
 #include "services/bubble/BubbleAD.h"
 
-namespace velmo::Logic::Global::UI::_GameListUI {
+namespace velmo::Logic::Global::UI::GameListUI {
 
 VELMO_REGISTER(MiniGameCard);
 VELMO_REGISTER(GameListUI);
 
 namespace {
 
-using _PackMasterGameUI::MiniGameDataModel;
+using PackMasterGameUI::MiniGameDataModel;
 using screens::ScreenHooks;
 
 // The module each level mini game is played by.
@@ -142,4 +142,4 @@ void GameListUI::Describe(Fields& f) {
       "bubbleLane", bubbleLane);
 }
 
-}  // namespace velmo::Logic::Global::UI::_GameListUI
+}  // namespace velmo::Logic::Global::UI::GameListUI

@@ -15,12 +15,12 @@ class RectTransform;
 class Slider;
 class Text;
 
-namespace Logic::Global::UI::_GameListUI {
+namespace Logic::Global::UI::GameListUI {
 
 // One mini game of the list: its picture, name and how far the player has come; a tap starts it.
 class MiniGameCard : public BaseUI {
  public:
-  VELMO_COMPONENT("Logic::Global::UI::_GameListUI::MiniGameCard")
+  VELMO_COMPONENT("Logic::Global::UI::GameListUI::MiniGameCard")
   Ref<Button> btn;
   Ref<Slider> sliderGameProgress;
   Ref<Node> objLockSkin;
@@ -60,8 +60,8 @@ class GameListUI : public BaseUI {
   void Describe(Fields& f) override;
 };
 
-}  // namespace Logic::Global::UI::_GameListUI
+}  // namespace Logic::Global::UI::GameListUI
 
-using Logic::Global::UI::_GameListUI::GameListUI;
+using Logic::Global::UI::GameListUI::GameListUI;
 
 }  // namespace velmo

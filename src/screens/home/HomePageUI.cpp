@@ -21,6 +21,7 @@
 #include "framework/util/UtilScreen.h"
 #include "screens/ScreenParts.h"
 #include "screens/home/TopCommonUI.h"
+#include "screens/models/CareLevelDataModel.h"
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
 #include "services/bubble/BubbleAD.h"
@@ -29,7 +30,10 @@ namespace velmo {
 
 VELMO_REGISTER(HomePageUI);
 
-namespace Logic::Global::UI::_HomePageUI {
+namespace Logic::Global::UI {
+
+using CareGameCard = HomePageUI::CareGameCard;
+using UrgeCard = HomePageUI::UrgeCard;
 
 VELMO_REGISTER(CareGameCard);
 VELMO_REGISTER(UrgeCard);
@@ -127,14 +131,14 @@ void CareGameCard::Describe(Fields& f) {
   f("btnAdUnlock", btnAdUnlock)("btnStart", btnStart)("objLock", objLock);
 }
 
-}  // namespace Logic::Global::UI::_HomePageUI
+}  // namespace Logic::Global::UI
 
 namespace {
 
 using Logic::Global::AdMgr;
 using Logic::Global::EInterstitial;
 using Logic::Global::ERewardPosition;
-using Logic::Global::UI::_HomePageUI::CareLevelDataModel;
+using CareLevelDataModel = Logic::Global::UI::HomePageUI::CareLevelDataModel;
 
 std::string UrgeKey() { return AppConst::CurVersion() + "IsClickedUrgeMore"; }
 

@@ -15,7 +15,7 @@ namespace velmo {
 
 VELMO_REGISTER(TopCommonUI);
 
-using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
 
 void TopCommonUI::OnCreated() {
   BaseUI::OnCreated();

@@ -22,7 +22,7 @@
 #include "screens/tickets/TicketsCheck.h"
 #include "services/ads/AdMgr.h"
 
-namespace velmo::Logic::Global::UI::_LevelListUI {
+namespace velmo::Logic::Global::UI::LevelListUI {
 
 VELMO_REGISTER(LittleGameLevelCard);
 VELMO_REGISTER(LevelListGridAdapter);
@@ -30,7 +30,7 @@ VELMO_REGISTER(LevelListUI);
 
 namespace {
 
-using _PackMasterGameUI::MiniGameDataModel;
+using PackMasterGameUI::MiniGameDataModel;
 
 // Colours of the level number, as RRGGBB.
 glm::vec4 Rgb(std::uint32_t rgb) {
@@ -180,7 +180,7 @@ void LevelListGridAdapter::Describe(Fields& f) { f("cellTemplate", cellTemplate)
 
 // ---- the screen -----------------------------------------------------------------------------------------------
 
-const std::vector<_GameListUI::GameParam>& LevelListUI::MiniGameParams() { return MiniGameDataModel::AllGameParam; }
+const std::vector<GameListUI::GameParam>& LevelListUI::MiniGameParams() { return MiniGameDataModel::AllGameParam; }
 
 void LevelListUI::OnInit(const UIAttribute& attribute) {
   BaseUI::OnInit(attribute);
@@ -212,4 +212,4 @@ void LevelListUI::Describe(Fields& f) {
   f("gameIcons", gameIcons);
 }
 
-}  // namespace velmo::Logic::Global::UI::_LevelListUI
+}  // namespace velmo::Logic::Global::UI::LevelListUI

@@ -15,7 +15,7 @@ class Node;
 class RectTransform;
 class Text;
 
-namespace Logic::Global::UI::_LevelListUI {
+namespace Logic::Global::UI::LevelListUI {
 
 struct MyGridItemModel {
   int LevelIndex = 0;
@@ -24,7 +24,7 @@ struct MyGridItemModel {
 // One cell of the grid: the level's number, its frame, and a lock or a star. Found by child name.
 class LittleGameLevelCard : public Component {
  public:
-  VELMO_COMPONENT("Logic::Global::UI::_LevelListUI::LittleGameLevelCard")
+  VELMO_COMPONENT("Logic::Global::UI::LevelListUI::LittleGameLevelCard")
 
   // Shows the number (from 1) and reads the level's state; the getter reads the number back.
   int LevelIndex() const;
@@ -48,7 +48,7 @@ class LittleGameLevelCard : public Component {
 // The grid's data and its cells: a cell is made from the template for every item and bound to it.
 class LevelListGridAdapter : public Component {
  public:
-  VELMO_COMPONENT("Logic::Global::UI::_LevelListUI::LevelListGridAdapter")
+  VELMO_COMPONENT("Logic::Global::UI::LevelListUI::LevelListGridAdapter")
   Ref<LittleGameLevelCard> cellTemplate;
   std::vector<MyGridItemModel> Data;
 
@@ -80,15 +80,15 @@ class LevelListUI : public BaseUI {
   // The games' icons, each named after its game's key.
   std::vector<SpritePtr> gameIcons;
 
-  static const std::vector<_GameListUI::GameParam>& MiniGameParams();
+  static const std::vector<GameListUI::GameParam>& MiniGameParams();
   void OnInit(const UIAttribute& attribute) override;
   void OnOpen(const ArgTuple& tuple) override;
   void OnClose() override;
   void Describe(Fields& f) override;
 };
 
-}  // namespace Logic::Global::UI::_LevelListUI
+}  // namespace Logic::Global::UI::LevelListUI
 
-using Logic::Global::UI::_LevelListUI::LevelListUI;
+using Logic::Global::UI::LevelListUI::LevelListUI;
 
 }  // namespace velmo

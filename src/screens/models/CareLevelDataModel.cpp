@@ -7,7 +7,11 @@
 #include "screens/models/ModelHooks.h"
 #include "screens/models/ModelStore.h"
 
-namespace velmo::Logic::Global::UI::_HomePageUI {
+namespace velmo::Logic::Global::UI {
+
+using CareLevelDataModel = HomePageUI::CareLevelDataModel;
+using LevelParam = HomePageUI::LevelParam;
+
 namespace {
 
 const std::vector<LevelParam> kLevels{
@@ -56,4 +60,4 @@ void CareLevelDataModel::UnlockNextLevel() {
   SetLevelUnlock(position + 1);
 }
 
-}  // namespace velmo::Logic::Global::UI::_HomePageUI
+}  // namespace velmo::Logic::Global::UI

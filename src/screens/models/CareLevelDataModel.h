@@ -1,20 +1,13 @@
 #pragma once
-#include <string>
 #include <vector>
 
-namespace velmo::Logic::Global::UI::_HomePageUI {
+#include "screens/home/HomePageUI.h"
 
-// One care level of the home lists.
-struct LevelParam {
-  int moduleIndex = 0;  // the care level's number: played by the module of scene "Level" + number
-  std::string roleName;
-  std::string roleInfo;
-  int rolePictureIndex = 0;  // card picture "HomePageUI_" + the number as two digits
-};
+namespace velmo::Logic::Global::UI {
 
 // The care levels in play order and which positions of that order are unlocked. A position is a zero-based index
 // into `allLevelParam`; position 0 is always unlocked. Unlocks are read from and written to the save each time.
-class CareLevelDataModel {
+class HomePageUI::CareLevelDataModel {
  public:
   static inline std::vector<LevelParam> allLevelParam;
 
@@ -31,4 +24,4 @@ class CareLevelDataModel {
   static void UnlockNextLevel();
 };
 
-}  // namespace velmo::Logic::Global::UI::_HomePageUI
+}  // namespace velmo::Logic::Global::UI

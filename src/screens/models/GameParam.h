@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace velmo::Logic::Global::UI::_GameListUI {
+namespace velmo::Logic::Global::UI::GameListUI {
 
 // One mini game of the list.
 struct GameParam {
@@ -10,4 +10,4 @@ struct GameParam {
   std::string unlockTips;  // text id of an unlock hint
 };
 
-}  // namespace velmo::Logic::Global::UI::_GameListUI
+}  // namespace velmo::Logic::Global::UI::GameListUI

@@ -9,7 +9,7 @@
 #include "screens/models/ModelHooks.h"
 #include "screens/models/ModelStore.h"
 
-namespace velmo::Logic::Global::UI::_PackMasterGameUI {
+namespace velmo::Logic::Global::UI::PackMasterGameUI {
 namespace {
 
 constexpr int kMakeUpListIndex = 4;  // the fifth level list orders the makeup customers
@@ -167,4 +167,4 @@ void MiniGameDataModel::RemaindAddMiniGameStarNum(int value) {
   models::Store().SetInt(models::TodayKey("_RemaindAddMiniGameStarNumTimes"), value);
 }
 
-}  // namespace velmo::Logic::Global::UI::_PackMasterGameUI
+}  // namespace velmo::Logic::Global::UI::PackMasterGameUI

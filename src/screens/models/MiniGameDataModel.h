@@ -7,10 +7,10 @@
 #include "screens/models/GameParam.h"
 #include "screens/models/LevelState.h"
 
-namespace velmo::Logic::Global::UI::_PackMasterGameUI {
+namespace velmo::Logic::Global::UI::PackMasterGameUI {
 
-using _GameListUI::GameParam;
-using _LevelListUI::LevelState;
+using GameListUI::GameParam;
+using LevelListUI::LevelState;
 
 // The star balance, the mini games and the makeup customers in play order, each mini game's level progress and
 // a few counters. Everything but the two lists lives in the save and is read and written on every access.
@@ -73,4 +73,4 @@ class MiniGameDataModel {
   static std::string Scene(std::string_view asking);
 };
 
-}  // namespace velmo::Logic::Global::UI::_PackMasterGameUI
+}  // namespace velmo::Logic::Global::UI::PackMasterGameUI

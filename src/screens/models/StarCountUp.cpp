@@ -8,7 +8,7 @@
 
 namespace velmo {
 
-using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
 
 StarCountUp::StarCountUp(int amount) : amount_(std::max(amount, 0)) {
   StarBalance::Hold(amount_);  // first: the balance's announcement already finds the counters holding it back

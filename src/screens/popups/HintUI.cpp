@@ -13,9 +13,9 @@
 #include "screens/models/ModelStore.h"
 #include "services/analytics/DaDianMgr.h"
 
-namespace velmo::Logic::Global::UI::_HintUI {
+namespace velmo::Logic::Global::UI::HintUI {
 
-using _PackMasterGameUI::MiniGameDataModel;
+using PackMasterGameUI::MiniGameDataModel;
 
 std::string HintUI::HintAddress(std::string_view sceneName, int configLevel) {
   return fmt::format("{}/LevelHint{}/Level{}.png", sceneName, configLevel / 10, configLevel + 1);
@@ -54,4 +54,4 @@ void HintUI::Describe(Fields& f) { f("imgHint", imgHint)("btnClose", btnClose)("
 
 VELMO_REGISTER(HintUI);
 
-}  // namespace velmo::Logic::Global::UI::_HintUI
+}  // namespace velmo::Logic::Global::UI::HintUI

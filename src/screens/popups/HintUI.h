@@ -7,7 +7,7 @@ class Image;
 class Button;
 }  // namespace velmo
 
-namespace velmo::Logic::Global::UI::_HintUI {
+namespace velmo::Logic::Global::UI::HintUI {
 
 // The picture of the solution of the mini-game level being played, with a close button.
 class HintUI : public BaseUI {
@@ -25,4 +25,4 @@ class HintUI : public BaseUI {
   void Describe(Fields& f) override;
 };
 
-}  // namespace velmo::Logic::Global::UI::_HintUI
+}  // namespace velmo::Logic::Global::UI::HintUI

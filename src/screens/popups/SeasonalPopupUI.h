@@ -35,7 +35,7 @@ class ShiJieBeiUI : public SeasonalPopupUI {
 // A screen with nothing of its own, kept for layouts that name it.
 class TopNotifyUI : public BaseUI {
  public:
-  VELMO_COMPONENT("Logic::Global::UI::_TopNotifyUI::TopNotifyUI")
+  VELMO_COMPONENT("Logic::Global::UI::TopNotifyUI::TopNotifyUI")
 };
 
 }  // namespace velmo::Logic::Global::UI

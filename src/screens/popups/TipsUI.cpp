@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/pool/ObjectPool.h"
 
-namespace velmo::Logic::Global::UI::_TipsUI {
+namespace velmo::Logic::Global::UI::TipsUI {
 
 void Tip::OnInit(const std::string& msg) {
   if (txt) txt->SetText(msg);
@@ -48,4 +48,4 @@ void TipsUI::Describe(Fields& f) { f("tip", tip); }
 VELMO_REGISTER(Tip);
 VELMO_REGISTER(TipsUI);
 
-}  // namespace velmo::Logic::Global::UI::_TipsUI
+}  // namespace velmo::Logic::Global::UI::TipsUI

@@ -9,12 +9,12 @@ class RectTransform;
 class GroupAlpha;
 }  // namespace velmo
 
-namespace velmo::Logic::Global::UI::_TipsUI {
+namespace velmo::Logic::Global::UI::TipsUI {
 
 // One toast: a short line that fades in, rises from near the bottom of the screen, rests and fades away.
 class Tip : public Component {
  public:
-  VELMO_COMPONENT("Logic::Global::UI::_TipsUI::Tip")
+  VELMO_COMPONENT("Logic::Global::UI::TipsUI::Tip")
   static constexpr float hidePosY = 1900;
   static constexpr double AnimDuration = 2.5;
   static constexpr double kFade = 0.5, kRest = 0.5;
@@ -37,4 +37,4 @@ class TipsUI : public BaseUI, public ITipsScreen {
   void Describe(Fields& f) override;
 };
 
-}  // namespace velmo::Logic::Global::UI::_TipsUI
+}  // namespace velmo::Logic::Global::UI::TipsUI

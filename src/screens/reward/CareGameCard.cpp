@@ -20,9 +20,9 @@
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
 
-namespace velmo::Logic::Global::UI::_WinUI {
+namespace velmo::Logic::Global::UI::WinUI {
 
-using _HomePageUI::CareLevelDataModel;
+using CareLevelDataModel = HomePageUI::CareLevelDataModel;
 
 int CareGameCard::PositionOf(int moduleIndex) {
   const auto& all = CareLevelDataModel::allLevelParam;
@@ -87,7 +87,7 @@ void CareGameCard::OnClickBody() {
 
 void CareGameCard::EnterCareGame() {
   DaDianMgr::TaskEvent("gameover", "content", "change", "number", WinUI::MiniGameId(), "level",
-                       _PackMasterGameUI::MiniGameDataModel::CurLevelIndex() + 1);
+                       PackMasterGameUI::MiniGameDataModel::CurLevelIndex() + 1);
   BaseModule::EnterCareOrigin = 1;
   const int position = PositionOf(_levelParam.moduleIndex);
   if (position >= 0) ModuleMgr::Ins().nowlv(position + 1);
@@ -106,4 +106,4 @@ void CareGameCard::Describe(Fields& f) {
 
 VELMO_REGISTER(CareGameCard);
 
-}  // namespace velmo::Logic::Global::UI::_WinUI
+}  // namespace velmo::Logic::Global::UI::WinUI

@@ -10,17 +10,17 @@ class Text;
 class Image;
 }  // namespace velmo
 
-namespace velmo::Logic::Global::UI::_WinUI {
+namespace velmo::Logic::Global::UI::WinUI {
 
 // The win screen's offer of one locked care level, picked at random: a rewarded ad unlocks it and enters it.
 class CareGameCard : public Component {
  public:
-  VELMO_COMPONENT("Logic::Global::UI::_WinUI::CareGameCard")
+  VELMO_COMPONENT("Logic::Global::UI::WinUI::CareGameCard")
   Ref<Text> txtName, txtInfo;
   Ref<Image> imgPicture;
   // The level pictures, by their names ("HomePageUI_05").
   std::vector<SpritePtr> pictures;
-  _HomePageUI::LevelParam _levelParam;
+  HomePageUI::LevelParam _levelParam;
   bool _isPlayRewardAnim = true;
 
   void OnInit();
@@ -35,4 +35,4 @@ class CareGameCard : public Component {
   void Hide();
 };
 
-}  // namespace velmo::Logic::Global::UI::_WinUI
+}  // namespace velmo::Logic::Global::UI::WinUI

@@ -31,9 +31,9 @@
 #include "services/ads/AdMgr.h"
 #include "services/analytics/DaDianMgr.h"
 
-namespace velmo::Logic::Global::UI::_WinUI {
+namespace velmo::Logic::Global::UI::WinUI {
 
-using _PackMasterGameUI::MiniGameDataModel;
+using PackMasterGameUI::MiniGameDataModel;
 
 namespace {
 
@@ -293,4 +293,4 @@ void WinUI::Describe(Fields& f) {
 
 VELMO_REGISTER(WinUI);
 
-}  // namespace velmo::Logic::Global::UI::_WinUI
+}  // namespace velmo::Logic::Global::UI::WinUI

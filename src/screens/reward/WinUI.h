@@ -19,7 +19,7 @@ namespace velmo::Logic::Global::UI {
 class MiniGameTicketsView;
 }
 
-namespace velmo::Logic::Global::UI::_WinUI {
+namespace velmo::Logic::Global::UI::WinUI {
 
 class CareGameCard;
 
@@ -99,4 +99,4 @@ class WinUI : public BaseUI {
   bool maskRaised_ = false;
 };
 
-}  // namespace velmo::Logic::Global::UI::_WinUI
+}  // namespace velmo::Logic::Global::UI::WinUI

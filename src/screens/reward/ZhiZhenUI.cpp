@@ -11,7 +11,7 @@
 #include "screens/models/ModelStore.h"
 #include "screens/reward/ScreenHooks.h"
 
-namespace velmo::Logic::Global::UI::_WinUI {
+namespace velmo::Logic::Global::UI::WinUI {
 namespace {
 
 constexpr const char* kTweenId = "Rotate";
@@ -101,4 +101,4 @@ void ZhiZhenUI::Describe(Fields& f) {
 
 VELMO_REGISTER(ZhiZhenUI);
 
-}  // namespace velmo::Logic::Global::UI::_WinUI
+}  // namespace velmo::Logic::Global::UI::WinUI

@@ -9,7 +9,7 @@ class Text;
 class RectTransform;
 }  // namespace velmo
 
-namespace velmo::Logic::Global::UI::_WinUI {
+namespace velmo::Logic::Global::UI::WinUI {
 
 // The dial's parts: the five multiplier labels, left to right, and the needle.
 struct ZhuanPan {
@@ -22,7 +22,7 @@ struct ZhuanPan {
 // double-reward button.
 class ZhiZhenUI : public Component {
  public:
-  VELMO_COMPONENT("Logic::Global::UI::_WinUI::ZhiZhenUI")
+  VELMO_COMPONENT("Logic::Global::UI::WinUI::ZhiZhenUI")
   static constexpr float kSwing = 31;  // degrees each way
   static constexpr double kHalfSwing = 2;
 
@@ -54,4 +54,4 @@ class ZhiZhenUI : public Component {
   float angle_ = 0;
 };
 
-}  // namespace velmo::Logic::Global::UI::_WinUI
+}  // namespace velmo::Logic::Global::UI::WinUI

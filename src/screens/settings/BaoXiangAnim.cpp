@@ -12,7 +12,7 @@
 #include "framework/screen/UIMgr.h"
 #include "screens/models/StarCountUp.h"
 
-namespace velmo::Logic::Global::UI::_BottomMenuUI {
+namespace velmo::Logic::Global::UI::BottomMenuUI {
 
 VELMO_REGISTER(BaoXiangAnim);
 
@@ -68,4 +68,4 @@ void BaoXiangAnim::PlayAnim(int starNum) {
 
 void BaoXiangAnim::Describe(Fields& f) { f("rigBaoXiang", rigBaoXiang)("txtStarCount", txtStarCount)("imgBg", imgBg); }
 
-}  // namespace velmo::Logic::Global::UI::_BottomMenuUI
+}  // namespace velmo::Logic::Global::UI::BottomMenuUI

@@ -11,13 +11,13 @@ class Animator;
 class Image;
 class Text;
 
-namespace Logic::Global::UI::_BottomMenuUI {
+namespace Logic::Global::UI::BottomMenuUI {
 
 // A chest reward over a dark backdrop: the chest springs open, "+N" stars rise from it and join the balance,
 // and after three seconds it all fades away.
 class BaoXiangAnim : public Component {
  public:
-  VELMO_COMPONENT("Logic::Global::UI::_BottomMenuUI::BaoXiangAnim")
+  VELMO_COMPONENT("Logic::Global::UI::BottomMenuUI::BaoXiangAnim")
   Ref<Animator> rigBaoXiang;
   Ref<Text> txtStarCount;
   Ref<Image> imgBg;
@@ -35,5 +35,5 @@ class BaoXiangAnim : public Component {
   std::unique_ptr<StarCountUp> counted_;
 };
 
-}  // namespace Logic::Global::UI::_BottomMenuUI
+}  // namespace Logic::Global::UI::BottomMenuUI
 }  // namespace velmo

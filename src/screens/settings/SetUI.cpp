@@ -11,7 +11,7 @@
 #include "screens/ScreenHooks.h"
 #include "screens/models/SetDataModel.h"
 
-namespace velmo::Logic::Global::UI::_SetUI {
+namespace velmo::Logic::Global::UI::SetUI {
 
 VELMO_REGISTER(SetUI);
 
@@ -90,4 +90,4 @@ void SetUI::Describe(Fields& f) {
                                                                                           btnServicePolicy);
 }
 
-}  // namespace velmo::Logic::Global::UI::_SetUI
+}  // namespace velmo::Logic::Global::UI::SetUI

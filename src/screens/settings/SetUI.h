@@ -7,7 +7,7 @@ namespace velmo {
 class Button;
 class Toggle;
 
-namespace Logic::Global::UI::_SetUI {
+namespace Logic::Global::UI::SetUI {
 
 // The settings: music, sound effects and vibration switches that take effect at once and are kept, the
 // age-rating hint where its rules apply, and the two policy pages. Destroyed on closing.
@@ -29,8 +29,8 @@ class SetUI : public BaseUI {
   void Describe(Fields& f) override;
 };
 
-}  // namespace Logic::Global::UI::_SetUI
+}  // namespace Logic::Global::UI::SetUI
 
-using Logic::Global::UI::_SetUI::SetUI;
+using Logic::Global::UI::SetUI::SetUI;
 
 }  // namespace velmo

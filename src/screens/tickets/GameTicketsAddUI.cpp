@@ -17,8 +17,8 @@
 
 namespace velmo::Logic::Global::UI {
 
-using _PackMasterGameUI::MiniGameDataModel;
 using EconomySystem::EconomyDataModel;
+using PackMasterGameUI::MiniGameDataModel;
 
 namespace {
 

@@ -21,7 +21,7 @@ bool MiniGameEnterTicketsCheck(std::string_view miniGameName) {
   const auto* input = Engine::Get().Find<Input>();
   Util::ShowGameTicketsTips(ModuleType::MiniGame, input ? input->GetPointer().position : glm::vec2(0));
   DaDianMgr::TaskEvent("game", "content", "consume", "consume_position",
-                       UI::_PackMasterGameUI::MiniGameDataModel::GetGameID(miniGameName), "value", cost,
+                       UI::PackMasterGameUI::MiniGameDataModel::GetGameID(miniGameName), "value", cost,
                        "current_total_value", EconomyDataModel::MiniGameTicketsCount());
   return true;
 }

@@ -15,8 +15,8 @@ namespace velmo {
 namespace {
 
 using Logic::Global::UI::RoleFinishUI;
-using Logic::Global::UI::_HomePageUI::CareLevelDataModel;
-using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using CareLevelDataModel = Logic::Global::UI::HomePageUI::CareLevelDataModel;
+using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
 using Logic::Level8::Level8DataModel;
 
 class RoleFinishUITest : public test::GameScreensTest {
@@ -167,11 +167,11 @@ TEST_F(RoleFinishUITest, ARewardInFlightIsStillPaidOnceWhenTheScreenGoes) {
   Play(0.3);
   // Stored as it is taken; the counter waits for the star.
   EXPECT_EQ(Stars(), stars + Base());
-  EXPECT_EQ(Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::ShownStarCount(), stars);
+  EXPECT_EQ(Logic::Global::UI::PackMasterGameUI::MiniGameDataModel::ShownStarCount(), stars);
   finish.GetNode().Destroy();
   Play(1);
   EXPECT_EQ(Stars(), stars + Base());
-  EXPECT_EQ(Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::ShownStarCount(), stars + Base());
+  EXPECT_EQ(Logic::Global::UI::PackMasterGameUI::MiniGameDataModel::ShownStarCount(), stars + Base());
 }
 
 TEST_F(RoleFinishUITest, TheCountersShowTheBalanceAndTicketsAsTheyChange) {

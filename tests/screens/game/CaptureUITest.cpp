@@ -26,7 +26,7 @@ using Logic::Global::UI::CaptureUI;
 using Logic::Global::UI::GameUI;
 using Logic::Global::UI::PhotoFiles;
 using Logic::Global::UI::PlayLinks;
-using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
 using MakeUp::Scripts::UI::GalleryUI::GalleryUI;
 
 class CaptureUITest : public test::GameScreensTest {

@@ -131,7 +131,7 @@ TEST_F(GameUITest, TheBarShowsFromZeroFollowsEveryUpdateAndHidesReset) {
 
 TEST_F(GameUITest, TheStarCounterShowsTheBalanceWheneverItChanges) {
   GameUI& game = OpenScreen<GameUI>();
-  Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(1234);
+  Logic::Global::UI::PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(1234);
   EXPECT_TRUE(game.starCount->ActiveSelf());
   EXPECT_EQ(game.starCount->Find("Text")->Get<Text>()->Shown(), "1234");
   EventMgr::Notify(EGameUI::CloseStar);

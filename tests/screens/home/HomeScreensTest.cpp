@@ -25,8 +25,8 @@
 namespace velmo {
 namespace {
 
-using Logic::Global::UI::_HomePageUI::CareLevelDataModel;
-using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using CareLevelDataModel = Logic::Global::UI::HomePageUI::CareLevelDataModel;
+using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
 using HomeScreensTest = test::ScreensTest;
 
 TEST_F(HomeScreensTest, TheTopBarFollowsTheBalanceAndItsRootLetsTheFingerThrough) {

@@ -9,9 +9,9 @@
 namespace velmo {
 namespace {
 
-using Logic::Global::UI::_LevelListUI::LevelState;
-using Logic::Global::UI::_LevelListUI::LittleGameLevelCard;
-using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using Logic::Global::UI::LevelListUI::LevelState;
+using Logic::Global::UI::LevelListUI::LittleGameLevelCard;
+using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
 
 class LevelGridTest : public test::ScreensTest {
  protected:

@@ -12,7 +12,7 @@ namespace velmo {
 namespace {
 
 using Logic::Global::UI::SetDataModel;
-using Logic::Global::UI::_HomePageUI::CareLevelDataModel;
+using CareLevelDataModel = Logic::Global::UI::HomePageUI::CareLevelDataModel;
 
 class CareLevelDataModelTest : public test::ModelsTest {
  protected:

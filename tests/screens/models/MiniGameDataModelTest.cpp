@@ -10,8 +10,8 @@
 namespace velmo {
 namespace {
 
-using Logic::Global::UI::_LevelListUI::LevelState;
-using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using Logic::Global::UI::LevelListUI::LevelState;
+using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
 
 class MiniGameDataModelTest : public test::ModelsTest {
  protected:

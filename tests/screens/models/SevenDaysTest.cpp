@@ -13,7 +13,7 @@ namespace {
 
 using AppendSystem::_7Days::SevenDaysCommand;
 using AppendSystem::_7Days::SevenDaysModel;
-using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
 
 class SevenDaysTest : public test::ModelsTest {
  protected:

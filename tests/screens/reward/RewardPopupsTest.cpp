@@ -16,7 +16,7 @@ namespace {
 
 using Logic::Global::UI::PropsUnlockUI;
 using Logic::Global::UI::ShengDanUI;
-using Logic::Global::UI::_HintUI::HintUI;
+using Logic::Global::UI::HintUI::HintUI;
 
 // The carpet level as its module stands while the level plays: its scene is not needed here.
 class PlainModule : public BaseModule {

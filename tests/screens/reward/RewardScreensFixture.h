@@ -114,7 +114,7 @@ class RewardScreensTest : protected RewardScreensFolders, public UiTest {
       Frames(3);
     }
   }
-  static int Stars() { return Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(); }
+  static int Stars() { return Logic::Global::UI::PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(); }
   // A mini game's level being played, as its module would tell.
   static void Playing(std::string scene, int level = 0) {
     ModelHooks::runningModule = [scene, level] {

@@ -62,7 +62,7 @@ TEST_F(SevenDaysPanelTest, StarsEarnedDuringTheCountUpAreKeptAndAClosedPanelStil
   const int before = Stars();
   TapOn(Part(panel, "Claim"));
   Play(2);  // half way through the count
-  Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(Stars() + 7);
+  Logic::Global::UI::PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(Stars() + 7);
   panel.GetNode().Destroy();
   Frames(2);
   EXPECT_EQ(Stars(), before + 50 + 7);
@@ -83,7 +83,7 @@ TEST_F(SevenDaysPanelTest, TheLastDayGivesItsThreeItemsAndClosesThePanel) {
 
 // A claim is stored as it is made, with its day: a quit during the count keeps both. The counter follows.
 TEST_F(SevenDaysPanelTest, AClaimIsStoredAtOnceAndOnlyItsCounterFollows) {
-  using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+  using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
   SevenDaysPanel& panel = OpenPanel();
   const int before = Stars();
   TapOn(Part(panel, "Claim"));

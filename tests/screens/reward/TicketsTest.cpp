@@ -19,8 +19,8 @@ using Logic::Global::EconomySystem::EconomyDataModel;
 using Logic::Global::UI::GameTicketsAddUI;
 using Logic::Global::UI::MiniGameTicketsView;
 using Logic::Global::UI::TicketsTips;
-using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
-using Logic::Global::UI::_TipsUI::TipsUI;
+using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
+using Logic::Global::UI::TipsUI::TipsUI;
 
 class TicketsTest : public RewardScreensTest {
  protected:

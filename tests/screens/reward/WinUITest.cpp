@@ -27,10 +27,10 @@ namespace {
 
 using Logic::Global::EconomySystem::EconomyDataModel;
 using Logic::Global::UI::GameTicketsAddUI;
-using Logic::Global::UI::_HomePageUI::CareLevelDataModel;
-using Logic::Global::UI::_WinUI::CareGameCard;
-using Logic::Global::UI::_WinUI::WinUI;
-using Logic::Global::UI::_WinUI::ZhiZhenUI;
+using CareLevelDataModel = Logic::Global::UI::HomePageUI::CareLevelDataModel;
+using Logic::Global::UI::WinUI::CareGameCard;
+using Logic::Global::UI::WinUI::WinUI;
+using Logic::Global::UI::WinUI::ZhiZhenUI;
 
 TEST(ZhiZhenZones, EachAngleOfTheSwingReadsItsZone) {
   // Degrees anticlockwise from straight up; -21.5 and -8 are 338.5 and 352 as the needle's own angle.
@@ -150,7 +150,7 @@ TEST_F(WinUITest, TheNextLevelPaysThenStartsTheLevelAfterOrTheLastAgain) {
   EventMgr::RegHandler(ToId(EGameLife::OnGameStart), EventHandler::Bind(&started, "start", [&](const ArgTuple* t) {
                          started.push_back(t ? t->Get<int>(0, -1) : -1);
                        }));
-  const int last = Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::GetModuleTotalLevelCount("PackMaster") - 1;
+  const int last = Logic::Global::UI::PackMasterGameUI::MiniGameDataModel::GetModuleTotalLevelCount("PackMaster") - 1;
   for (const int level : {2, last}) {
     Playing("PackMaster", level);
     const int before = Stars();
@@ -207,7 +207,7 @@ TEST_F(WinUITest, TheWinIsStoredOnOpeningAndTheCounterCountsItWhenTheStarLands) 
   Play(0.3);
   EXPECT_EQ(win.txtStarCount->Shown(), std::to_string(before));
   Play(0.6);
-  EXPECT_EQ(Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::ShownStarCount(), before + 100);
+  EXPECT_EQ(Logic::Global::UI::PackMasterGameUI::MiniGameDataModel::ShownStarCount(), before + 100);
   EXPECT_EQ(Stars(), before + 100);
 }
 

@@ -12,7 +12,7 @@
 namespace velmo {
 namespace {
 
-using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
 using SettingsScreenTest = test::ScreensTest;
 
 TEST_F(SettingsScreenTest, EachSwitchIsStoredAtOnceAndShownAsStoredWhenTheSettingsOpenAgain) {
@@ -57,7 +57,7 @@ TEST_F(SettingsScreenTest, AChestOfFiftyShowsItsStarsAddsThemOnceAndHidesItself)
   Node& canvas = MakeCanvas(CanvasLayer::Top).GetNode();
   Node* made = library.InstantiateNow("screens/settings/ChestReward", &canvas);
   ASSERT_NE(made, nullptr);
-  auto& chest = *made->Get<Logic::Global::UI::_BottomMenuUI::BaoXiangAnim>();
+  auto& chest = *made->Get<Logic::Global::UI::BottomMenuUI::BaoXiangAnim>();
   EXPECT_FALSE(made->ActiveSelf());
   const int before = MiniGameDataModel::CurTotalStarCount();
 

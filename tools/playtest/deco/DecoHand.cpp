@@ -45,7 +45,7 @@ bool TipShown(Play& play) {
 
 }  // namespace
 
-int DecoHand::Stars() { return Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(); }
+int DecoHand::Stars() { return Logic::Global::UI::PackMasterGameUI::MiniGameDataModel::CurTotalStarCount(); }
 
 bool DecoHand::InDecoration() {
   const BaseModule* module = ModuleMgr::Ins().CurModule();

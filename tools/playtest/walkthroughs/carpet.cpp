@@ -35,7 +35,7 @@ Routine ToCarpetCard(playtest::CareHand& hand) {
   if (!co_await hand.Await("MiniGames", 30)) co_return;
   co_await Seconds(1);
   co_await hand.Tap("MiniGames");
-  using Logic::Global::UI::_GameListUI::MiniGameCard;
+  using Logic::Global::UI::GameListUI::MiniGameCard;
   co_await WaitUntil([] { return !AllShown<MiniGameCard>().empty(); });
   co_await Seconds(0.8);
   for (MiniGameCard* card : AllShown<MiniGameCard>())

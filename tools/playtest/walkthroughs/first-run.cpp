@@ -280,7 +280,7 @@ Routine CarpetGame(playtest::Play& play, playtest::CareHand& hand, playtest::Dec
   bool shown = false;
   co_await TapOn(play, "MiniGames", shown);
   if (!shown) co_return;
-  using Logic::Global::UI::_GameListUI::MiniGameCard;
+  using Logic::Global::UI::GameListUI::MiniGameCard;
   co_await Within(10, [] { return !AllShown<MiniGameCard>().empty(); }, shown);
   // The list opens behind the loading screen, which takes the finger until it has gone.
   co_await Within(10, [&] { return !Shown("LoadUI") && play.game.TakesTouch(); }, shown);
@@ -354,7 +354,7 @@ Routine MakeupGame(playtest::Play& play, playtest::CareHand& hand, playtest::Dec
   bool ok = false;
   co_await mk::ToCustomerList(play, ok);
   if (!ok) co_return;
-  const auto& roles = Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::roleList;
+  const auto& roles = Logic::Global::UI::PackMasterGameUI::MiniGameDataModel::roleList;
   if (roles.empty()) {
     log::Error("the makeup game has no customers");
     co_return;

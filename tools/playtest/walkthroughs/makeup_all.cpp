@@ -26,7 +26,7 @@ std::set<std::string> Shipped(const velmo::playtest::Play& play) {
   std::ifstream in(std::filesystem::path(play.game.GetOptions().contentDir) / "addresses.json");
   const auto index = nlohmann::json::parse(in, nullptr, false);
   if (!index.is_object()) return out;
-  for (const auto& role : velmo::Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::roleList)
+  for (const auto& role : velmo::Logic::Global::UI::PackMasterGameUI::MiniGameDataModel::roleList)
     if (index.contains(role + "/" + role + ".prefab")) out.insert(role);
   return out;
 }
@@ -37,7 +37,7 @@ VELMO_LONG_WALKTHROUGH(makeup_all, 4000) {
   namespace mk = velmo::playtest::makeup;
   using velmo::MakeUp::Data::MakeUpDataModel;
   using velmo::MakeUp::Scripts::StepMgr;
-  const auto& roles = velmo::Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel::roleList;
+  const auto& roles = velmo::Logic::Global::UI::PackMasterGameUI::MiniGameDataModel::roleList;
   const std::set<std::string> shipped = Shipped(play);
   bool ok = false;
   if (!play.Step("list")) co_return;

@@ -42,7 +42,7 @@ namespace {
 using namespace tour;
 using AppendSystem::_7Days::SevenDaysModel;
 using Logic::Global::EconomySystem::EconomyDataModel;
-using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
 using MakeUp::Scripts::UI::GalleryUI::GalleryUI;
 
 void Expect(bool ok, std::string_view what) {
@@ -110,7 +110,7 @@ Routine ClaimDay(Play& play) {
 
 // From the hub's mini-game list into the packing game by its card.
 Routine EnterPacking(Play& play) {
-  using Logic::Global::UI::_GameListUI::MiniGameCard;
+  using Logic::Global::UI::GameListUI::MiniGameCard;
   co_await TapOn(play, "MiniGames");
   co_await Until(play, "Card");
   co_await Seconds(0.8);
@@ -254,7 +254,7 @@ Routine FirstDay(Play& play) {
       stars = Stars();
       co_await Mash(play, "Double");
       co_await Seconds(5);
-      const auto* screen = dynamic_cast<Logic::Global::UI::_WinUI::WinUI*>(UIMgr::Get("WinUI"));
+      const auto* screen = dynamic_cast<Logic::Global::UI::WinUI::WinUI*>(UIMgr::Get("WinUI"));
       const int shown = screen ? screen->RewardStarCount() : -1, win = tickets.miniGameWinRewardStarCount;
       Expect(Stars() - stars == shown - win && (shown == 2 * win || shown == 3 * win || shown == 5 * win),
              fmt::format("the doubled win stored {} more, showed {}", Stars() - stars, shown));

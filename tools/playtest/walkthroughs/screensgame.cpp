@@ -37,7 +37,7 @@ bool Open(const std::string& screen) { return UIMgr::Get(screen) && UIMgr::Get(s
 
 // The part played over the level a new player is taken to.
 Routine InLevel(playtest::Play& play) {
-  using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+  using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
   const int photosBefore = GalleryUI::CurNativePhotoCount();
   if (!play.Step("leave")) co_return;
   co_await Press(play, "BtnBackHome");
@@ -96,7 +96,7 @@ Routine InLevel(playtest::Play& play) {
 }  // namespace
 
 VELMO_WALKTHROUGH(screensgame) {
-  using Logic::Global::UI::_PackMasterGameUI::MiniGameDataModel;
+  using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
   if (!play.Step("start")) co_return;
   co_await WaitUntil([] { return ModuleMgr::Ins().CurModule() != nullptr; });
   co_await Seconds(3);
