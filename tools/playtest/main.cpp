@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
   auto* measure = cli.add_subcommand("measure", "the floor and every walkthrough, drawn, as a Markdown budget table");
   measure->add_option("NAMES", measured, "only these walkthroughs");
   CLI11_PARSE(cli, argc, argv);
+  // A run plays the same each time unless another seed is asked for (0: the clock): the game's own default, the
+  // clock, would make a walkthrough's timings and choices differ from one run to the next.
+  if (cli.get_option("--seed")->count() == 0) options.seed = 1;
   options.draw = draw;
 
   if (*floor) return playtest::Floor(options, floorFrames);

@@ -111,7 +111,9 @@ Routine RubOn(Play& play, PlayerWait wait, std::string what, double& rubbed) {
   co_await play.finger.Press(*from);
   const double start = Engine::Get().time.now;
   for (int row = 0; Engine::Get().time.now < start + 15 && StillWanted(wait) && !full(); ++row) {
-    const float v = (static_cast<float>(row % 5) + 0.5f) / 5 - 0.5f;
+    // Five strokes down the layer, and the next five between them: a player colours in the stripes left bare
+    // rather than going over the same lines again.
+    const float v = (static_cast<float>(row % 5) + ((row / 5) % 2 ? 0.75f : 0.25f)) / 5 - 0.5f;
     for (const float u : {-0.45f, 0.45f}) {
       while (StillWanted(wait) && !full() && tip && sprite) {
         const glm::vec3 goal =
