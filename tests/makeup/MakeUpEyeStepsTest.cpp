@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../screens/game/GameScreensFixture.h"
+#include "MakeUpVisitFixture.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/SelectCard.h"
 #include "caretools/select/ToolSelectUI.h"
@@ -34,37 +34,9 @@ using MakeUp::Scripts::StepMgr;
 using MakeUp::Scripts::Tool::EyePaintTool;
 using MakeUp::Scripts::Tool::JiaJieMaoTool;
 
-class MakeUpEyeStepsTest : public test::GameScreensTest {
+class MakeUpEyeStepsTest : public test::MakeUpVisitTest {
  protected:
-  MakeUpEyeStepsTest() {
-    Node& cam = engine().world.Create("GameCamera");
-    cam.SetPosition({0, 6.5f, -5});
-    camera = &cam.Add<Camera>();
-    camera->size = 15;
-    cam.Add<GameCamera>();
-    EnterModule("MakeUp", ModuleType::MiniGame);
-    MakeUp::Data::TaskDataModel::Ins().AllTaskData = MakeUp::Data::ParseTaskData(nlohmann::json::parse(
-        R"({"openremarkData": [["<S>1000"]], "taskInfoData": [{"taskIndex": 0, "time": "9:00", "detailInfoList": [["<M>1010"]]}]})"));
-    MakeUp::Data::MakeUpDataModel::MakeUpRoleName = "juese_15";
-    for (const char* step : {"YanYing", "YanXian", "HuaMei", "JiaJieMao"}) {
-      ProgressMgr::Ins().SetMakeUpIndex("juese_15", step, -1);
-      MakeUp::Data::MakeUpDataModel::SetRoleCurMakeup("juese_15", step, -1);
-    }
-    StepMgr::Ins().OnInit(*ModuleMgr::Ins().CurModule(), "juese_15");
-    for (int i = 0; i < 600 && !StepMgr::Ins().RoleLayer(); ++i) Frames(1);
-    role = StepMgr::Ins().RoleLayer();
-  }
-  ToolSelectUI* Choose(const std::string& step) {
-    StepMgr::Ins().OnStepChanged(step);
-    ToolSelectUI* strip = nullptr;
-    for (int i = 0; i < 600; ++i) {
-      Frames(1);
-      strip = dynamic_cast<ToolSelectUI*>(UIMgr::Get(ToolSelectUI::kTypeName));
-      if (StepMgr::Ins().CurStepName() == step && strip && !strip->allSelectCard.empty()) break;
-    }
-    Frames(60);
-    return strip;
-  }
+  MakeUpEyeStepsTest() : MakeUpVisitTest({"YanYing", "YanXian", "HuaMei", "JiaJieMao"}) {}
   void Pick(const std::string& step, int card) {
     ToolSelectUI* strip = Choose(step);
     ASSERT_NE(strip, nullptr);
@@ -113,9 +85,6 @@ class MakeUpEyeStepsTest : public test::GameScreensTest {
     return on;
   }
   bool EyesHalf() const { return On(role->yanpiRightSR) && On(role->yanpiLeftSR); }
-
-  Camera* camera = nullptr;
-  RoleLayerMode* role = nullptr;
 };
 
 TEST_F(MakeUpEyeStepsTest, ATwoSidedLookIsPaintedRightThenLeftAndHerEyesOpenAtTheEnd) {

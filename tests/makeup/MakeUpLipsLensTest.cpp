@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../screens/game/GameScreensFixture.h"
+#include "MakeUpVisitFixture.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/select/SelectCard.h"
 #include "caretools/select/ToolSelectUI.h"
@@ -29,38 +29,8 @@ namespace {
 using MakeUp::Scripts::RoleLayerMode;
 using MakeUp::Scripts::StepMgr;
 
-class MakeUpLipsLensTest : public test::GameScreensTest {
+class MakeUpLipsLensTest : public test::MakeUpVisitTest {
  protected:
-  MakeUpLipsLensTest() {
-    Node& cam = engine().world.Create("GameCamera");
-    cam.SetPosition({0, 6.5f, -5});
-    cam.Add<Camera>().size = 15;
-    cam.Add<GameCamera>();
-    EnterModule("MakeUp", ModuleType::MiniGame);
-    MakeUp::Data::TaskDataModel::Ins().AllTaskData = MakeUp::Data::ParseTaskData(nlohmann::json::parse(
-        R"({"openremarkData": [["<S>1000"]], "taskInfoData": [{"taskIndex": 0, "time": "9:00", "detailInfoList": [["<M>1010"]]}]})"));
-    MakeUp::Data::MakeUpDataModel::MakeUpRoleName = "juese_15";
-    StepMgr::Ins().OnInit(*ModuleMgr::Ins().CurModule(), "juese_15");
-    for (int i = 0; i < 600 && !StepMgr::Ins().RoleLayer(); ++i) Frames(1);
-    role = StepMgr::Ins().RoleLayer();
-  }
-  ToolSelectUI* Choose(const std::string& step) {
-    StepMgr::Ins().OnStepChanged(step);
-    ToolSelectUI* strip = nullptr;
-    for (int i = 0; i < 600; ++i) {
-      Frames(1);
-      strip = dynamic_cast<ToolSelectUI*>(UIMgr::Get(ToolSelectUI::kTypeName));
-      if (StepMgr::Ins().CurStepName() == step && strip && !strip->allSelectCard.empty()) break;
-    }
-    Frames(60);
-    return strip;
-  }
-  static std::vector<int> Shown(const RoleLayerMode::List& list) {
-    std::vector<int> on;
-    for (std::size_t i = 0; i < list.size(); ++i)
-      if (list[i] && list[i]->ActiveSelf()) on.push_back(static_cast<int>(i));
-    return on;
-  }
   // The drag the lens tool waits for, once it waits for one, within `seconds`.
   std::optional<PlayerWait> AwaitDrag(double seconds = 5) {
     Frames(2);  // a drag just done is withdrawn
@@ -73,8 +43,6 @@ class MakeUpLipsLensTest : public test::GameScreensTest {
   }
   // The carried lens put down on the eye white the tool waits for.
   static void LayOn(const PlayerWait& wait) { wait.tool->DragTarget->SetWorldPosition(wait.target->WorldPosition()); }
-
-  RoleLayerMode* role = nullptr;
 };
 
 TEST_F(MakeUpLipsLensTest, LensesGoOnTheRightEyeThenTheLeft) {

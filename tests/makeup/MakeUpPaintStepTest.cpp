@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../screens/game/GameScreensFixture.h"
+#include "MakeUpVisitFixture.h"
 #include "caretools/select/SelectCard.h"
 #include "caretools/select/ToolSelectUI.h"
 #include "engine/render/Camera.h"
@@ -26,39 +26,8 @@ namespace {
 using MakeUp::Scripts::RoleLayerMode;
 using MakeUp::Scripts::StepMgr;
 
-class MakeUpPaintStepTest : public test::GameScreensTest {
+class MakeUpPaintStepTest : public test::MakeUpVisitTest {
  protected:
-  MakeUpPaintStepTest() {
-    Node& cam = engine().world.Create("GameCamera");
-    cam.SetPosition({0, 6.5f, -5});
-    cam.Add<Camera>().size = 15;
-    cam.Add<GameCamera>();
-    EnterModule("MakeUp", ModuleType::MiniGame);
-    // The stand-in module loads no occasions: one, for her chat to tell.
-    MakeUp::Data::TaskDataModel::Ins().AllTaskData = MakeUp::Data::ParseTaskData(nlohmann::json::parse(
-        R"({"openremarkData": [["<S>1000"]], "taskInfoData": [{"taskIndex": 0, "time": "9:00", "detailInfoList": [["<M>1010"]]}]})"));
-    MakeUp::Data::MakeUpDataModel::MakeUpRoleName = "juese_15";
-    StepMgr::Ins().OnInit(*ModuleMgr::Ins().CurModule(), "juese_15");
-    for (int i = 0; i < 600 && !StepMgr::Ins().RoleLayer(); ++i) Frames(1);
-  }
-  // Chooses `step` and waits until its strip has its cards.
-  ToolSelectUI* Choose(const std::string& step) {
-    StepMgr::Ins().OnStepChanged(step);
-    ToolSelectUI* strip = nullptr;
-    for (int i = 0; i < 600; ++i) {
-      Frames(1);
-      strip = dynamic_cast<ToolSelectUI*>(UIMgr::Get(ToolSelectUI::kTypeName));
-      if (StepMgr::Ins().CurStepName() == step && strip && !strip->allSelectCard.empty()) break;
-    }
-    Frames(60);
-    return strip;
-  }
-  static std::vector<int> Shown(const RoleLayerMode::List& list) {
-    std::vector<int> on;
-    for (std::size_t i = 0; i < list.size(); ++i)
-      if (list[i] && list[i]->ActiveSelf()) on.push_back(static_cast<int>(i));
-    return on;
-  }
 };
 
 TEST_F(MakeUpPaintStepTest, AHalfPaintedBlushGivesWayToTheStoredLookWhenSheMovesOn) {

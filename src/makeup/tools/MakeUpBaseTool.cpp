@@ -172,4 +172,24 @@ int MakeUpBaseTool::RecordPick(const SpritePtr& icon, PickRecord& record) {
   return index;
 }
 
+void MakeUpBaseTool::OpenPickStrip(PickRecord& record, std::function<void(const SpritePtr&)> onPick) {
+  Ref<MakeUpBaseTool> self(this);
+  PickRecord* picks = &record;  // a member of the tool: used only while `self` holds
+  GetAllIcon([self, picks, onPick = std::move(onPick)](std::vector<SpritePtr>& icons) {
+    if (!self) return;
+    ToolSelectUI::Open(
+        icons,
+        [self, onPick](const SpritePtr& s) {
+          if (self) onPick(s);
+        },
+        {}, ToolSelectModule::InStep, 0,
+        [self, picks](ToolSelectUI& strip) {
+          if (!self) return;
+          const int current = self->RestorePicks(strip, *picks);
+          if (current >= 0)
+            if (const auto& card = strip.allSelectCard[static_cast<std::size_t>(current)]) card->UnFold();
+        });
+  });
+}
+
 }  // namespace velmo::MakeUp::Scripts::Tool

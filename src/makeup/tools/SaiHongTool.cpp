@@ -33,22 +33,7 @@ void SaiHongTool::OnInit() {
   if (rigSaiHongHe) rigSaiHongHe->GetNode().SetActive(false);
   Ref<SaiHongTool> self(this);
   auto open = [self] {
-    if (!self) return;
-    self->GetAllIcon([self](std::vector<SpritePtr>& icons) {
-      if (!self) return;
-      ToolSelectUI::Open(
-          icons,
-          [self](const SpritePtr& s) {
-            if (self) self->OnCardSelected(s);
-          },
-          {}, ToolSelectModule::InStep, 0,
-          [self](ToolSelectUI& strip) {
-            if (!self) return;
-            const int current = self->RestorePicks(strip, self->selectCard);
-            if (current >= 0)
-              if (const auto& card = strip.allSelectCard[static_cast<std::size_t>(current)]) card->UnFold();
-          });
-    });
+    if (self) self->OpenPickStrip(self->selectCard, [self](const SpritePtr& s) { self->OnCardSelected(s); });
   };
   GameCamera* camera = GameCamera::Ins();
   if (!camera) return open();
