@@ -198,17 +198,7 @@ Routine BaseSaiHongTool::Dip(int i, int pick) {
   SpriteRenderer* layer = At(_roleLayer->saihongSR, i);
   if (!layer) co_return;
   layer->GetNode().SetActive(true);
-  Ref<BaseSaiHongTool> self(*this);
-  co_await Paint(*_drawableExt, *layer, GetNode(),
-                 {.sound = soundShuaFen,
-                  .mouseDownCb =
-                      [self] {
-                        if (self && self->mainRig) RigExtension::SetAnimation(*self->mainRig, "action1", true);
-                      },
-                  .mouseUpCb =
-                      [self] {
-                        if (self && self->mainRig) RigExtension::SetAnimation(*self->mainRig, "idle", true);
-                      }});
+  co_await Paint(*_drawableExt, *layer, GetNode(), RubWithMainRig(soundShuaFen));
   ToolSelectUI::Close();
   MoveOut(0.5f);
   TimerMgr::EndTimer(timerID);

@@ -25,6 +25,7 @@
 #include "framework/camera/GameCamera.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/events/EventMgr.h"
+#include "framework/rig/RigExtension.h"
 #include "framework/screen/UIMgr.h"
 #include "framework/stage/StageExtension.h"
 #include "framework/util/UtilLog.h"
@@ -403,6 +404,14 @@ Done<> BaseTool::Tap(Node& target) {
   return Done<>([this, t](std::function<void()> done) {
     if (t) StartClickCheck(*t, std::move(done));
   });
+}
+
+PaintOptions BaseTool::RubWithMainRig(std::shared_ptr<const AudioClip> sound) {
+  Ref<BaseTool> self(*this);
+  const auto play = [self](const char* clip) {
+    if (self && self->mainRig) RigExtension::SetAnimation(*self->mainRig, clip, true);
+  };
+  return {.sound = std::move(sound), .mouseDownCb = [play] { play("action1"); }, .mouseUpCb = [play] { play("idle"); }};
 }
 
 Done<> BaseTool::Paint(DrawableExt& drawableExt, SpriteRenderer& targetSr, Node& drawTrans, PaintOptions o, bool poll) {

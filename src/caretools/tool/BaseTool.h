@@ -159,6 +159,8 @@ class BaseTool : public Component {
   // Until the painting is won: judged on release, or polled every 0.5 s with `poll`.
   Done<> Paint(DrawableExt& drawableExt, SpriteRenderer& targetSr, Node& drawTrans, PaintOptions options = {},
                bool poll = false);
+  // Painting by rubbing with `sound`: the tool's main rig plays "action1" while the finger is down, "idle" after.
+  PaintOptions RubWithMainRig(std::shared_ptr<const AudioClip> sound);
   // Plays `clip` on `rig` only while the finger is held, with `sound` looping alongside; until the clip ends.
   // `onPress`, `onRelease` and `onHeld` run on those frames.
   Routine HoldToPlay(Rig& rig, std::string clip, std::shared_ptr<const AudioClip> sound, float volume = 1,

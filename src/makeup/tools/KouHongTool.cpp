@@ -89,16 +89,7 @@ Routine KouHongTool::PaintLips(int i, int pick) {
     RigExtension::SetAnimation(*mainRig, "open", false, 0, [self] {
       if (self && self->mainRig) RigExtension::SetAnimation(*self->mainRig, "idle", true);
     });
-  co_await Paint(*_drawableExt, *layer, GetNode(),
-                 {.sound = soundShuaFen,
-                  .mouseDownCb =
-                      [self] {
-                        if (self && self->mainRig) RigExtension::SetAnimation(*self->mainRig, "action1", true);
-                      },
-                  .mouseUpCb =
-                      [self] {
-                        if (self && self->mainRig) RigExtension::SetAnimation(*self->mainRig, "idle", true);
-                      }});
+  co_await Paint(*_drawableExt, *layer, GetNode(), RubWithMainRig(soundShuaFen));
   if (pick != PickSerial()) co_return;
   pickDone_ = true;
   MoveOut(0.5f);

@@ -84,17 +84,7 @@ Routine SaiHongTool::Dip(int i, int pick) {
   SpriteRenderer* layer = layers ? Layer(layers->saihongSR, i) : nullptr;
   if (!layer) co_return;
   IsCanDrag = true;
-  Ref<SaiHongTool> self(this);
-  co_await Paint(*drawableExt, *layer, GetNode(),
-                 {.sound = soundShuaFen,
-                  .mouseDownCb =
-                      [self] {
-                        if (self && self->mainRig) RigExtension::SetAnimation(*self->mainRig, "action1", true);
-                      },
-                  .mouseUpCb =
-                      [self] {
-                        if (self && self->mainRig) RigExtension::SetAnimation(*self->mainRig, "idle", true);
-                      }});
+  co_await Paint(*drawableExt, *layer, GetNode(), RubWithMainRig(soundShuaFen));
   if (pick != PickSerial()) co_return;
   pickDone_ = true;
   IsCanDrag = false;
