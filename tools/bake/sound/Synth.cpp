@@ -194,11 +194,23 @@ void Fold(std::vector<float>& samples, std::size_t length) {
   samples.resize(length);
 }
 
-// Blends the `seam` samples past the end into the start, so that the last sample leads into the first.
+// Blends the `seam` samples past the end into the start, so that the last sample leads into the first. The blend
+// keeps the level even whatever the two sides hold: a tone that fits the loop is the same on both and adds up in
+// full, noise does not, so the gains follow how alike the two are around each sample.
 void Crossfade(std::vector<float>& samples, std::size_t length, std::size_t seam) {
+  std::vector<double> ab(seam + 1, 0.0), aa(seam + 1, 0.0), bb(seam + 1, 0.0);
   for (std::size_t i = 0; i < seam; ++i) {
-    const double u = (i + 0.5) / seam;
-    samples[i] = static_cast<float>(samples[i] * std::sin(kPi / 2 * u) + samples[length + i] * std::cos(kPi / 2 * u));
+    const double a = samples[length + i], b = samples[i];
+    ab[i + 1] = ab[i] + a * b, aa[i + 1] = aa[i] + a * a, bb[i + 1] = bb[i] + b * b;
+  }
+  const std::size_t half = std::min<std::size_t>(seam / 2, kRate / 50);  // likeness over 40 ms
+  for (std::size_t i = 0; i < seam; ++i) {
+    const std::size_t from = i > half ? i - half : 0, to = std::min(seam, i + half + 1);
+    const double power = (aa[to] - aa[from]) * (bb[to] - bb[from]);
+    const double alike = power > 1e-20 ? std::clamp((ab[to] - ab[from]) / std::sqrt(power), -0.9, 1.0) : 0.0;
+    const double in = 0.5 - 0.5 * std::cos(kPi * (i + 0.5) / seam), out = 1 - in;
+    const double keep = 1 / std::sqrt(in * in + out * out + 2 * alike * in * out);
+    samples[i] = static_cast<float>(keep * (samples[i] * in + samples[length + i] * out));
   }
   samples.resize(length);
 }
@@ -249,7 +261,7 @@ void FadeEnds(std::vector<float>& samples, double in, double out) {
 // bring quiet stretches over the silence gate and so move the measure a little.
 void Normalise(const Recipe& r, Rendered& out) {
   for (int pass = 0; pass < 2 && !out.limited; ++pass) {
-    const double loudness = Loudness(out.samples);
+    const double loudness = Loudness(out.samples, kRate, r.loop);
     if (loudness <= -200) return;
     float peak = 0;
     for (float s : out.samples) peak = std::max(peak, std::abs(s));
@@ -322,8 +334,9 @@ Rendered Render(const Recipe& r) {
     if (r.length <= 0) TrimSilence(s);
     FadeEnds(s, r.fadeIn, r.fadeOut);
   }
-  Normalise(r, out);
+  // Turned first, so that the loudness is set on the very samples that are written.
   if (r.loop && !r.music && !s.empty()) StartAtQuietCrossing(s);
+  Normalise(r, out);
   return out;
 }
 

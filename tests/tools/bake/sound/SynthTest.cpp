@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -142,6 +144,32 @@ TEST(Render, ALoopHasNoSeamAnywhereEvenWhenItsToneAndEchoesDoNotFitItsLength) {
     steepest = std::max(steepest, std::abs(s[i] - s[(i + s.size() - 1) % s.size()]));
   }
   EXPECT_LT(steepest, 1.2 * 2 * std::numbers::pi * 441.3 / kRate * peak);
+}
+
+TEST(Render, ASteadyLoopKeepsItsLevelThroughTheSeam) {
+  // A tone that fits the loop is alike on both sides of the seam and a noise is not; blended alike, one of them
+  // swells or sags where the loop joins. Round the loop, every 50 ms stays at the level of the rest.
+  const char* cases[] = {
+      "hum: {loop: true, length: 2, seam: 0.3, voices: [{tone: saw, pitch: 120, filter: {low: 900}}]}",
+      "hum: {loop: true, length: 2, seam: 0.3, voices: [{tone: sine, pitch: 441.3}]}",
+      "hum: {loop: true, length: 2, seam: 0.3, voices: [{noise: white, filter: {band: 2000}}]}",
+      "hum: {loop: true, length: 2, seam: 0.3, voices: [{noise: white}, {tone: sine, pitch: 180}]}",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    const std::vector<float> s = Render(Parse(text)).samples;
+    const std::size_t window = kRate / 20;
+    std::vector<double> levels;
+    for (std::size_t from = 0; from < s.size(); from += window / 2) {
+      double sum = 0;
+      for (std::size_t i = from; i < from + window; ++i) sum += static_cast<double>(s[i % s.size()]) * s[i % s.size()];
+      levels.push_back(10 * std::log10(sum / window));
+    }
+    std::sort(levels.begin(), levels.end());
+    const double median = levels[levels.size() / 2];
+    EXPECT_LT(levels.back() - median, 1.0);
+    EXPECT_LT(median - levels.front(), 1.0);
+  }
 }
 
 TEST(Render, SetsLoudnessToTheTargetUnlessThePeakWouldPassTheCeiling) {
