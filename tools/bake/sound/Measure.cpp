@@ -8,9 +8,9 @@
 namespace velmo::sound {
 namespace {
 double Db(double power) { return power > 0 ? 10 * std::log10(power) : -200; }
-}  // namespace
 
-double Loudness(const std::vector<float>& samples, int rate, bool loop) {
+// The weighted power of 100 ms blocks, 50 ms apart; a loop's wrap round its seam.
+std::vector<double> BlockPowers(const std::vector<float>& samples, int rate, bool loop) {
   // Weighting: a high shelf of +4 dB from about 1.7 kHz, and a gentle cut below 40 Hz.
   Biquad shelf = Biquad::HighShelf(1681.97, 0.7072, 4.0, rate);
   Biquad cut = Biquad::HighPass(38.14, 0.5003, rate);
@@ -33,6 +33,12 @@ double Loudness(const std::vector<float>& samples, int rate, bool loop) {
                                    : energy[size] - energy[start] + energy[end - size];  // round a loop's seam
     powers.push_back(sum / block);
   }
+  return powers;
+}
+}  // namespace
+
+double Loudness(const std::vector<float>& samples, int rate, bool loop) {
+  const std::vector<double> powers = BlockPowers(samples, rate, loop);
   // Gate: blocks below -70 dB, then those 10 dB under the mean of the rest.
   auto mean = [&](double floor) {
     double sum = 0;
@@ -59,6 +65,8 @@ Measurement Measure(const std::vector<float>& samples, bool loop, int rate) {
   m.peakDb = peak > 0 ? 20 * std::log10(peak) : -200;
   m.rmsDb = Db(sum / samples.size());
   m.loudnessDb = Loudness(samples, rate, loop);
+  const std::vector<double> powers = BlockPowers(samples, rate, loop);
+  m.loudestDb = Db(powers.empty() ? 0 : *std::max_element(powers.begin(), powers.end()));
   m.startLevel = std::abs(samples.front());
   m.endLevel = std::abs(samples.back());
   const std::size_t edge = std::min<std::size_t>(samples.size(), rate / 1000);

@@ -16,6 +16,7 @@ struct Measurement {
   double seconds = 0;
   double peakDb = -200;      // highest sample, dB of full scale
   double loudnessDb = -200;  // as Loudness()
+  double loudestDb = -200;   // the loudest of Loudness()'s blocks: how hard the sound hits at its height
   double rmsDb = -200;       // plain RMS of the whole sound
   double startLevel = 0;     // |first sample|, as a fraction of full scale
   double endLevel = 0;       // |last sample|

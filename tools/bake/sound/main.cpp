@@ -20,11 +20,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  std::printf("%-14s %8s %8s %9s %7s %9s %s\n", "sound", "seconds", "peak dB", "loudness", "rms dB", "ends", "seam");
+  std::printf("%-14s %8s %8s %9s %8s %7s %9s %s\n", "sound", "seconds", "peak dB", "loudness", "loudest", "rms dB",
+              "ends", "seam");
   for (const BakedSound& b : baked) {
     const Measurement& m = b.measured;
-    std::printf("%-14s %8.2f %8.1f %9.1f %7.1f %4.3f/%.3f %5.2f%s\n", b.name.c_str(), m.seconds, m.peakDb, m.loudnessDb,
-                m.rmsDb, m.startLevel, m.endLevel, m.seamJump, b.limited ? "  (held down by its peak)" : "");
+    std::printf("%-14s %8.2f %8.1f %9.1f %8.1f %7.1f %4.3f/%.3f %5.2f/%.2f%s\n", b.name.c_str(), m.seconds, m.peakDb,
+                m.loudnessDb, m.loudestDb, m.rmsDb, m.startLevel, m.endLevel, m.seamJump, m.seamBend,
+                b.limited ? "  (held down by its peak)" : "");
     if (argc == 4) {
       std::vector<float> samples;
       int rate = 0;

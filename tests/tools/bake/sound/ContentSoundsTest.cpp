@@ -97,6 +97,8 @@ TEST_F(ContentSounds, EffectsSitAtOneLevelAndTheMusicBelowThem) {
       EXPECT_GE(b.m.loudnessDb, effects - 8) << "but is still heard";
     } else {
       EXPECT_NEAR(b.m.loudnessDb, effects, 1.0) << (b.limited ? "held down by its peak" : "");
+      // A sound whose quiet stretches set its loudness must not then leap out at its height.
+      EXPECT_LE(b.m.loudestDb, effects + 7);
     }
   }
 }
