@@ -71,11 +71,12 @@ void ZhuangXiuCtrl::routeLv(int route, int level) { Save::RouteLv(room, route, l
 bool ZhuangXiuCtrl::rvDog() const { return Save::RvDog(room); }
 void ZhuangXiuCtrl::rvDog(bool won) { Save::RvDog(room, won); }
 
+// The rooms' scale (0.5) is the one the audio manager gives every effect, so a room sounds as loud as the tools.
 void ZhuangXiuCtrl::PlayAudio(int index, float volumeScale) const {
   if (index < 0 || index >= static_cast<int>(allAudios.size()) || !allAudios[static_cast<std::size_t>(index)]) return;
   if (Hooks().soundEffectOn && !Hooks().soundEffectOn()) return;
   if (auto* audio = Engine::Get().Find<Audio>())
-    audio->Play(allAudios[static_cast<std::size_t>(index)], {.volume = volumeScale * 2});
+    audio->Play(allAudios[static_cast<std::size_t>(index)], {.volume = volumeScale});
 }
 
 void ZhuangXiuCtrl::Init() {
