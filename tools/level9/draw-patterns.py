@@ -72,6 +72,38 @@ def mirrored(d):
     return f'<path d="{d}" transform="translate(240 0) scale(-1 1)"/>'
 
 
+# The girl of the level (her sheet's face, in its frame), seen on the cards through a square about her eyes.
+CROP, CROP_X, CROP_Y = 820, 550, 700
+FACE_UNDER = (
+    '<use href="#fkh-buns-back" class="hair"/>'
+    '<use href="#fk-ear-soft" class="skin"/><use href="#fk-ear-soft" class="skin" transform="matrix(-1 0 0 1 1920 0)"/>'
+    '<use href="#fk-head-long" class="skin" style="stroke:none"/>'
+    '<g clip-path="url(#in-head)"><use href="#fk-face-form"/><use href="#fk-jaw-form"/></g>'
+    '<use href="#fk-head-long" class="skin" style="fill:none" stroke-width="6"/>'
+    '<use href="#fk-blush-round" class="blush" opacity=".55"/>'
+    '<use href="#fk-blush-round" class="blush" opacity=".55" transform="matrix(-1 0 0 1 1920 0)"/>'
+    '<use href="#fk-white-round" class="white"/><use href="#fk-white-round" class="white" transform="matrix(-1 0 0 1 1920 0)"/>'
+    '<g clip-path="url(#in-eye-r)"><use href="#fk-iris" class="iris" x="716" y="1186"/></g>'
+    '<g clip-path="url(#in-eye-l)"><use href="#fk-iris" class="iris" x="1204" y="1186"/></g>')
+FACE_OVER = (
+    '<use href="#fk-lid-round"/><use href="#fk-lid-round" transform="matrix(-1 0 0 1 1920 0)"/>'
+    '<use href="#fk-lash-round" fill="#2A1A22"/><use href="#fk-lash-round" fill="#2A1A22" transform="matrix(-1 0 0 1 1920 0)"/>'
+    '<use href="#fk-brow-arch" class="brow"/><use href="#fk-brow-arch" class="brow" transform="matrix(-1 0 0 1 1920 0)"/>'
+    '<use href="#fk-nose-button"/><use href="#fk-mouth-smile-small"/>'
+    '<use href="#fkh-buns-front" class="hair"/>')
+HEAD = (
+    '<style>\n.skin { fill: url(#fk-skin-cocoa); stroke: #7A4A32; }\n'
+    '.hair { fill: url(#fk-hair-rose); stroke: #A3456E; }\n.iris { fill: url(#fk-iris-honey); }\n'
+    '.brow { fill: url(#fk-brow-black); stroke: #26212E; }\n.blush { fill: url(#fk-blush-coral); }\n'
+    '.lip-top { fill: url(#fk-lip-berry-top); stroke: #7A3148; }\n'
+    '.lip-low { fill: url(#fk-lip-berry-low); stroke: #7A3148; }\n</style>\n'
+    '<defs><clipPath id="in-head"><use href="#fk-head-long"/></clipPath>'
+    '<clipPath id="in-eye-r"><use href="#fk-eye-round"/></clipPath>'
+    '<clipPath id="in-eye-l"><use href="#fk-eye-round" transform="matrix(-1 0 0 1 1920 0)"/></clipPath>'
+    '<clipPath id="card-window"><rect x="18" y="18" width="224" height="224" rx="32"/></clipPath>'
+    '<linearGradient id="card-wall" x2="0" y2="1"><stop stop-color="#F1EDFF"/><stop offset="1" stop-color="#D3C9F8"/>'
+    '</linearGradient></defs>')
+
 out = []
 for i, (right, left) in enumerate(P):
     x0, y0 = (i % 7) * 300, (i // 7) * 200
@@ -94,25 +126,28 @@ for i, (right, left) in enumerate(P):
                    f'<g transform="translate({x0} {fy + 600})"><path d="{left}" fill="none" stroke="#ffffff" '
                    f'stroke-width="5" stroke-dasharray="12 8" stroke-linejoin="round" '
                    f'transform="translate(240 0) scale(-1 1)"/></g></g>')
-    # The strip card: both eyes on a soft face colour, the pattern in a gradient of the rainbow.
+    # The strip card, which is also the offer of a locked pattern: the girl's own face, close about her eyes, with
+    # the pattern on both lids in a gradient of the rainbow. The shapes lie as the level lays them on her: 1.3 times
+    # their size, their eye centre 85 units above each eye's middle, mirrored on the eye on the screen's left.
     cx, cy = (i % 7) * 300, 2600 + (i // 7) * 300
     c1, c2 = RAINBOW[i % 6], RAINBOW[(i + 2) % 6]
-    eye = ('<path d="M40 104 Q120 60 200 104 Q120 136 40 104Z" fill="#ffffff" stroke="#5a3a3a" stroke-width="6"/>'
-           '<circle cx="120" cy="104" r="22" fill="#6b4a3a"/><circle cx="112" cy="96" r="7" fill="#fff"/>'
-           '<path d="M40 104 Q120 56 200 104" fill="none" stroke="#3b2424" stroke-width="9" stroke-linecap="round"/>')
-    paint = f'fill="url(#g{i})" fill-rule="evenodd"'
-    rightEye = f'<g transform="translate(128 62) scale(0.46)"><path d="{right}" {paint}/>{eye}</g>'
-    leftShape = f'<path d="{left}" {paint} transform="translate(240 0) scale(-1 1)"/>' if left else \
-        f'<path d="{right}" {paint} transform="translate(240 0) scale(-1 1)"/>'
-    leftEye = f'<g transform="translate(22 62) scale(0.46)">{leftShape}{eye}</g>'
+    paint = f'fill="url(#g{i})" fill-rule="evenodd" opacity=".97"'
+    onRight = f'<path d="{right}" {paint} transform="translate(1211 1095) scale(1.3) translate(-120 -100)"/>'
+    onLeft = (f'<path d="{left}" {paint} transform="translate(709 1095) scale(1.3) translate(-120 -100)"/>' if left
+              else f'<path d="{right}" {paint} transform="translate(709 1095) scale(-1.3 1.3) translate(-120 -100)"/>')
     out.append(f'<g id="card_{i:02d}" data-name="01_yanying_{i:02d}" data-frame="{cx} {cy} 260 260">'
                f'<defs><linearGradient id="g{i}" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="{c1}"/>'
                f'<stop offset="1" stop-color="{c2}"/></linearGradient></defs>'
                f'<g transform="translate({cx} {cy})"><rect x="6" y="6" width="248" height="248" rx="40" fill="#fff"/>'
-               f'<rect x="18" y="18" width="224" height="224" rx="32" fill="#ffe1d2"/>{leftEye}{rightEye}'
+               f'<g clip-path="url(#card-window)"><rect x="18" y="18" width="224" height="224" fill="url(#card-wall)"/>'
+               f'<g transform="translate(18 18) scale({224 / CROP:.5f}) translate({-CROP_X} {-CROP_Y})">'
+               f'{FACE_UNDER}{onRight}{onLeft}{FACE_OVER}</g></g>'
+               f'<rect x="18" y="18" width="224" height="224" rx="32" fill="none" stroke="#E9DDF6" stroke-width="4"/>'
                f'</g></g>')
 
-svg = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2100 3500" data-density="1">\n' + "\n".join(out)
+svg = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2100 3500" data-density="1" '
+       'data-include="facekit/face.defs.svg facekit/paints.defs.svg facekit/hair.defs.svg">\n' + HEAD + "\n"
+       + "\n".join(out)
        + "\n</svg>\n")
 with open(sys.argv[1], "w") as f:
     f.write(svg)

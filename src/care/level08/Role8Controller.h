@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -40,17 +41,22 @@ class RubishList : public Component {
 // The carpet's width: the back lies one width to the right of the front, where a turned page lands.
 inline constexpr float kCarpetWidth = 32.97f;
 
-// The carpet as the steps reach it: both sides, their wet layers, stains and rubbish, the two empty paint layers
-// the foam and water go on, and their painters.
+// The empty paint layers, in the order of carpetZFEmpty, PrintDrawObj and DrawExtObj: the spray's foam, the scrub's
+// lather, and the poured water, whose layer is drawn see-through as a whole so the foam layers stay opaque.
+inline constexpr std::size_t kFoamLayer = 0, kLatherLayer = 1, kWaterLayer = 2;
+
+// The carpet as the steps reach it: both sides, their wet layers, stains and rubbish, the empty paint layers the
+// foam and water go on, and their painters.
 class carpetController : public Component {
  public:
   VELMO_COMPONENT("Level8::carpetController")
-  std::vector<Ref<Node>> carpetLists;           // [0] front, [1] back
-  std::vector<Ref<Node>> allCarpet;             // [0] stays shown when the rest is hidden
-  std::vector<Ref<Node>> carpetWaterLists;      // wet layer of the front, of the back
-  std::vector<Ref<Node>> carpetZRubbishLists;   // front: stain 3, stain 2, then the rubbish
-  std::vector<Ref<Node>> carpetFRubbishLists;   // back: stain 2, stain 3, then the rubbish
-  std::vector<Ref<SpriteRenderer>> brushLists;  // the stamps: foam 0-2, water 3, washer 4-5, brush 6, extractor 7
+  std::vector<Ref<Node>> carpetLists;          // [0] front, [1] back
+  std::vector<Ref<Node>> allCarpet;            // [0] stays shown when the rest is hidden
+  std::vector<Ref<Node>> carpetWaterLists;     // wet layer of the front, of the back
+  std::vector<Ref<Node>> carpetZRubbishLists;  // front: stain 3, stain 2, then the rubbish
+  std::vector<Ref<Node>> carpetFRubbishLists;  // back: stain 2, stain 3, then the rubbish
+  // The stamps: foam 0-2, water 3, washer 4-5, brush 6, extractor 7, plain water 8.
+  std::vector<Ref<SpriteRenderer>> brushLists;
   Ref<Node> cameraCenter;
   Ref<Node> shuzi;  // the water sheet of the rinse
   std::vector<Ref<SpriteRenderer>> carpetZFEmpty;

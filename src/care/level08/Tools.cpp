@@ -334,11 +334,11 @@ void QingLiRubbishTool_Z::Describe(Fields& f) {
 
 // ---- stamping ----------------------------------------------------------------------------------------------------
 
-Routine StampTool::Stamp(int layer, std::vector<int> brushes, float factor, Ref<Node> implement, Ref<Node> points,
-                         float inY, float duration) {
+Routine StampTool::Stamp(std::size_t layer, std::vector<int> brushes, float factor, Ref<Node> implement,
+                         Ref<Node> points, float inY, float duration) {
   carpetController& c = Carpet();
-  SpriteRenderer* target = Layer(static_cast<std::size_t>(layer));
-  _printDrawExt = static_cast<std::size_t>(layer) < c.PrintDrawObj.size() ? c.PrintDrawObj[layer] : nullptr;
+  SpriteRenderer* target = Layer(layer);
+  _printDrawExt = layer < c.PrintDrawObj.size() ? c.PrintDrawObj[layer] : nullptr;
   if (Lacks({{!target, "the paint layer"},
              {!_printDrawExt, "its stamp painter"},
              {!implement, "the implement"},
@@ -432,7 +432,7 @@ void PenSaJiQingXiTool::OnInit() {
   Step5Effect = cleaner.FindDeep("Waterdrops");
   SetActive(Step5Effect, false);
   PlayClip(RigOf(MoveToolObj), "dile0", false);
-  StartRoutine(Stamp(0, {0, 1, 2}, 1.8f, Step2Tools[0], cleaner.FindDeep("Points"), -0.3f, 0));
+  StartRoutine(Stamp(kFoamLayer, {0, 1, 2}, 1.8f, Step2Tools[0], cleaner.FindDeep("Points"), -0.3f, 0));
 }
 
 void PenSaJiQingXiTool::Press() {
@@ -493,12 +493,11 @@ Routine QingXiDiTanTool_Z::Play() {
   isCurTool = true;
   accessToAll = 2;
   toolScale = brush.toolScale;
-  const int layer = 1;
-  if (Carpet().PrintDrawObj.size() > 1 && Carpet().PrintDrawObj[1]) {
-    Carpet().PrintDrawObj[1]->brushScale = brush.scale;
-    Carpet().PrintDrawObj[1]->brushOffset = brush.offset;
+  if (Carpet().PrintDrawObj.size() > kLatherLayer && Carpet().PrintDrawObj[kLatherLayer]) {
+    Carpet().PrintDrawObj[kLatherLayer]->brushScale = brush.scale;
+    Carpet().PrintDrawObj[kLatherLayer]->brushOffset = brush.offset;
   }
-  co_await Stamp(layer, brush.stamps, 1.33f, tool, tool->FindDeep("Points"), pick == 0 ? -0.45f : -0.5f, 0);
+  co_await Stamp(kLatherLayer, brush.stamps, 1.33f, tool, tool->FindDeep("Points"), pick == 0 ? -0.45f : -0.5f, 0);
 }
 
 void QingXiDiTanTool_Z::Press() {
@@ -529,8 +528,10 @@ void PenSaDiTanTool_Z::OnInit() {
   loop_.Start(audioClip);
   Step5Effect = Step5Tools->FindDeep("Waterdrops");
   SetActive(Step5Effect, false);
-  if (Carpet().PrintDrawObj.size() > 0 && Carpet().PrintDrawObj[0]) Carpet().PrintDrawObj[0]->finishPercent = 0.6f;
-  StartRoutine(Stamp(0, {3}, 1.33f, Step5Tools, Step5Tools->FindDeep("Points"), -0.6f, 0.5f));
+  if (Carpet().PrintDrawObj.size() > kWaterLayer && Carpet().PrintDrawObj[kWaterLayer])
+    Carpet().PrintDrawObj[kWaterLayer]->finishPercent = 0.6f;
+  // Two plain stamps to one with its light, so that the light falls here and there.
+  StartRoutine(Stamp(kWaterLayer, {3, 8, 8}, 1.33f, Step5Tools, Step5Tools->FindDeep("Points"), -0.6f, 0.5f));
 }
 
 void PenSaDiTanTool_Z::OnDrag() {
@@ -575,13 +576,14 @@ Routine ShuaDiTanTool::Play() {
   isCurTool = true;
   accessToAll = 1;
   co_await MoveIn(0, -0.6f, 0.5f, true);
-  if (Lacks({{c.DrawExtObj.size() < 2 || !c.DrawExtObj[0] || !c.DrawExtObj[1], "DrawExtObj"},
-             {!Layer(0) || !Layer(1), "carpetZFEmpty"}}))
+  if (Lacks({{c.DrawExtObj.size() <= kLatherLayer || !c.DrawExtObj[kFoamLayer] || !c.DrawExtObj[kLatherLayer],
+              "DrawExtObj"},
+             {!Layer(kFoamLayer) || !Layer(kLatherLayer), "carpetZFEmpty"}}))
     co_return;
-  const Ref<DrawableExt> foam = c.DrawExtObj[0];
+  const Ref<DrawableExt> foam = c.DrawExtObj[kFoamLayer];
   const Ref<Node> stain = c.carpetZRubbishLists.size() > 1 ? c.carpetZRubbishLists[1] : Ref<Node>();
-  c.DrawExtObj[1]->InitPaint(*Layer(1));
-  auto also = std::make_shared<std::vector<AlsoWiped>>(std::vector<AlsoWiped>{{c.DrawExtObj[1], {}}});
+  c.DrawExtObj[kLatherLayer]->InitPaint(*Layer(kLatherLayer));
+  auto also = std::make_shared<std::vector<AlsoWiped>>(std::vector<AlsoWiped>{{c.DrawExtObj[kLatherLayer], {}}});
   StartWiping(*also);
   bool started = false;
   PaintOptions options{.sound = audioClip};
@@ -599,11 +601,11 @@ Routine ShuaDiTanTool::Play() {
     Wipe(*also, guaShuiQiYin);
     if (SpriteRenderer* sr = RendererOf(stain)) FadeTo(*sr, 0, 0.5);
   };
-  co_await Paint(*foam, *Layer(0), *guaShuiQiYin, options);
+  co_await Paint(*foam, *Layer(kFoamLayer), *guaShuiQiYin, options);
   EndWiping(*also);
   SetActive(stain, false);
-  Layer(0)->SetSprite(nullptr);
-  Layer(1)->SetSprite(nullptr);
+  Layer(kFoamLayer)->SetSprite(nullptr);
+  Layer(kLatherLayer)->SetSprite(nullptr);
   MoveOut();
   EndProgress();
   Finish();
@@ -640,8 +642,9 @@ Routine ChongXiDiTanTool_Z::Play() {
   isCurTool = true;
   accessToAll = 2;
   co_await MoveIn(0, -0.6f, 0.5f, true);
-  if (Lacks({{c.DrawExtObj.size() < 2 || !c.DrawExtObj[0] || !c.DrawExtObj[1], "DrawExtObj"},
-             {!Layer(0) || !Layer(1), "carpetZFEmpty"},
+  if (Lacks({{c.DrawExtObj.size() <= kWaterLayer || !c.DrawExtObj[kLatherLayer] || !c.DrawExtObj[kWaterLayer],
+              "DrawExtObj"},
+             {!Layer(kLatherLayer) || !Layer(kWaterLayer), "carpetZFEmpty"},
              {c.carpetWaterLists.size() < 2, "carpetWaterLists"}}))
     co_return;
   const bool front = c.FrontUp();
@@ -655,8 +658,7 @@ Routine ChongXiDiTanTool_Z::Play() {
   std::vector<Ref<Node>> stains;
   if (front && !c.carpetZRubbishLists.empty()) stains.push_back(c.carpetZRubbishLists[0]);
   if (!front)
-    for (std::size_t i = 0; i < c.DrawExtObj.size() && i < c.carpetFRubbishLists.size(); ++i)
-      stains.push_back(c.carpetFRubbishLists[i]);
+    for (std::size_t i = 0; i < 2 && i < c.carpetFRubbishLists.size(); ++i) stains.push_back(c.carpetFRubbishLists[i]);
   const Ref<Node> wet = c.carpetWaterLists[front ? 0 : 1];
   for (const Ref<Node>& node : std::vector<Ref<Node>>{stains.begin(), stains.end()}) {
     if (DrawableExt* painter = PainterOf(node)) {
@@ -668,21 +670,21 @@ Routine ChongXiDiTanTool_Z::Play() {
     painter->brushSize = {9, 9};
     painter->finishPercent = finishPercentCap;
   }
-  const Ref<SpriteRenderer> second = Layer(1);
+  const Ref<SpriteRenderer> second = Layer(kLatherLayer);
   auto also = std::make_shared<std::vector<AlsoWiped>>();
-  also->push_back({c.DrawExtObj[1], [second] {
+  also->push_back({c.DrawExtObj[kLatherLayer], [second] {
                      if (second) second->SetSprite(nullptr);
                    }});
   for (const Ref<Node>& node : stains)
     if (DrawableExt* painter = PainterOf(node); painter && RendererOf(node) && RendererOf(node)->GetSprite())
       also->push_back({Ref<DrawableExt>(painter), [node] { SetActive(node, false); }});
   StartWiping(*also);
-  const Ref<DrawableExt> foam = c.DrawExtObj[0];
+  const Ref<DrawableExt> water = c.DrawExtObj[kWaterLayer];
   bool started = false;
   PaintOptions options{.sound = audioClip};
-  options.mouseDownCb = [this, foam, &started] {
+  options.mouseDownCb = [this, water, &started] {
     VibrateTool::VibrateContinuous(*this);
-    if (!started) StartProgress([foam] { return foam ? foam->GetDrawPercent() : 0.0f; });
+    if (!started) StartProgress([water] { return water ? water->GetDrawPercent() : 0.0f; });
     started = true;
     ShowChildren(Step7Effect, true);
   };
@@ -697,13 +699,13 @@ Routine ChongXiDiTanTool_Z::Play() {
     Wipe(*also, Step7Effect);
     if (sheet && !*growing) {
       *growing = true;
-      ScaleTo(*sheet, 1.2f, 3.5);
+      ScaleTo(*sheet, 1.0f, 3.5);  // spreads to the rug's edge, never over the floor
     }
   };
-  co_await Paint(*foam, *Layer(0), *Step7Effect, options);
+  co_await Paint(*water, *Layer(kWaterLayer), *Step7Effect, options);
   EndWiping(*also);
-  Layer(0)->SetSprite(nullptr);
-  Layer(1)->SetSprite(nullptr);
+  for (const auto& layer : c.carpetZFEmpty)
+    if (layer) layer->SetSprite(nullptr);
   for (const Ref<Node>& node : stains) SetActive(node, false);
   SetActive(wet, true);
   ShowChildren(Step7Effect, false);

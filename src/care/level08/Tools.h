@@ -95,8 +95,8 @@ class StampTool : public CarpetTool {
  protected:
   void Update(float dt) override;
   // The painter and layer, its stamps, then the implement in; the routine the tool plays.
-  Routine Stamp(int layer, std::vector<int> brushes, float factor, Ref<Node> implement, Ref<Node> points, float inY,
-                float duration);
+  Routine Stamp(std::size_t layer, std::vector<int> brushes, float factor, Ref<Node> implement, Ref<Node> points,
+                float inY, float duration);
   virtual void Press() {}
   virtual void Release() {}
   void FinishStep();
