@@ -1,5 +1,4 @@
 // The opening with the towel, the care spray and the scab peel.
-#include "care/level06/SiXueJiaTool.h"
 #include "care/level06/Tools.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
@@ -20,6 +19,7 @@
 #include "framework/stage/StageExtension.h"
 #include "framework/timers/TimerMgr.h"
 #include "screens/game/GameUI.h"
+#include "screens/game/ScabPanel.h"
 
 namespace velmo::Logic::Level6::HuLiTool {
 
@@ -266,15 +266,13 @@ Routine ZhiLiaoJiaoZhiTool::Play() {
   RefreshFace();
   auto* game = Game();
   if (!game) co_return;
-  if (game->role6XueJia)
-    if (auto* panel = game->role6XueJia->Get<TestScene::Role4::SiXueJiaTool>(); panel && panel->pageCurl)
-      peeling_ = PlayerWaits::Publish({.gesture = Gesture::Peel,
-                                       .tool = this,
-                                       .target = Ref<Node>(panel->pageCurl->GetNode()),
-                                       .what = GetNode().Name()});
+  if (const Ref<Global::UI::ScabPanel>& panel = game->scabPanel; panel && panel->pageCurl)
+    peeling_ = PlayerWaits::Publish({.gesture = Gesture::Peel,
+                                     .tool = this,
+                                     .target = Ref<Node>(panel->pageCurl->GetNode()),
+                                     .what = GetNode().Name()});
   Ref<ZhiLiaoJiaoZhiTool> self(*this);
-  game->OpeanRole6XueJia(
-      foot.shangKou.size() > 1 ? foot.shangKou[1].Get() : nullptr,
+  game->OpenScabPanel(
       [self] {
         if (self) self->OnPeelStart();
       },
@@ -286,7 +284,7 @@ Routine ZhiLiaoJiaoZhiTool::Play() {
 void ZhiLiaoJiaoZhiTool::OnPeelStart() {
   peeling_.Withdraw();
   SetActive(slideHand, false);
-  if (auto* game = Game()) game->CloseRole6XueJia();
+  if (auto* game = Game()) game->CloseScabPanel();
   PlayOnce(xueJiaAudioClip);
   RefreshFace();
   Finish();

@@ -8,7 +8,6 @@ void PlayLinks::Reset() {
   takeToolStripLocation = nullptr;
   haveDiTanRv = nullptr;
   takeYanYingSkip = nullptr;
-  initScabSheet = nullptr;
   toolIsUnlocked = nullptr;
   setToolUnlock = nullptr;
   openAssessUI = nullptr;
