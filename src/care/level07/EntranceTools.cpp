@@ -120,7 +120,7 @@ void ZhaiErDingTool::OnInit() {
                                 {!_earController->cameraCenter, "cameraCenter"},
                                 {!GameCamera::Ins(), "a game camera"}}))
     return;
-  earController& ear = *_earController;
+  EarLayer& ear = *_earController;
   ear.Step1->SetActive(true);
   cameraCenter = ear.cameraCenter;
   erHuanEffect = ear.erHuanEffect;
