@@ -170,9 +170,9 @@ class QuChuMianHuaTool : public FootTool {
 };
 
 // Step 8: the hook to the ingrown nail, then the brace fitted while the finger holds.
-class JIaoZhengQianJiaTool : public FootTool {
+class JiaoZhengQianJiaTool : public FootTool {
  public:
-  VELMO_COMPONENT("Level6::JIaoZhengQianJiaTool")
+  VELMO_COMPONENT("Level6::JiaoZhengQianJiaTool")
   Ref<Node> jiaGouTi;
   Ref<Node> qianjiajiaozhengqi;
   std::vector<Clip> allAudioClips;  // the hook, the fitting loop

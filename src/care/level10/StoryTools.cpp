@@ -16,7 +16,7 @@
 
 namespace velmo::Logic::Level10::HuLiTool {
 
-VELMO_REGISTER(KaiChangTool);
+VELMO_REGISTER(RuChangTool);
 VELMO_REGISTER(JuQingSelectTool);
 VELMO_REGISTER(ShangZhuangTool);
 VELMO_REGISTER(HuanTouFaTool);
@@ -36,13 +36,13 @@ Routine ToQuestion() {
 
 // ---- the opening -----------------------------------------------------------------------------------------------
 
-void KaiChangTool::OnInit() {
+void RuChangTool::OnInit() {
   GirlTool::OnInit();
   UIMgr::Close("LoadUI");
   StartRoutine(Play());
 }
 
-Routine KaiChangTool::Play() {
+Routine RuChangTool::Play() {
   if (Rig* opening = Role().rig_RuChang.Get()) {
     opening->GetNode().SetActive(true);
     StageExtension::SetShow(opening->GetNode());
@@ -53,7 +53,7 @@ Routine KaiChangTool::Play() {
     });
   }
   co_await ToQuestion();
-  std::function<void()> go = [self = Ref<KaiChangTool>(*this)] {
+  std::function<void()> go = [self = Ref<RuChangTool>(*this)] {
     if (!self) return;
     UIMgr::Close("SelectUI");
     NextStep();

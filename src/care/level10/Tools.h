@@ -239,9 +239,9 @@ class BaJianTool : public GirlTool {
 // ---- opening, story and dress-up
 
 // Step 0: the opening, then the first question.
-class KaiChangTool : public GirlTool {
+class RuChangTool : public GirlTool {
  public:
-  VELMO_COMPONENT("Level10::KaiChangTool")
+  VELMO_COMPONENT("Level10::RuChangTool")
   void OnInit() override;
 
  private:
