@@ -1,8 +1,7 @@
-// What every tool of the lip care level shares: its sounds, the face's refresh, the grab and the mouth.
+// What every tool of the lip care level shares: its sounds, the grab and the mouth.
 #include "care/level03/Tools.h"
 #include "engine/scene/Node.h"
 #include "framework/audio/AudioMgr.h"
-#include "framework/timers/TimerMgr.h"
 
 namespace velmo::Logic::Level3::HuLiTool {
 
@@ -22,19 +21,6 @@ PlayedSound GirlTool::Sound(const Clip& clip, bool loop) {
   PlayedSound played{AudioMgr::Ins().PlaySound(clip, 1, loop), clip};
   if (played.source) sounds_.push_back(played);
   return played;
-}
-
-void GirlTool::RefreshFace() {
-  if (Role3Controller* role = Role3Controller::Ins()) role->RefreshFace();
-}
-
-void GirlTool::RefreshFace(float from, int times, float every) {
-  TimerExtension::StartTimer(
-      this,
-      [] {
-        if (Role3Controller* role = Role3Controller::Ins()) role->RefreshFace();
-      },
-      from, times, every);
 }
 
 void GirlTool::Grab(Node& obj, bool boxCollider, int access, float scale) {
