@@ -13,7 +13,7 @@ VELMO_REGISTER(EndCompare);
 Level6Module::Level6Module()
     : CareModule({.steps = {"RuChangTool", "PenHuLiYeTool", "ZhiLiaoJiaoZhiTool", "JiaoZhiXiaoDuZhunBeiTool",
                             "JiaoZhiXiaoDuTool", "DaMoTool", "JianZhiJiaTool", "QuChuMianHuaTool",
-                            "JiaoZhengQianJiaTool", "BaHanMaoTool", "TuHuJiaYouTool"},
+                            "JIaoZhengQianJiaTool", "BaHanMaoTool", "TuHuJiaYouTool"},
                   .start = Framing{10.2f, {0, 0}},
                   .end = Framing{9.67f, {0, -7.41f}}}) {}
 

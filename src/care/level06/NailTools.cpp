@@ -22,7 +22,7 @@ VELMO_REGISTER(JiaoZhiXiaoDuTool);
 VELMO_REGISTER(DaMoTool);
 VELMO_REGISTER(JianZhiJiaTool);
 VELMO_REGISTER(QuChuMianHuaTool);
-VELMO_REGISTER(JiaoZhengQianJiaTool);
+VELMO_REGISTER(JIaoZhengQianJiaTool);
 
 // ---- the alcohol dip -------------------------------------------------------------------------------------------
 
@@ -256,14 +256,14 @@ void QuChuMianHuaTool::Describe(Fields& f) {
 
 // ---- the nail brace --------------------------------------------------------------------------------------------
 
-void JiaoZhengQianJiaTool::OnInit() {
+void JIaoZhengQianJiaTool::OnInit() {
   FootTool::OnInit();
   Owns(_audioSource);
   if (!_footController || !jiaGouTi || !GameCamera::Ins()) return;
   StartRoutine(Play());
 }
 
-Routine JiaoZhengQianJiaTool::Play() {
+Routine JIaoZhengQianJiaTool::Play() {
   FootLayer& foot = *_footController;
   SetActive(qianjiajiaozhengqi, false);
   jiaGouTi->SetActive(false);
@@ -293,7 +293,7 @@ Routine JiaoZhengQianJiaTool::Play() {
   BeginFitting();
 }
 
-void JiaoZhengQianJiaTool::BeginFitting() {
+void JIaoZhengQianJiaTool::BeginFitting() {
   if (!_footController) return;
   FootLayer& foot = *_footController;
   _audioSource.Ready(ClipAt(allAudioClips, 1));
@@ -303,7 +303,7 @@ void JiaoZhengQianJiaTool::BeginFitting() {
   holding_ = Awaits(Gesture::Hold);
   After(0.3, [this] { RefreshFace(); });
   if (Rig* rig = RoleRig())
-    RigExtension::SetAnimation(*rig, "8_jiaozhengqianjia2", false, 0, [self = Ref<JiaoZhengQianJiaTool>(*this)] {
+    RigExtension::SetAnimation(*rig, "8_jiaozhengqianjia2", false, 0, [self = Ref<JIaoZhengQianJiaTool>(*this)] {
       if (self) self->EndFitting();
     });
   // Held back until the first press; a clip over by then is not held back at all.
@@ -312,7 +312,7 @@ void JiaoZhengQianJiaTool::BeginFitting() {
   });
 }
 
-void JiaoZhengQianJiaTool::Update(float dt) {
+void JIaoZhengQianJiaTool::Update(float dt) {
   FootTool::Update(dt);
   if (!_isStartPressCheck) return;
   const Pointer& finger = Input::Get().GetPointer();
@@ -325,13 +325,13 @@ void JiaoZhengQianJiaTool::Update(float dt) {
   }
 }
 
-void JiaoZhengQianJiaTool::EndFitting() {
+void JIaoZhengQianJiaTool::EndFitting() {
   _isStartPressCheck = false;
   holding_.Withdraw();
   SetActive(Logic::Global::UI::GameUI::HoldHand(), false);
   Rig* rig = RoleRig();
   if (!rig) return;
-  RigExtension::SetAnimation(*rig, "8_jiaozhengqianjia3_lichang", false, 0, [self = Ref<JiaoZhengQianJiaTool>(*this)] {
+  RigExtension::SetAnimation(*rig, "8_jiaozhengqianjia3_lichang", false, 0, [self = Ref<JIaoZhengQianJiaTool>(*this)] {
     if (!self) return;
     if (self->_footController) SetActive(self->_footController->jiaoZheng, true);
     self->After(0.1, [self] {
@@ -342,9 +342,9 @@ void JiaoZhengQianJiaTool::EndFitting() {
   });
 }
 
-void JiaoZhengQianJiaTool::OnDrag() { DragAboveRaisedBottom(downCount); }
+void JIaoZhengQianJiaTool::OnDrag() { DragAboveRaisedBottom(downCount); }
 
-void JiaoZhengQianJiaTool::Describe(Fields& f) {
+void JIaoZhengQianJiaTool::Describe(Fields& f) {
   BaseTool::Describe(f);
   f("jiaGouTi", jiaGouTi)("qianjiajiaozhengqi", qianjiajiaozhengqi)("allAudioClips", allAudioClips);
 }

@@ -167,9 +167,9 @@ class QuChuMianHuaTool : public FootTool {
 };
 
 // Step 8: the hook to the ingrown nail, then the brace fitted while the finger holds.
-class JiaoZhengQianJiaTool : public FootTool {
+class JIaoZhengQianJiaTool : public FootTool {
  public:
-  VELMO_COMPONENT("Level6::JiaoZhengQianJiaTool")
+  VELMO_COMPONENT("Level6::JIaoZhengQianJiaTool")
   Ref<Node> jiaGouTi;
   Ref<Node> qianjiajiaozhengqi;
   std::vector<Clip> allAudioClips;  // the hook, the fitting loop

@@ -12,7 +12,7 @@ VELMO_MODULE(Level10Module, "Level10", ModuleType::Care);
 VELMO_REGISTER(EndCompare);
 
 Level10Module::Level10Module()
-    : CareModule({.steps = {"RuChangTool", "QingLiTool", "XiFaShuiTool", "XiFaTool", "LinYuTool", "JiaChongZiTool",
+    : CareModule({.steps = {"KaiChangTool", "QingLiTool", "XiFaShuiTool", "XiFaTool", "LinYuTool", "JiaChongZiTool",
                             "XiLianTool", "TuYaoGaoTool", "FengShangKouTool", "QuShangBaTool", "JuQingSelectTool",
                             "ShangZhuangTool", "HuanTouFaTool", "HuanYiFuTool"},
                   .start = Framing{13.6f}}) {}

@@ -16,7 +16,7 @@
 
 namespace velmo::Logic::Level10::HuLiTool {
 
-VELMO_REGISTER(RuChangTool);
+VELMO_REGISTER(KaiChangTool);
 VELMO_REGISTER(JuQingSelectTool);
 VELMO_REGISTER(ShangZhuangTool);
 VELMO_REGISTER(HuanTouFaTool);
@@ -36,13 +36,13 @@ Routine ToQuestion() {
 
 // ---- the opening -----------------------------------------------------------------------------------------------
 
-void RuChangTool::OnInit() {
+void KaiChangTool::OnInit() {
   GirlTool::OnInit();
   UIMgr::Close("LoadUI");
   StartRoutine(Play());
 }
 
-Routine RuChangTool::Play() {
+Routine KaiChangTool::Play() {
   if (Rig* opening = Role().rig_RuChang.Get()) {
     opening->GetNode().SetActive(true);
     StageExtension::SetShow(opening->GetNode());
@@ -53,7 +53,7 @@ Routine RuChangTool::Play() {
     });
   }
   co_await ToQuestion();
-  std::function<void()> go = [self = Ref<RuChangTool>(*this)] {
+  std::function<void()> go = [self = Ref<KaiChangTool>(*this)] {
     if (!self) return;
     UIMgr::Close("SelectUI");
     NextStep();

@@ -239,9 +239,9 @@ class BaJianTool : public GirlTool {
 // ---- opening, story and dress-up
 
 // Step 0: the opening, then the first question.
-class RuChangTool : public GirlTool {
+class KaiChangTool : public GirlTool {
  public:
-  VELMO_COMPONENT("Level10::RuChangTool")
+  VELMO_COMPONENT("Level10::KaiChangTool")
   void OnInit() override;
 
  private:

@@ -19,7 +19,7 @@ namespace {
 
 using Logic::Level6::FootLayer;
 using Logic::Level6::Role6Controller;
-using Logic::Level6::HuLiTool::JiaoZhengQianJiaTool;
+using Logic::Level6::HuLiTool::JIaoZhengQianJiaTool;
 using Logic::Level6::HuLiTool::OilFor;
 using Logic::Level6::HuLiTool::TuHuJiaYouTool;
 
@@ -167,8 +167,8 @@ TEST_F(FootCareTest, TheScabPanelStopsItsBuzzAsThePageStartsToTurn) {
 }
 
 TEST_F(FootCareTest, AFittingClipShorterThanTheHoldNeverLeavesTheClosingClipPaused) {
-  Node& toolNode = world().Create("JiaoZhengQianJiaTool");
-  auto& tool = toolNode.Add<JiaoZhengQianJiaTool>();
+  Node& toolNode = world().Create("JIaoZhengQianJiaTool");
+  auto& tool = toolNode.Add<JIaoZhengQianJiaTool>();
   layer->jiaoZheng->SetActive(false);
   tool.OnInit();
   tool.BeginFitting();
@@ -191,8 +191,8 @@ dog:
     8_jiaozhengqianjia2: {length: 2}
     8_jiaozhengqianjia3_lichang: {length: 1}
 )"));
-  Node& toolNode = world().Create("JiaoZhengQianJiaTool");
-  auto& tool = toolNode.Add<JiaoZhengQianJiaTool>();
+  Node& toolNode = world().Create("JIaoZhengQianJiaTool");
+  auto& tool = toolNode.Add<JIaoZhengQianJiaTool>();
   layer->jiaoZheng->SetActive(false);
   tool.OnInit();
   tool.BeginFitting();
