@@ -188,7 +188,7 @@ void PenHuLiYeTool::OnInit() {
 }
 
 Routine PenHuLiYeTool::Play() {
-  FootLayer& foot = *_footController;
+  footController& foot = *_footController;
   GameCamera& cam = *GameCamera::Ins();
   cam.ResizeCamera(10.5f, 0);
   MoveToolObj = penWuPing;
@@ -246,7 +246,7 @@ void ZhiLiaoJiaoZhiTool::OnInit() {
 }
 
 Routine ZhiLiaoJiaoZhiTool::Play() {
-  FootLayer& foot = *_footController;
+  footController& foot = *_footController;
   if (foot.shangKou.size() > 1) SetActive(foot.shangKou[1], false);
   GameCamera& cam = *GameCamera::Ins();
   cam.ResizeCamera(4, 0.5f, {}, Ease::OutQuad);

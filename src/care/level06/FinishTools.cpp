@@ -29,7 +29,7 @@ void BaHanMaoTool::OnInit() {
 }
 
 Routine BaHanMaoTool::Play() {
-  FootLayer& foot = *_footController;
+  footController& foot = *_footController;
   GameCamera& cam = *GameCamera::Ins();
   cam.ResizeCamera(7.5f, 0.5f, {}, Ease::OutQuad);
   if (foot.footCenter) cam.FocusTo(*foot.footCenter, 0.5f);
@@ -185,7 +185,7 @@ Tween& TuHuJiaYouTool::Keep(Tween tween) {
 
 void TuHuJiaYouTool::ChangeNails() {
   if (!_footController) return;
-  FootLayer& foot = *_footController;
+  footController& foot = *_footController;
   const auto shine = [&foot](int n) {
     if (n >= 0 && static_cast<std::size_t>(n) < foot.liangLiangCen.size()) SetActive(foot.liangLiangCen[n], true);
   };

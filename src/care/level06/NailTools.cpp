@@ -64,7 +64,7 @@ void JiaoZhiXiaoDuTool::OnInit() {
 }
 
 Routine JiaoZhiXiaoDuTool::Play() {
-  FootLayer& foot = *_footController;
+  footController& foot = *_footController;
   GameCamera& cam = *GameCamera::Ins();
   cam.ResizeCamera(7.5f, 0.5f, {}, Ease::OutQuad);
   MoveToolObj = neiZi;
@@ -101,7 +101,7 @@ void DaMoTool::OnInit() {
 }
 
 Routine DaMoTool::Play() {
-  FootLayer& foot = *_footController;
+  footController& foot = *_footController;
   GameCamera& cam = *GameCamera::Ins();
   cam.ResizeCamera(10, 0.5f, {}, Ease::OutQuad);
   MoveToolObj = dianDongMoJiaQi;
@@ -163,7 +163,7 @@ void JianZhiJiaTool::OnInit() {
 }
 
 Routine JianZhiJiaTool::Play() {
-  FootLayer& foot = *_footController;
+  footController& foot = *_footController;
   GameCamera& cam = *GameCamera::Ins();
   cam.ResizeCamera(10, 0.5f, {}, Ease::OutQuad);
   MoveToolObj = zhiJiaDao;
@@ -238,7 +238,7 @@ void QuChuMianHuaTool::OnInit() {
 
 void QuChuMianHuaTool::TakeOff() {
   SetActive(niezi, false);
-  FootLayer& foot = *_footController;
+  footController& foot = *_footController;
   for (std::size_t i = 0; i < foot.shangKou.size() && i < 3; ++i) SetActive(foot.shangKou[i], false);
   SetActive(foot.MianHua, false);
   RefreshFace();
@@ -264,7 +264,7 @@ void JIaoZhengQianJiaTool::OnInit() {
 }
 
 Routine JIaoZhengQianJiaTool::Play() {
-  FootLayer& foot = *_footController;
+  footController& foot = *_footController;
   SetActive(qianjiajiaozhengqi, false);
   jiaGouTi->SetActive(false);
   GameCamera& cam = *GameCamera::Ins();
@@ -295,7 +295,7 @@ Routine JIaoZhengQianJiaTool::Play() {
 
 void JIaoZhengQianJiaTool::BeginFitting() {
   if (!_footController) return;
-  FootLayer& foot = *_footController;
+  footController& foot = *_footController;
   _audioSource.Ready(ClipAt(allAudioClips, 1));
   SetActive(Logic::Global::UI::GameUI::HoldHand(), true);
   if (!foot.jianHou.empty()) SetActive(foot.jianHou[0], false);

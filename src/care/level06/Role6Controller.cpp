@@ -8,10 +8,10 @@
 
 namespace velmo::Logic::Level6 {
 
-VELMO_REGISTER(FootLayer);
+VELMO_REGISTER(footController);
 VELMO_REGISTER(Role6Controller);
 
-void FootLayer::Describe(Fields& f) {
+void footController::Describe(Fields& f) {
   f("milatie", milatie)("foot", foot)("footCenter", footCenter)("penhuTransfrom", penhuTransfrom)("Shui", Shui)(
       "hanMao", hanMao)("hongZhong", hongZhong)("jiaoZheng", jiaoZheng)("objBackGround", objBackGround)(
       "MianHua", MianHua)("shangKou", shangKou)("zangZangZhiJia", zangZangZhiJia)("siPi", siPi)(
@@ -31,7 +31,7 @@ void Role6Controller::RefreshFace() {
 
 void Role6Controller::ResetFoot() {
   if (!footLayer) return;
-  FootLayer& layer = *footLayer;
+  footController& layer = *footLayer;
   if (layer.hongZhong) {
     layer.hongZhong->GetNode().SetActive(true);
     layer.hongZhong->color = glm::vec4(1);

@@ -13,9 +13,9 @@ namespace velmo::Logic::Level6 {
 
 // What the foot-care steps switch on the foot, and where they aim; laid out in the scene, on the role's node.
 // The sprites of the foot itself lie on the capture layer, inside the rectangle of `foot`.
-class FootLayer : public Component {
+class footController : public Component {
  public:
-  VELMO_COMPONENT("Level6::FootLayer")
+  VELMO_COMPONENT("Level6::footController")
   Ref<SpriteRenderer> milatie;
   Ref<SpriteRenderer> foot;
   Ref<Node> footCenter;
@@ -48,7 +48,7 @@ class FootLayer : public Component {
 class Role6Controller : public BaseRoleController<Role6Controller> {
  public:
   VELMO_COMPONENT("Level6::Role6Controller")
-  Ref<FootLayer> footLayer;
+  Ref<footController> footLayer;
   Ref<Rig> rigRuChang;
   Ref<Rig> rigLevelTarget;
   // Bound to no layers: the foot has no eyes, so its loops end at once.

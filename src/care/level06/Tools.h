@@ -23,7 +23,7 @@ namespace velmo::Logic::Level6::HuLiTool {
 using Clip = std::shared_ptr<const AudioClip>;
 
 // Every tool of the level reaches the foot through the controller's record, kept as `_footController`.
-class FootTool : public RoleTool<Role6Controller, FootLayer, &Role6Controller::footLayer> {
+class FootTool : public RoleTool<Role6Controller, footController, &Role6Controller::footLayer> {
  public:
   void OnInit() override;
 
@@ -33,7 +33,7 @@ class FootTool : public RoleTool<Role6Controller, FootLayer, &Role6Controller::f
   // Until `part` is no more than `distance` below `target`, wherever it is sideways.
   Done<> ReachHeight(Node& part, Node& target, float distance);
 
-  Ref<FootLayer> _footController;
+  Ref<footController> _footController;
 };
 
 // Step 0: tap two spots of the opening, wipe the wet foot with the towel, answer the story, watch the banner.

@@ -22,7 +22,7 @@ const WaxPiece kWaxPieces[5] = {{"7dingning1_kuai1", "kuai_1"},
 void QingLiDingNing1Tool::OnInit() {
   EarTool::OnInit();
   if (!_earController) return;
-  EarLayer& ear = *_earController;
+  earController& ear = *_earController;
   bool pieces = ear.allDingNings.size() >= 5;
   for (std::size_t i = 0; pieces && i < 5; ++i) pieces = static_cast<bool>(ear.allDingNings[i]);
   if (Lacks({{!neiZi, "neiZi"},
@@ -42,7 +42,7 @@ void QingLiDingNing1Tool::OnInit() {
 }
 
 Routine QingLiDingNing1Tool::Play() {
-  EarLayer& ear = *_earController;
+  earController& ear = *_earController;
   GameCamera& cam = *GameCamera::Ins();
   SetActive(ear.Step1, false);
   SetActive(ear.step2, false);
@@ -84,7 +84,7 @@ Routine QingLiDingNing1Tool::Play() {
   Finish();
   OnLeave([this] {
     if (!_earController) return;
-    EarLayer& e = *_earController;
+    earController& e = *_earController;
     SetActive(NodeOf(e.erDao_SuiSui), true);
     SetActive(e.pai_SuiSui, false);
     SetActive(e.pai_HongZhong, false);

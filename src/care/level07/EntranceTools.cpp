@@ -120,7 +120,7 @@ void ZhaiErDingTool::OnInit() {
                                 {!_earController->cameraCenter, "cameraCenter"},
                                 {!GameCamera::Ins(), "a game camera"}}))
     return;
-  EarLayer& ear = *_earController;
+  earController& ear = *_earController;
   ear.Step1->SetActive(true);
   cameraCenter = ear.cameraCenter;
   erHuanEffect = ear.erHuanEffect;

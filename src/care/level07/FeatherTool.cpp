@@ -33,7 +33,7 @@ void FangSongHuanJieTool::OnInit() {
   Owns(_audioSource);
   _drawableExt = Ref<DrawableExt>(GetNode().Get<DrawableExt>());
   if (!_earController) return;
-  EarLayer& ear = *_earController;
+  earController& ear = *_earController;
   if (Lacks({{!_drawableExt, "a painter on the tool (DrawableExt)"},
              {!eMaoBang, "eMaoBang"},
              {!eMaoBang_ChuFaDian, "eMaoBang_ChuFaDian"},
@@ -58,7 +58,7 @@ void FangSongHuanJieTool::OnInit() {
 }
 
 Routine FangSongHuanJieTool::Play() {
-  EarLayer& ear = *_earController;
+  earController& ear = *_earController;
   GameCamera& cam = *GameCamera::Ins();
   cam.ResizeCamera(18, 0.5f, {}, Ease::OutQuad);
   co_await cam.FocusTo(*ear.centerTransform[2], 0.5f);
@@ -112,7 +112,7 @@ Routine FangSongHuanJieTool::Play() {
     OnLeave([this] {
       _audioSource.Pause();
       if (!_earController) return;
-      EarLayer& e = *_earController;
+      earController& e = *_earController;
       SetActive(e.Step7, false);
       if (Role7Controller* role = Role7Controller::Ins(); role && role->mainRig)
         role->mainRig->GetNode().SetActive(true);

@@ -10,12 +10,12 @@
 namespace velmo::Logic::Level7 {
 
 VELMO_REGISTER(QingJieXianTran);
-VELMO_REGISTER(EarLayer);
+VELMO_REGISTER(earController);
 VELMO_REGISTER(Role7Controller);
 
 void QingJieXianTran::Describe(Fields& f) { f("qingJieXian", qingJieXian); }
 
-void EarLayer::Describe(Fields& f) {
+void earController::Describe(Fields& f) {
   f("ear", ear)("suiSui", suiSui)("dingNings", dingNings)("hongZhong", hongZhong)("allList", allList)("Step1", Step1)(
       "step1RoleAnim", step1RoleAnim)("erHuanList", erHuanList)("cameraCenter", cameraCenter)(
       "erHuanEffect", erHuanEffect)("step2", step2)("wuGou", wuGou)("yunDaoCameraCenter2", yunDaoCameraCenter2)(

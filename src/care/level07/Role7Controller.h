@@ -21,9 +21,9 @@ class QingJieXianTran : public Component {
 };
 
 // What the ear-care steps switch and aim at: the ear is a row of close-up stages, each switched on for its steps.
-class EarLayer : public Component {
+class earController : public Component {
  public:
-  VELMO_COMPONENT("Level7::EarLayer")
+  VELMO_COMPONENT("Level7::earController")
   Ref<SpriteRenderer> ear;
   Ref<Node> suiSui;
   std::vector<Ref<Node>> dingNings;
@@ -80,7 +80,7 @@ class EarLayer : public Component {
 class Role7Controller : public BaseRoleController<Role7Controller> {
  public:
   VELMO_COMPONENT("Level7::Role7Controller")
-  Ref<EarLayer> earLayer;
+  Ref<earController> earLayer;
   Ref<Rig> rigRuChang, rigLevelTarget;
   // Bound to no layers, so each blink loop it starts ends at its first turn.
   WinkMgr winkMgr;

@@ -90,7 +90,7 @@ void QingLiErDongTool::OnInit() {
   EarTool::OnInit();
   Owns(_audioSource);
   if (!_earController) return;
-  EarLayer& ear = *_earController;
+  earController& ear = *_earController;
   const auto threeOf = [](const auto& list) {
     if (list.size() < 3) return false;
     for (std::size_t i = 0; i < 3; ++i)
@@ -120,7 +120,7 @@ Routine QingLiErDongTool::Play() {
 }
 
 void QingLiErDongTool::StartThread(std::size_t n) {
-  EarLayer& ear = *_earController;
+  earController& ear = *_earController;
   thread_ = n;
   if (n == 0 && ear.tiShiShou) {
     ear.tiShiShou->SetActive(true);
@@ -139,7 +139,7 @@ void QingLiErDongTool::StartThread(std::size_t n) {
 
 void QingLiErDongTool::BeginPull(std::size_t n) {
   if (!_earController || n >= 3) return;
-  EarLayer& ear = *_earController;
+  earController& ear = *_earController;
   thread_ = n;
   if (GameCamera* cam = GameCamera::Ins()) cam->ResizeCamera(15, 0.5f, {}, Ease::OutQuad);
   HoldHint(true);
@@ -188,7 +188,7 @@ void QingLiErDongTool::Finish() {
 }
 
 void QingLiErDongTool::Complete() {
-  EarLayer& ear = *_earController;
+  earController& ear = *_earController;
   _audioSource.Stop();
   if (GameCamera* cam = GameCamera::Ins()) cam->ResizeCamera(12, 0.5f, {}, Ease::OutQuad);
   SetActive(ear.Masks[thread_], false);

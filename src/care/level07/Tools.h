@@ -19,7 +19,7 @@ namespace velmo::Logic::Level7::HuLiTool {
 using Clip = std::shared_ptr<const AudioClip>;
 
 // Every ear-care tool reaches the ear's stages through the controller's record, kept as `_earController`.
-class EarTool : public RoleTool<Role7Controller, EarLayer, &Role7Controller::earLayer> {
+class EarTool : public RoleTool<Role7Controller, earController, &Role7Controller::earLayer> {
  public:
   void OnInit() override;
 
@@ -29,7 +29,7 @@ class EarTool : public RoleTool<Role7Controller, EarLayer, &Role7Controller::ear
   // The hint hand moving from point 0 to point 1 and again, as long as the tool lives.
   void HintLoop(Node& hand, Node& from, Node& to);
 
-  Ref<EarLayer> _earController;
+  Ref<earController> _earController;
 
  private:
   void LeaveStep(const ArgTuple* tuple);

@@ -122,7 +122,7 @@ void WipeTool::Update(float dt) {
 // ---- the dirt --------------------------------------------------------------------------------------------------
 
 bool ErDuoXiaoDuTool::Spec(WipeSpec& s) {
-  EarLayer& ear = *_earController;
+  earController& ear = *_earController;
   s = {.stageOn = ear.step2,
        .size = 6.5f,
        .focus = ear.xiaoDuCameraCenter2,
@@ -152,7 +152,7 @@ void ErDuoXiaoDuTool::Describe(Fields& f) {
 // ---- the hair --------------------------------------------------------------------------------------------------
 
 bool QiLiWaiErKuoErMaoTool::Spec(WipeSpec& s) {
-  EarLayer& ear = *_earController;
+  earController& ear = *_earController;
   s = {.size = 6,
        .focus = ear.yunDaoCameraCenter2,
        .focusTime = 0,
@@ -193,7 +193,7 @@ void QiLiWaiErKuoErMaoTool::Describe(Fields& f) {
 // ---- the crumbs ------------------------------------------------------------------------------------------------
 
 bool QingLiDingNing2Tool::Spec(WipeSpec& s) {
-  EarLayer& ear = *_earController;
+  earController& ear = *_earController;
   if (Lacks({{!xiChengQi, "xiChengQi"}})) return false;
   SetActive(NodeOf(ear.erDao_SuiSui), true);
   SetActive(NodeOf(ear.hongZhong_6), true);
@@ -252,7 +252,7 @@ void QingLiDingNing2Tool::Describe(Fields& f) {
 // ---- the ointment ----------------------------------------------------------------------------------------------
 
 bool QingLiDingNing3Tool::Spec(WipeSpec& s) {
-  EarLayer& ear = *_earController;
+  earController& ear = *_earController;
   if (Lacks({{!ear.neiZiDongHua, "neiZiDongHua"}})) return false;
   s = {.size = 18,
        .focus = ear.cameraCenter4,
@@ -275,7 +275,7 @@ Routine QingLiDingNing3Tool::StartActions() {
 void QingLiDingNing3Tool::Won() {
   DotLine::Unload();
   if (!_earController) return;
-  EarLayer& ear = *_earController;
+  earController& ear = *_earController;
   if (ear.yaoGao) {
     ear.yaoGao->GetNode().SetActive(true);
     FadeTo(*ear.yaoGao, 0, 0.5).OwnedBy(*this);

@@ -17,9 +17,13 @@ Level10Module::Level10Module()
                             "ShangZhuangTool", "HuanTouFaTool", "HuanYiFuTool"},
                   .start = Framing{13.6f}}) {}
 
+namespace StepMgr {
+
 void Level10StepMgr::SkipStep(const std::string& stepName) {
   if (auto it = std::find(stepList.begin(), stepList.end(), stepName); it != stepList.end()) stepList.erase(it);
 }
+
+}  // namespace StepMgr
 
 void EndCompare::OnInit() {
   BaseEndCompare::OnInit();

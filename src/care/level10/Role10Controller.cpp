@@ -11,10 +11,10 @@
 
 namespace velmo::Logic::Level10 {
 
-VELMO_REGISTER(RoleLayer);
+VELMO_REGISTER(RoleLayer_10);
 VELMO_REGISTER(Role10Controller);
 
-void RoleLayer::Describe(Fields& f) {
+void RoleLayer_10::Describe(Fields& f) {
   f("chongZiRoot", chongZiRoot)("step1_collider_Yu", step1_collider_Yu)("rig_step2_Jian", rig_step2_Jian)(
       "rig_step2_ShaBu1", rig_step2_ShaBu1)("rig_step2_Dao", rig_step2_Dao)("rig_step2_ShaBu2", rig_step2_ShaBu2)(
       "colJian", colJian)("colDao", colDao)("spr_step3_TouFaXueJi", spr_step3_TouFaXueJi)("colHead", colHead)(

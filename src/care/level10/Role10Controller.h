@@ -15,9 +15,9 @@ namespace velmo::Logic::Level10 {
 
 // What the wound-care steps reach in the scene; every object is laid out there, none is made by the level.
 // Sits on the role controller's node.
-class RoleLayer : public Component {
+class RoleLayer_10 : public Component {
  public:
-  VELMO_COMPONENT("Level10::RoleLayer")
+  VELMO_COMPONENT("Level10::RoleLayer_10")
   std::vector<Ref<Node>> chongZiRoot;
   std::vector<Ref<Node>> step1_collider_Yu;
   Ref<Rig> rig_step2_Jian, rig_step2_ShaBu1, rig_step2_Dao, rig_step2_ShaBu2;
@@ -56,7 +56,7 @@ class Role10Controller : public BaseRoleController<Role10Controller> {
  public:
   VELMO_COMPONENT("Level10::Role10Controller")
   Ref<Rig> rig_RuChang;
-  Ref<RoleLayer> roleLayer;
+  Ref<RoleLayer_10> roleLayer;
   Ref<Rig> quanLianXieZhuangShou;
 
   void OnInit() override;

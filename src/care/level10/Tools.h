@@ -19,7 +19,7 @@ namespace velmo::Logic::Level10::HuLiTool {
 using Clip = std::shared_ptr<const AudioClip>;
 
 // Every tool of the level reaches the scene through the girl's record.
-using GirlTool = RoleTool<Role10Controller, RoleLayer>;
+using GirlTool = RoleTool<Role10Controller, RoleLayer_10>;
 
 // ---- washing
 

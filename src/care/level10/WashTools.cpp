@@ -57,7 +57,7 @@ void XiFaShuiTool::OnInit() {
 }
 
 Routine XiFaShuiTool::Play() {
-  RoleLayer& layer = *_roleLayer;
+  RoleLayer_10& layer = *_roleLayer;
   MoveToolObj = Ref<Node>(mainRig->GetNode());
   StageExtension::SetShow(mainRig->GetNode());
   isCurTool = true;
@@ -201,7 +201,7 @@ void LinYuTool::OnInit() {
 }
 
 Routine LinYuTool::Play() {
-  RoleLayer& layer = *_roleLayer;
+  RoleLayer_10& layer = *_roleLayer;
   objWuXianShou = Logic::Global::UI::GameUI::HoldHand();
   // The rinse is on her hair too.
   if (auto* game = dynamic_cast<Logic::Global::UI::GameUI*>(UIMgr::Get("GameUI"))) {
@@ -355,7 +355,7 @@ void XiLianTool::StartWaterCleanFace() {
   if (Lacks({{!waterAnimator, "waterAnimator"}})) return;
   waterAnimator->Play([this] { StartMaoJinCaLian(); },
                       [this] {
-                        RoleLayer& layer = *_roleLayer;
+                        RoleLayer_10& layer = *_roleLayer;
                         if (layer.obj_mainXiMianNai) layer.obj_mainXiMianNai->GetNode().SetActive(false);
                         if (Rig* girl = RoleRig(); girl && layer.texture2D_SuYan)
                           RigExtension::ChangeSkin(*girl, "tou", layer.texture2D_SuYan);

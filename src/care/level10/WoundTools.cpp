@@ -136,7 +136,7 @@ void JiaChongZiTool::ClipBug() {
 }
 
 Routine JiaChongZiTool::Grip(std::size_t i) {
-  RoleLayer& layer = *_roleLayer;
+  RoleLayer_10& layer = *_roleLayer;
   holdChecks = true;
   VibrateTool::VibrateContinuous(*this);
   PlayOnce(audio_jiaqu, 0.5f);
@@ -191,7 +191,7 @@ Routine TuYaoGaoTool::Play() {
 }
 
 Routine TuYaoGaoTool::Dab(std::size_t i) {
-  RoleLayer& layer = *_roleLayer;
+  RoleLayer_10& layer = *_roleLayer;
   IsCanDrag = false;
   holdChecks = true;
   if (i < layer.mark_yaoGao.size() && layer.mark_yaoGao[i]) layer.mark_yaoGao[i]->SetActive(false);
@@ -290,7 +290,7 @@ void FengShangKouTool::LineDone(int index) {
 
 Routine FengShangKouTool::Wand() {
   if (Lacks({{!rig_faZhang, "rig_faZhang"}, {!_roleLayer->colShangBa, "colShangBa"}})) co_return;
-  RoleLayer& layer = *_roleLayer;
+  RoleLayer_10& layer = *_roleLayer;
   mainRig = rig_faZhang;
   MoveToolObj = Ref<Node>(rig_faZhang->GetNode());
   if (GameCamera* cam = GameCamera::Ins()) {
@@ -349,7 +349,7 @@ void QuShangBaTool::OnCardSelected(const SpritePtr& sprite) {
 }
 
 Routine QuShangBaTool::BandAid() {
-  RoleLayer& layer = *_roleLayer;
+  RoleLayer_10& layer = *_roleLayer;
   if (Lacks({{!chuangKeTie, "chuangKeTie"}, {!layer.colShangBa, "colShangBa"}, {!spr_chuangKeTie, "spr_chuangKeTie"}}))
     co_return;
   mainRig = chuangKeTie;
@@ -373,7 +373,7 @@ Routine QuShangBaTool::BandAid() {
 }
 
 Routine QuShangBaTool::Medicine() {
-  RoleLayer& layer = *_roleLayer;
+  RoleLayer_10& layer = *_roleLayer;
   if (Lacks({{!yaoShui, "yaoShui"}, {!layer.colShangBa, "colShangBa"}})) co_return;
   if (GameCamera* cam = GameCamera::Ins()) co_await cam->ResizeCamera(9.6f, 0.5f);
   mainRig = yaoShui;

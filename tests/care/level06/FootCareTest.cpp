@@ -17,7 +17,7 @@
 namespace velmo {
 namespace {
 
-using Logic::Level6::FootLayer;
+using Logic::Level6::footController;
 using Logic::Level6::Role6Controller;
 using Logic::Level6::HuLiTool::JIaoZhengQianJiaTool;
 using Logic::Level6::HuLiTool::OilFor;
@@ -70,7 +70,7 @@ class FootCareTest : public test::RigTest {
     sheet.sprites = {{"foot#foot", {0, 0}}, {"foot#wax", {0, 1}}, {"foot#nail", {0, 2}}};
     rig = &Make(kFoot);
     Node& roleNode = world().Create("Role");
-    layer = &roleNode.Add<FootLayer>();
+    layer = &roleNode.Add<footController>();
     const auto sprite = [](Node& parent, const char* name) {
       Node& n = parent.AddChild(name);
       n.Add<SpriteRenderer>();
@@ -89,7 +89,7 @@ class FootCareTest : public test::RigTest {
     for (int i = 0; i < 20; ++i) layer->liangLiangCen.push_back(sprite(roleNode, "Shine"));
     role = &roleNode.Add<Role6Controller>();
     role->mainRig = Ref<Rig>(*rig);
-    role->footLayer = Ref<FootLayer>(*layer);
+    role->footLayer = Ref<footController>(*layer);
     role->OnInit();
   }
   ~FootCareTest() override {
@@ -100,7 +100,7 @@ class FootCareTest : public test::RigTest {
   }
 
   Rig* rig = nullptr;
-  FootLayer* layer = nullptr;
+  footController* layer = nullptr;
   Role6Controller* role = nullptr;
 };
 

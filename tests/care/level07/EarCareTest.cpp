@@ -14,7 +14,7 @@
 namespace velmo {
 namespace {
 
-using Logic::Level7::EarLayer;
+using Logic::Level7::earController;
 using Logic::Level7::QingJieXianTran;
 using Logic::Level7::Role7Controller;
 using namespace Logic::Level7::HuLiTool;
@@ -56,7 +56,7 @@ class EarCareTest : public test::EngineTest {
   EarCareTest() {
     TimerMgr::Reset();
     Node& roleNode = world().Create("Role");
-    layer = &roleNode.Add<EarLayer>();
+    layer = &roleNode.Add<earController>();
     for (int i = 0; i < 6; ++i) {
       Node& part = roleNode.AddChild("Part" + std::to_string(i));
       part.SetActive(false);
@@ -76,7 +76,7 @@ class EarCareTest : public test::EngineTest {
       layer->qingJieXianTranList.emplace_back(tran);
     }
     role = &roleNode.Add<Role7Controller>();
-    role->earLayer = Ref<EarLayer>(*layer);
+    role->earLayer = Ref<earController>(*layer);
     role->OnInit();
   }
   ~EarCareTest() override { TimerMgr::Reset(); }
@@ -106,7 +106,7 @@ class EarCareTest : public test::EngineTest {
     Frames(1);
   }
 
-  EarLayer* layer = nullptr;
+  earController* layer = nullptr;
   Role7Controller* role = nullptr;
 };
 

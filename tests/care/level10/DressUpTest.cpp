@@ -110,7 +110,7 @@ TEST_F(DressUpTest, EachCardDressesHerInOneOutfitWithTheEarringsOn) {
 TEST_F(DressUpTest, SheStartsWithoutHerNecklace) { EXPECT_EQ(On("xianglian"), ""); }
 
 TEST(Level10StepMgrTest, SkipStepDropsOnlyTheFirstOfThatName) {
-  Logic::Level10::Level10StepMgr mgr;
+  Logic::Level10::StepMgr::Level10StepMgr mgr;
   mgr.stepList = {"QingLiTool", "XiFaTool", "QingLiTool"};
   mgr.SkipStep("QingLiTool");
   EXPECT_EQ(mgr.stepList, (std::vector<std::string>{"XiFaTool", "QingLiTool"}));

@@ -17,7 +17,7 @@ namespace velmo {
 namespace {
 
 using Logic::Level10::Role10Controller;
-using Logic::Level10::RoleLayer;
+using Logic::Level10::RoleLayer_10;
 using Logic::Level10::HuLiTool::TuYaoGaoTool;
 
 const char* const kTube = R"(
@@ -39,8 +39,8 @@ class OintmentTest : public test::RigTest {
     test::MakeGameCamera(world());
     Node& roleNode = world().Create("Role");
     auto& role = roleNode.Add<Role10Controller>();
-    auto& layer = roleNode.Add<RoleLayer>();
-    role.roleLayer = Ref<RoleLayer>(layer);
+    auto& layer = roleNode.Add<RoleLayer_10>();
+    role.roleLayer = Ref<RoleLayer_10>(layer);
     Node& woundNode = world().Create("Wound");
     wound = &woundNode.Add<SpriteRenderer>();
     layer.allShangKou = {Ref<SpriteRenderer>(*wound)};
