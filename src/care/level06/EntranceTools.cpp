@@ -1,4 +1,5 @@
 // The opening with the towel, the care spray and the scab peel.
+#include "care/level06/SiXueJiaTool.h"
 #include "care/level06/Tools.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/paint/DrawableExt.h"
@@ -19,7 +20,6 @@
 #include "framework/stage/StageExtension.h"
 #include "framework/timers/TimerMgr.h"
 #include "screens/game/GameUI.h"
-#include "screens/game/ScabPanel.h"
 
 namespace velmo::Logic::Level6::HuLiTool {
 
@@ -266,13 +266,15 @@ Routine ZhiLiaoJiaoZhiTool::Play() {
   RefreshFace();
   auto* game = Game();
   if (!game) co_return;
-  if (const Ref<Global::UI::ScabPanel>& panel = game->scabPanel; panel && panel->pageCurl)
-    peeling_ = PlayerWaits::Publish({.gesture = Gesture::Peel,
-                                     .tool = this,
-                                     .target = Ref<Node>(panel->pageCurl->GetNode()),
-                                     .what = GetNode().Name()});
+  if (game->role6XueJia)
+    if (auto* panel = game->role6XueJia->Get<TestScene::Role4::SiXueJiaTool>(); panel && panel->pageCurl)
+      peeling_ = PlayerWaits::Publish({.gesture = Gesture::Peel,
+                                       .tool = this,
+                                       .target = Ref<Node>(panel->pageCurl->GetNode()),
+                                       .what = GetNode().Name()});
   Ref<ZhiLiaoJiaoZhiTool> self(*this);
-  game->OpenScabPanel(
+  game->OpeanRole6XueJia(
+      foot.shangKou.size() > 1 ? foot.shangKou[1].Get() : nullptr,
       [self] {
         if (self) self->OnPeelStart();
       },
@@ -284,7 +286,7 @@ Routine ZhiLiaoJiaoZhiTool::Play() {
 void ZhiLiaoJiaoZhiTool::OnPeelStart() {
   peeling_.Withdraw();
   SetActive(slideHand, false);
-  if (auto* game = Game()) game->CloseScabPanel();
+  if (auto* game = Game()) game->CloseRole6XueJia();
   PlayOnce(xueJiaAudioClip);
   RefreshFace();
   Finish();

@@ -19,7 +19,6 @@
 #include "framework/util/UtilLog.h"
 #include "framework/util/UtilScreen.h"
 #include "screens/game/PlayLinks.h"
-#include "screens/game/ScabPanel.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/models/QiPaoDataClass.h"
 #include "services/ads/AdMgr.h"
@@ -46,8 +45,8 @@ void SetShown(const Ref<Button>& button, bool shown) {
 
 void GameUI::Describe(Fields& f) {
   f("btnNextStep", btnNextStep)("btnBackHome", btnBackHome)("rigWuXianShou", rigWuXianShou)("slider", slider)(
-      "scabPanel", scabPanel)("starCount", starCount)("btnSkip", btnSkip)("btnCap", btnCap)("adInsideCtrl",
-                                                                                            adInsideCtrl);
+      "role6XueJia", role6XueJia)("starCount", starCount)("btnSkip", btnSkip)("btnCap", btnCap)("adInsideCtrl",
+                                                                                                adInsideCtrl);
 }
 
 Ref<Node> GameUI::HoldHand() {
@@ -96,15 +95,13 @@ void GameUI::OnOpen(const ArgTuple& tuple) {
   if (PlayLinks::openAssessUI) PlayLinks::openAssessUI();
 }
 
-void GameUI::OpenScabPanel(std::function<void()> start, std::function<void()> finish) {
-  if (!scabPanel) return;
-  scabPanel->GetNode().SetActive(true);
-  scabPanel->OnInit(std::move(start), std::move(finish));
+void GameUI::OpeanRole6XueJia(Node* /*worldLocal*/, std::function<void()> start, std::function<void()> finish) {
+  if (!role6XueJia) return;
+  role6XueJia->SetActive(true);
+  if (PlayLinks::initScabSheet) PlayLinks::initScabSheet(*role6XueJia, std::move(start), std::move(finish));
 }
 
-void GameUI::CloseScabPanel() {
-  if (scabPanel) scabPanel->GetNode().SetActive(false);
-}
+void GameUI::CloseRole6XueJia() { SetShown(role6XueJia, false); }
 
 void GameUI::OpenStar(const ArgTuple*) {
   Util::Log("Star：开启星星展示");

@@ -15,8 +15,6 @@ class Slider;
 
 namespace velmo::Logic::Global::UI {
 
-class ScabPanel;
-
 // The head-up screen over a care level and the makeup game: next and back buttons, the progress bar the tools
 // drive, the star counter, the guide hand, and a few objects that single levels borrow.
 class GameUI : public BaseUI {
@@ -27,7 +25,7 @@ class GameUI : public BaseUI {
   Ref<Button> btnBackHome;
   Ref<Node> rigWuXianShou;
   Ref<Slider> slider;
-  Ref<ScabPanel> scabPanel;
+  Ref<Node> role6XueJia;
   Ref<Node> starCount;  // its first child is where a won star flies to
   Ref<Node> btnSkip;    // shown and bound by the levels that offer a skip
   Ref<Button> btnCap;
@@ -41,9 +39,8 @@ class GameUI : public BaseUI {
   // The looping hand that tells the player to hold, for a tool to show and hide; none while the screen is closed.
   static Ref<Node> HoldHand();
 
-  // Shows the scab panel; `start` runs as its page starts to fly off, `finish` once it has.
-  void OpenScabPanel(std::function<void()> start, std::function<void()> finish);
-  void CloseScabPanel();
+  void OpeanRole6XueJia(Node* worldLocal, std::function<void()> start, std::function<void()> finish);
+  void CloseRole6XueJia();
   void OpenStar(const ArgTuple* tuple);
   void CloseStar(const ArgTuple* tuple);
   void ChangeStarCount();

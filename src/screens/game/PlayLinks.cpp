@@ -8,6 +8,7 @@ void PlayLinks::Reset() {
   takeToolStripLocation = nullptr;
   haveDiTanRv = nullptr;
   takeYanYingSkip = nullptr;
+  initScabSheet = nullptr;
   toolIsUnlocked = nullptr;
   setToolUnlock = nullptr;
   openAssessUI = nullptr;

@@ -31,6 +31,8 @@ struct PlayLinks {
   static inline std::function<bool()> takeYanYingSkip;
 
   // ---- level pieces borrowed by the in-game screen
+  static inline std::function<void(Node& panel, std::function<void()> start, std::function<void()> finish)>
+      initScabSheet;
   static inline std::function<bool(std::string_view tool)> toolIsUnlocked;
   static inline std::function<void(std::string_view tool, bool unlocked)> setToolUnlock;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "care/level06/Role6Controller.h"
+#include "care/level06/SiXueJiaTool.h"
 #include "care/level06/Tools.h"
 #include "engine/curl/PageCurl.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,7 +13,6 @@
 #include "framework/input/VibrateTool.h"
 #include "framework/rig/RigExtension.h"
 #include "framework/timers/TimerMgr.h"
-#include "screens/game/ScabPanel.h"
 
 namespace velmo {
 namespace {
@@ -142,7 +142,7 @@ TEST_F(FootCareTest, TheScabPanelStopsItsBuzzAsThePageStartsToTurn) {
   VibrateTool::vibrateOn = [] { return true; };
   Node& panel = world().Create("ScabPanel");
   auto& rect = panel.Add<RectTransform>();
-  auto& scab = panel.Add<Logic::Global::UI::ScabPanel>();
+  auto& scab = panel.Add<TestScene::Role4::SiXueJiaTool>();
   Node& page = panel.AddChild("Page");
   page.Add<RectTransform>();
   scab.pageCurl = Ref<PageCurl>(page.Add<PageCurl>());

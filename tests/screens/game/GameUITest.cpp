@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "framework/camera/GameCamera.h"
 #include "screens/game/GameUI.h"
-#include "screens/game/ScabPanel.h"
 #include "screens/models/MiniGameDataModel.h"
 #include "screens/popups/ChoicePopups.h"
 
@@ -27,7 +26,7 @@ TEST_F(GameUITest, OpensWithBorrowedPiecesHiddenAndARootThatTakesNoTouch) {
   GameUI& game = OpenScreen<GameUI>();
   EXPECT_FALSE(game.btnSkip->ActiveSelf());
   EXPECT_FALSE(game.starCount->ActiveSelf());
-  EXPECT_FALSE(game.scabPanel->GetNode().ActiveSelf());
+  EXPECT_FALSE(game.role6XueJia->ActiveSelf());
   EXPECT_FALSE(game.slider->GetNode().ActiveSelf());
   EXPECT_FALSE(Shown(game.btnNextStep));
   EXPECT_FALSE(Shown(game.btnCap));

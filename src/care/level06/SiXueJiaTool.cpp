@@ -1,4 +1,4 @@
-#include "screens/game/ScabPanel.h"
+#include "care/level06/SiXueJiaTool.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -7,12 +7,25 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/input/VibrateTool.h"
+#include "screens/game/PlayLinks.h"
 
-namespace velmo::Logic::Global::UI {
+namespace velmo::TestScene::Role4 {
 
-VELMO_REGISTER(ScabPanel);
+VELMO_REGISTER(SiXueJiaTool);
 
-void ScabPanel::OnInit(std::function<void()> onFlipStart, std::function<void()> onFlipFinish) {
+namespace {
+
+const bool kLink = [] {
+  Logic::Global::UI::PlayLinks::initScabSheet = [](Node& panel, std::function<void()> start,
+                                                   std::function<void()> finish) {
+    if (auto* tool = panel.Get<SiXueJiaTool>()) tool->OnInit(std::move(start), std::move(finish));
+  };
+  return true;
+}();
+
+}  // namespace
+
+void SiXueJiaTool::OnInit(std::function<void()> onFlipStart, std::function<void()> onFlipFinish) {
   if (auto* rect = GetNode().Get<RectTransform>()) {
     rect->anchoredPosition = changeDistance;
     rect->sizeDelta = changeSize;
@@ -35,9 +48,9 @@ void ScabPanel::OnInit(std::function<void()> onFlipStart, std::function<void()> 
   };
 }
 
-void ScabPanel::Describe(Fields& f) {
+void SiXueJiaTool::Describe(Fields& f) {
   f("pageCurl", pageCurl)("changeDistance", changeDistance)("changeSize", changeSize)("changeRotation", changeRotation)(
       "changeScale", changeScale);
 }
 
-}  // namespace velmo::Logic::Global::UI
+}  // namespace velmo::TestScene::Role4

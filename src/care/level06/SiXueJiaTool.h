@@ -10,13 +10,13 @@ namespace velmo {
 class PageCurl;
 }
 
-namespace velmo::Logic::Global::UI {
+namespace velmo::TestScene::Role4 {
 
-// The scab panel of the in-game screen, which care level 6 opens: places itself and hands the peel's callbacks to
-// its page curl, whose front shows the scab on the big toe.
-class ScabPanel : public Component {
+// The scab panel of the in-game screen: places itself and hands the peel's callbacks to its page curl, whose
+// front shows the scab on the big toe.
+class SiXueJiaTool : public Component {
  public:
-  VELMO_COMPONENT("ScabPanel")
+  VELMO_COMPONENT("TestScene::Role4::SiXueJiaTool")
   Ref<PageCurl> pageCurl;
   glm::vec2 changeDistance{0};  // the panel's anchored position
   glm::vec2 changeSize{100};
@@ -30,4 +30,4 @@ class ScabPanel : public Component {
   void Describe(Fields& f) override;
 };
 
-}  // namespace velmo::Logic::Global::UI
+}  // namespace velmo::TestScene::Role4
