@@ -55,6 +55,26 @@ bool PointsUp(const std::string& from, const std::string& to) {
   return a.name != b.name && b.rank >= a.rank;
 }
 
+// What `#include "name"` in `from` (relative to `src`) opens, relative to `src`, as the compiler looks: beside the
+// including file first, then from src/. Empty when it is no file of src/.
+std::string Resolve(const fs::path& src, const std::string& from, const std::string& name) {
+  for (const fs::path& found : {(src / from).parent_path() / name, src / name})
+    if (fs::exists(found)) {
+      const std::string to = fs::weakly_canonical(found).lexically_relative(fs::weakly_canonical(src)).generic_string();
+      return to.starts_with("..") ? std::string() : to;
+    }
+  return {};
+}
+
+TEST(IncludesPointDownTest, AnIncludeIsFoundBesideItsFileFirstThenFromTheSourceRoot) {
+  const fs::path src = fs::path(VELMO_SOURCE_DIR) / "src";
+  EXPECT_EQ(Resolve(src, "care/level04/Tools.h", "../level05/Tools.h"), "care/level05/Tools.h");
+  EXPECT_EQ(Resolve(src, "care/level04/Tools.h", "Role4Controller.h"), "care/level04/Role4Controller.h");
+  EXPECT_EQ(Resolve(src, "care/level04/Tools.h", "caretools/tool/BaseTool.h"), "caretools/tool/BaseTool.h");
+  EXPECT_EQ(Resolve(src, "care/level04/Tools.h", "gtest/gtest.h"), "");
+  EXPECT_EQ(Resolve(src, "care/level04/Tools.h", "../../../tests/IncludesPointDownTest.cpp"), "");
+}
+
 TEST(IncludesPointDownTest, TheRuleTellsDownFromUpAndLevelsApart) {
   struct Case {
     const char* from;
@@ -95,9 +115,9 @@ TEST(IncludesPointDownTest, NoSourceIncludesUpward) {
     for (int n = 1; std::getline(in, line); ++n) {
       std::smatch m;
       if (!std::regex_search(line, m, include)) continue;
-      const std::string to = m[1].str();
-      if (!fs::exists(src / to)) continue;  // a test's or a library's header
-      if (PointsUp(from, to)) upward.push_back(from + ":" + std::to_string(n) + " includes " + to);
+      const std::string to = Resolve(src, from, m[1].str());
+      if (to.empty()) continue;  // a test's or a library's header
+      if (PointsUp(from, to)) upward.push_back(from + ":" + std::to_string(n) + " includes " + m[1].str());
     }
   }
   EXPECT_GT(files, 100);

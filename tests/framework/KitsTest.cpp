@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
-#include "framework/kits/CommonKits.h"
+#include "framework/kits/EventManagerCommon.h"
 #include "framework/kits/StateMachine.h"
+#include "framework/kits/TimerManager.h"
 
 namespace velmo {
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
+#include "framework/util/UtilHash.h"
 #include "framework/util/UtilValues.h"
 
 namespace velmo {
@@ -31,6 +32,7 @@ TEST_F(UtilValuesTest, ColoursNamesAndRandomRanges) {
   EXPECT_TRUE(Util::IsHandset("13912345678"));
   EXPECT_FALSE(Util::IsHandset("12912345678"));
   EXPECT_EQ(Util::md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(Util::sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   EXPECT_EQ(Util::Float(0.125), 0.12f);  // ties go to the even digit
   EXPECT_EQ(Util::Float(0.375), 0.38f);
 }

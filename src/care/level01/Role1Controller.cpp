@@ -51,13 +51,7 @@ void Role1Controller::OnInit() {
 void Role1Controller::CaptureFaceInto(RoleLayers& layers, Rig& rig) {
   CaptureTool* capture = CaptureTool::Ins();
   if (!capture || !layers.srRenlian) return;
-  Ref<Rig> target(rig);
-  capture->Capture(
-      *layers.srRenlian,
-      [target](SpritePtr picture) {
-        if (target && picture) RigExtension::ChangeCapturedSkin(*target, kFaceSlot, picture);
-      },
-      false);
+  capture->CaptureInto(*layers.srRenlian, rig, kFaceSlot);
 }
 
 void Role1Controller::RefreshFace() {

@@ -42,13 +42,7 @@ void DogController::PlayIdleRig() {
 void DogController::RefreshErDuo() {
   CaptureTool* capture = CaptureTool::Ins();
   if (!capture || !dogLayer || !dogLayer->srErDuo || !rigErDao) return;
-  Ref<Rig> ear = rigErDao;
-  capture->Capture(
-      *dogLayer->srErDuo,
-      [ear](SpritePtr picture) {
-        if (ear && picture) RigExtension::ChangeCapturedSkin(*ear, "erdao", picture);
-      },
-      false);
+  capture->CaptureInto(*dogLayer->srErDuo, *rigErDao, "erdao");
 }
 
 void DogController::Describe(Fields& f) {

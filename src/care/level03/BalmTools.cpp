@@ -117,7 +117,7 @@ Routine RunChunTool::Apply() {
   SpriteRenderer& balm = *_roleLayer->zuiChunGao;
   balm.GetNode().SetActive(true);
   drawableExtTuMo->InitPaint(balm);
-  RefreshFace(0.5f, 8, 0.5f);
+  RefreshFaceEvery(0.5f, 8, 0.5f);
   co_await Seconds(4);
   rubbing.Stop();
 
@@ -132,7 +132,7 @@ Routine RunChunTool::Apply() {
   _roleLayer->EaseBrows(true);  // it no longer hurts
   FadeTo(balm, 0.3f, 2).OwnedBy(*this);
   if (_roleLayer->zuiZuiWen) FadeTo(*_roleLayer->zuiZuiWen, 0, 2).OwnedBy(*this);
-  RefreshFace(0.5f, 4, 0.5f);
+  RefreshFaceEvery(0.5f, 4, 0.5f);
   co_await Seconds(2);
   _sourceDaoJiShi.Pause();
 
@@ -141,7 +141,7 @@ Routine RunChunTool::Apply() {
   Grab(*objMaoJin, false, 1, 0.3f);
   co_await MoveIn(0, -0.45f);
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
-  RefreshFace(0, -1, 0.5f);
+  RefreshFaceEvery(0, -1, 0.5f);
   balm.color.w = 0.3f;
   co_await Paint(*drawableExtCaChu, balm, *objMaoJin, {.sound = soundMaoJinCaChu}, true);
   MoveOut(0.5f);
@@ -241,7 +241,7 @@ Routine KouHongTool::Paint(Ref<Node> lipstick) {
   SpriteRenderer& layer = *_spriteRenderer_KouHong;
   layer.GetNode().SetActive(true);
   drawableExt->InitPaint(layer);
-  RefreshFace(0.5f, -1, 0.5f);
+  RefreshFaceEvery(0.5f, -1, 0.5f);
   co_await RoleRig()->PlayToEnd(0, "7_kouhong");
   drawableExt->FinishAtOnce();
   // The whole colour in the photo, even when next is pressed before the next capture.

@@ -1,4 +1,4 @@
-// The girl's tools' common ground, the opening, the makeup remover and the alcohol swab.
+// The opening, the makeup remover and the alcohol swab.
 #include "care/level03/Tools.h"
 #include "caretools/endcompare/CaptureTool.h"
 #include "caretools/tool/StoryPopup.h"
@@ -19,56 +19,6 @@ namespace velmo::Logic::Level3::HuLiTool {
 VELMO_REGISTER(RuChangTool);
 VELMO_REGISTER(XieChunZhuangTool);
 VELMO_REGISTER(JiuJingMianTool);
-
-// ---- common ----------------------------------------------------------------------------------------------------
-
-bool PlayedSound::Playing() const { return source && clip && source->clip == clip && source->isPlaying(); }
-
-void PlayedSound::Stop() {
-  if (source && clip && source->clip == clip) AudioMgr::Ins().StopSound(source);
-  source = nullptr;
-}
-
-void PlayedSound::Pause() {
-  if (Playing()) AudioMgr::Ins().PauseSound(source);
-}
-
-PlayedSound GirlTool::Sound(const Clip& clip, bool loop) {
-  if (!clip) return {};
-  PlayedSound played{AudioMgr::Ins().PlaySound(clip, 1, loop), clip};
-  if (played.source) sounds_.push_back(played);
-  return played;
-}
-
-void GirlTool::RefreshFace() {
-  if (Role3Controller* role = Role3Controller::Ins()) role->RefreshFace();
-}
-
-void GirlTool::RefreshFace(float from, int times, float every) {
-  TimerExtension::StartTimer(
-      this,
-      [] {
-        if (Role3Controller* role = Role3Controller::Ins()) role->RefreshFace();
-      },
-      from, times, every);
-}
-
-void GirlTool::Grab(Node& obj, bool boxCollider, int access, float scale) {
-  MoveToolObj = Ref<Node>(obj);
-  isBoxCollider = boxCollider;
-  isCurTool = false;
-  accessToAll = access;
-  toolScale = scale;
-}
-
-Done<> GirlTool::ReachMouth(bool snap) { return Reach(*_roleLayer->zuiBuPosMark, 1, {.dotLine = true, .snap = snap}); }
-
-void GirlTool::OnDestroyed() {
-  // The loops it started, wherever its routine was when it went.
-  for (auto& sound : sounds_) sound.Stop();
-  sounds_.clear();
-  RoleTool::OnDestroyed();
-}
 
 namespace {
 

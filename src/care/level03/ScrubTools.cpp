@@ -80,7 +80,7 @@ Routine MoShaGaoTool::Play() {
   After(5.1, [rubbing]() mutable { rubbing.Stop(); });
   for (const auto& blob : _roleLayer->allMoShaGao) Fade(blob.Get(), 0, 5, *this);
   Fade(_roleLayer->moShaGaoQiPao.Get(), 1, 5, *this);
-  RefreshFace(0.5f, 10, 0.7f);
+  RefreshFaceEvery(0.5f, 10, 0.7f);
   co_await RoleRig()->PlayToEnd(0, "4_qusipi");
 
   StageExtension::SetShow(*objMaoJin);
@@ -89,7 +89,7 @@ Routine MoShaGaoTool::Play() {
   EventMgr::Notify(EGameUI::OpenRigWuXianShou);
   _roleLayer->ResetZuiBu();
   if (_roleLayer->zuiPaoZhenZuiWen) _roleLayer->zuiPaoZhenZuiWen->GetNode().SetActive(true);
-  RefreshFace(0, -1, 0.5f);
+  RefreshFaceEvery(0, -1, 0.5f);
   co_await Paint(*drawableExt, *_roleLayer->moShaGaoQiPao, *objMaoJin, {.sound = soundMaoJinCaChu}, true);
 
   MoveOut(0.5f);
@@ -157,7 +157,7 @@ Routine PaoZhenGaoTool::Play() {
     cracks->SetAlpha(0);
     Fade(cracks, 1, 3, *this);
   }
-  RefreshFace(0.5f, 6, 0.5f);
+  RefreshFaceEvery(0.5f, 6, 0.5f);
   co_await Seconds(3);
   RefreshFace();
   Finish();

@@ -29,10 +29,6 @@ struct PlayedSound {
 class GirlTool : public RoleTool<Role3Controller, RoleLayer> {
  protected:
   PlayedSound Sound(const Clip& clip, bool loop = false);
-  // Captures her face now, and `times` times more every `every` seconds from `from` on (forever with -1), for
-  // as long as the tool lives.
-  void RefreshFace();
-  void RefreshFace(float from, int times, float every);
   // Readies `obj` as the part the finger drags.
   void Grab(Node& obj, bool boxCollider, int access, float scale = 1);
   Done<> ReachMouth(bool snap);

@@ -39,44 +39,6 @@ namespace {
 constexpr float kHandOnHair = 0.4f;
 }  // namespace
 
-void GirlTool::OnInit() {
-  RoleTool::OnInit();
-  _drawableExt = Ref<DrawableExt>(GetNode().Get<DrawableExt>());
-}
-
-void GirlTool::Hold(Node& obj, int access, float scale) {
-  MoveToolObj = Ref<Node>(obj);
-  isCurTool = false;
-  isBoxCollider = true;
-  accessToAll = access;
-  toolScale = scale;
-}
-
-Node* GirlTool::RingOf(const Ref<Image>& bar) {
-  if (!bar) return nullptr;
-  Node* ring = bar->GetNode().Parent();
-  return ring ? ring : &bar->GetNode();
-}
-
-Routine GirlTool::Fill(Ref<Image> bar, double seconds) {
-  if (!bar) {
-    co_await Seconds(seconds);
-    co_return;
-  }
-  bar->fillAmount = 0;
-  RingOf(bar)->SetActive(true);
-  co_await To(
-      *bar, [bar] { return bar ? bar->fillAmount : 1.f; },
-      [bar](float v) {
-        if (bar) bar->fillAmount = v;
-      },
-      1.f, seconds)
-      .SetEase(Ease::Linear);
-  if (Lacks({{!bar, "bar"}})) co_return;
-  bar->fillAmount = 0;
-  RingOf(bar)->SetActive(false);
-}
-
 // ---- the opening -----------------------------------------------------------------------------------------------
 
 void RuChangTool::OnInit() {

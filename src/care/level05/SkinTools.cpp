@@ -43,14 +43,6 @@ Latch NextRelease(BaseTool& tool) {
 
 }  // namespace
 
-void GirlTool::Grab(Node& obj, bool boxCollider) {
-  DragTarget = Ref<Node>(obj);
-  MoveToolObj = Ref<Node>(obj);
-  isBoxCollider = boxCollider;
-  isCurTool = true;
-  accessToAll = 2;
-}
-
 // ---- the entrance ----------------------------------------------------------------------------------------------
 
 void RuChangTool::OnInit() {
@@ -283,12 +275,7 @@ Routine HeiYanQuanTool::Patches(int i) {
       imgBar->GetNode().SetWorldPosition(lists.cameraCenter[0]->WorldPosition());
     imgBar->GetNode().SetActive(true);
     Ref<Image> bar = imgBar;
-    co_await To(
-        *this, [bar] { return bar ? bar->fillAmount : 1.0f; },
-        [bar](float v) {
-          if (bar) bar->fillAmount = v;
-        },
-        1.0f, 2.0);
+    co_await FillTo(*bar, 1, 2.0).OwnedBy(*this);
     if (bar) bar->GetNode().SetActive(false);
   } else {
     co_await Seconds(2);

@@ -12,19 +12,6 @@ void FootTool::OnInit() {
   _footController = _roleLayer;
 }
 
-void FootTool::RefreshFace() {
-  if (Role6Controller* role = Role6Controller::Ins()) role->RefreshFace();
-}
-
-void FootTool::RefreshFaceEvery(float first, int times, float every) {
-  TimerExtension::StartTimer(
-      this,
-      [] {
-        if (Role6Controller* role = Role6Controller::Ins()) role->RefreshFace();
-      },
-      first, times, every);
-}
-
 Done<> FootTool::PlayRole(std::string clip, float from) {
   Ref<FootTool> self(*this);
   return Done<>([self, clip = std::move(clip), from](std::function<void()> done) {

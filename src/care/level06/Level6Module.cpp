@@ -33,12 +33,7 @@ void EndCompare::OnInit() {
   role->SetAnimation("jiao_daiji");
   CaptureTool* capture = CaptureTool::Ins();
   if (!capture || !before || !role->footLayer || !role->footLayer->foot) return;
-  capture->Capture(
-      *role->footLayer->foot,
-      [before](SpritePtr picture) {
-        if (before && picture) RigExtension::ChangeCapturedSkin(*before, "jiaojiao", picture);
-      },
-      false);
+  capture->CaptureInto(*role->footLayer->foot, *before, "jiaojiao");
 }
 
 }  // namespace velmo::Logic::Level6

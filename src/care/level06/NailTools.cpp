@@ -203,13 +203,7 @@ Routine JianZhiJiaTool::Play() {
   if (fill) {
     Ref<Image> f(*fill);
     f->fillAmount = 0;
-    co_await To(
-        *this, [f] { return f ? f->fillAmount : 1.f; },
-        [f](float v) {
-          if (f) f->fillAmount = v;
-        },
-        1.f, 6)
-        .SetEase(Ease::Linear);
+    co_await FillTo(*f, 1, 6).SetEase(Ease::Linear).OwnedBy(*this);
   } else {
     co_await Seconds(6);
   }

@@ -26,13 +26,7 @@ void Role6Controller::OnInit() { BaseRoleController::OnInit(); }
 void Role6Controller::RefreshFace() {
   CaptureTool* capture = CaptureTool::Ins();
   if (!capture || !footLayer || !footLayer->foot || !mainRig) return;
-  Ref<Rig> rig = mainRig;
-  capture->Capture(
-      *footLayer->foot,
-      [rig](SpritePtr picture) {
-        if (rig && picture) RigExtension::ChangeCapturedSkin(*rig, "jiaojiao", picture);
-      },
-      false);
+  capture->CaptureInto(*footLayer->foot, *mainRig, "jiaojiao");
 }
 
 void Role6Controller::ResetFoot() {

@@ -28,9 +28,6 @@ class FootTool : public RoleTool<Role6Controller, footController, &Role6Controll
   void OnInit() override;
 
  protected:
-  // Captures the foot onto the rig now, and `times` more times on a timer of the tool.
-  void RefreshFace();
-  void RefreshFaceEvery(float first, int times, float every);
   // The role plays `clip` once from `from` seconds in; until it ends, while the tool lives.
   Done<> PlayRole(std::string clip, float from = 0);
   // Until `part` is no more than `distance` below `target`, wherever it is sideways.

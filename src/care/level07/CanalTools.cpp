@@ -95,13 +95,7 @@ Routine QingLiDingNing1Tool::Play() {
 void QingLiDingNing1Tool::RefreshFace() {
   CaptureTool* capture = CaptureTool::Ins();
   if (!capture || !_earController || !_earController->erDaoTemplate || !neiZiDongHua) return;
-  Ref<Rig> rig = neiZiDongHua;
-  capture->Capture(
-      *_earController->erDaoTemplate,
-      [rig](SpritePtr picture) {
-        if (rig && picture) RigExtension::ChangeCapturedSkin(*rig, "erdao", picture);
-      },
-      false);
+  capture->CaptureInto(*_earController->erDaoTemplate, *neiZiDongHua, "erdao");
 }
 
 void QingLiDingNing1Tool::Describe(Fields& f) {

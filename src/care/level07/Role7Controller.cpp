@@ -41,13 +41,7 @@ void Role7Controller::Resetear() {
 void Role7Controller::RefreshFace() {
   CaptureTool* capture = CaptureTool::Ins();
   if (!capture || !earLayer || !earLayer->ear || !mainRig) return;
-  Ref<Rig> rig = mainRig;
-  capture->Capture(
-      *earLayer->ear,
-      [rig](SpritePtr picture) {
-        if (rig && picture) RigExtension::ChangeCapturedSkin(*rig, "eardao", picture);
-      },
-      false);
+  capture->CaptureInto(*earLayer->ear, *mainRig, "eardao");
 }
 
 void Role7Controller::OnDestroyed() {

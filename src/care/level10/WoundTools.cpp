@@ -219,13 +219,7 @@ Routine TuYaoGaoTool::Dab(std::size_t i) {
     Ref<Image> fill = layer.img_loading[i];
     fill->GetNode().SetActive(true);
     fill->fillAmount = 0;
-    co_await To(
-        *fill, [fill] { return fill ? fill->fillAmount : 1.f; },
-        [fill](float v) {
-          if (fill) fill->fillAmount = v;
-        },
-        1.f, 2.2)
-        .SetEase(Ease::Linear);
+    co_await FillTo(*fill, 1, 2.2).SetEase(Ease::Linear);
     if (fill) fill->GetNode().SetActive(false);
   } else {
     co_await Seconds(2.2);

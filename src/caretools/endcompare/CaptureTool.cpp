@@ -8,8 +8,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/rig/Rig.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
+#include "framework/rig/RigExtension.h"
 
 namespace velmo {
 
@@ -82,6 +84,15 @@ bool CaptureTool::Shoot(int photoWidth, int photoHigh, bool isDrawLogo,
   }
   GetNode().SetActive(false);
   return true;
+}
+
+void CaptureTool::CaptureInto(SpriteRenderer& layer, Rig& rig, std::string slot) {
+  Capture(
+      layer,
+      [target = Ref<Rig>(rig), slot = std::move(slot)](SpritePtr picture) {
+        if (target && picture) RigExtension::ChangeCapturedSkin(*target, slot, picture);
+      },
+      false);
 }
 
 void CaptureTool::Capture(SpriteRenderer& spriteRenderer, SpriteCallback cb, bool isUseSrSize) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -10,6 +11,7 @@
 namespace velmo {
 
 class Camera;
+class Rig;
 class Renderer;
 class SpriteRenderer;
 class Texture;
@@ -41,6 +43,8 @@ class CaptureTool : public SingletonMono<CaptureTool> {
   // it is as sharp as what it shows and no larger. While what the region shows is unchanged, the picture handed
   // over is the last one, not drawn again; a picture handed over is never drawn into again once another holds it.
   void Capture(SpriteRenderer& spriteRenderer, SpriteCallback cb, bool isUseSrSize);
+  // That capture of `layer`, at its sprite's size, shown in `slot` of `rig` if the rig still lives.
+  void CaptureInto(SpriteRenderer& layer, Rig& rig, std::string slot);
 
   void Describe(Fields& f) override;
 

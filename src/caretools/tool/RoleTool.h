@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "framework/timers/TimerMgr.h"
 
 namespace velmo {
 
@@ -35,6 +36,14 @@ class RoleTool : public BaseTool {
     return role ? role->mainRig.Get() : nullptr;
   }
   static Node* NodeOf(const Ref<SpriteRenderer>& layer) { return layer ? &layer->GetNode() : nullptr; }
+  // The character's capture taken again now, for a role that captures (its `RefreshFace`); and `times` times
+  // more every `every` seconds from `first` on (forever with -1), for as long as the tool lives.
+  void RefreshFace() {
+    if (Controller* role = Controller::Ins()) role->RefreshFace();
+  }
+  void RefreshFaceEvery(float first, int times, float every) {
+    TimerExtension::StartTimer(this, [this] { RefreshFace(); }, first, times, every);
+  }
 
   Ref<Layer> _roleLayer;
 };

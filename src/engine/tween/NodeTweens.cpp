@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace velmo {
@@ -202,6 +203,11 @@ Tween ColorTo(Drawable& drawable, glm::vec4 color, double duration) {
 Tween FadeTo(Drawable& drawable, float alpha, double duration) {
   Drawable* d = &drawable;
   return Make(drawable, [d] { return d->color.w; }, [d](const float& v) { d->color.w = v; }, alpha, duration);
+}
+
+Tween FillTo(Image& image, float amount, double duration) {
+  Image* i = &image;
+  return Make(image, [i] { return i->fillAmount; }, [i](const float& v) { i->fillAmount = v; }, amount, duration);
 }
 
 Tween PathTo(Node& node, std::vector<glm::vec3> points, double duration, PathMode mode, bool world) {

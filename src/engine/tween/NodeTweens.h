@@ -11,6 +11,7 @@ namespace velmo {
 
 class Node;
 class Drawable;
+class Image;
 
 // Tweens of a node or a drawable. Each is owned by its target and ends with it; OwnedBy adds another owner.
 // Each reads its start value when it first plays, after its delay.
@@ -24,6 +25,8 @@ Tween TurnTo(Node& node, float degrees, double duration);
 Tween RotateTo(Node& node, glm::vec3 degrees, double duration);
 Tween ColorTo(Drawable& drawable, glm::vec4 color, double duration);
 Tween FadeTo(Drawable& drawable, float alpha, double duration);
+// A filled image's share shown, 0 to 1: a progress ring or bar.
+Tween FillTo(Image& image, float amount, double duration);
 
 // A named value of a material (any type with `float Value(name)` and `SetValue(name, float)`), ended with `owner`.
 template <class M>

@@ -59,8 +59,5 @@ std::string SecondFormatHMS(int second);
 std::string ToChinese(int num);
 // An eleven-digit mobile number starting with 1 and a digit 3 to 9.
 bool IsHandset(std::string_view str_handset);
-std::string md5(std::string_view source);
-// Lowercase hexadecimal, 64 characters.
-std::string sha256(std::string_view source);
 
 }  // namespace velmo::Util

@@ -12,7 +12,7 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
 #include "framework/startup/FrameworkHooks.h"
-#include "framework/util/UtilValues.h"
+#include "framework/util/UtilHash.h"
 #include "services/net/ServiceWeb.h"
 
 namespace velmo {

@@ -5,6 +5,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 
 namespace velmo {
 namespace {
@@ -248,6 +249,18 @@ TEST_F(TweenTest, AnyValueThroughAGetterAndSetterAndDrawablesAndMaterials) {
   EXPECT_NEAR(glow.color.w, 0.5, 1e-3);
   EXPECT_NEAR(material->Value("dissolve"), 0.5, 1e-3);
   EXPECT_NEAR(std::abs(node.Turn()), 180, 1e-2);  // by angle: half of a full turn
+}
+
+TEST_F(TweenTest, AFilledImageFillsFromWhereItIsAndTheFillEndsWithTheImage) {
+  Node& bar = world().Create("bar");
+  Image& image = bar.Add<Image>();
+  image.fillAmount = 0.2f;
+  Tween fill = FillTo(image, 1, 1).SetEase(Ease::Linear);
+  Play(0.5);
+  EXPECT_NEAR(image.fillAmount, 0.6, 1e-3);
+  bar.Destroy();
+  Frames(1);
+  EXPECT_FALSE(fill.Active());
 }
 
 TEST_F(TweenTest, RoutinesAwaitCompletionOrKill) {
