@@ -25,6 +25,7 @@ void Batcher::Clear() {
   batches.clear();
   bounds_.clear();
   SetStencil(StencilUse::None, -1);
+  depthTest_ = false;
 }
 
 void Batcher::Extend(const Texture* texture, const Material* material, std::uint32_t count, std::size_t firstVertex) {
@@ -39,9 +40,10 @@ void Batcher::Extend(const Texture* texture, const Material* material, std::uint
 }
 
 // Every colour is premultiplied by its alpha and blending adds nothing where alpha is 0, so geometry faded out
-// entirely would cost fill and change no pixel. (Meshes may write depth, so they are always drawn.)
-bool Batcher::Unseen(const Vertex (&corners)[4]) {
-  for (const Vertex& v : corners)
+// entirely would cost fill and change no pixel: a hidden panel's sliced frame as much as a quad. (A mesh in a
+// pass that tests depth may write depth, so there it is always drawn.)
+bool Batcher::Unseen(std::span<const Vertex> vertices) {
+  for (const Vertex& v : vertices)
     if (v.color.w > 0) return false;
   return true;
 }
@@ -61,7 +63,7 @@ void Batcher::MarkLastQuadOpaque() {
 void Batcher::Mesh(const Texture* texture, const Material* material, std::span<const Vertex> mesh,
                    std::span<const std::uint16_t> meshIndices) {
   const std::size_t whole = meshIndices.size() - meshIndices.size() % 3;
-  if (mesh.empty() || whole == 0) return;
+  if (mesh.empty() || whole == 0 || (!depthTest_ && Unseen(mesh))) return;
   for (std::size_t i = 0; i < whole; ++i)
     if (meshIndices[i] >= mesh.size()) {
       log::Error("mesh index {} past its {} vertices", meshIndices[i], mesh.size());

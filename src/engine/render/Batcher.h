@@ -24,6 +24,8 @@ struct Batch {
 class Batcher final : public DrawList {
  public:
   void Clear();
+  // Whether the pass tests depth: its meshes then write depth even where they add no colour.
+  void SetDepthTest(bool on) { depthTest_ = on; }
   // What the next geometry needs from the stencil.
   void SetStencil(StencilUse use, int maskSet, float cutoff = 0) {
     stencil_ = use;
@@ -47,11 +49,12 @@ class Batcher final : public DrawList {
     glm::vec2 lo, hi;
   };
   void Extend(const Texture* texture, const Material* material, std::uint32_t count, std::size_t firstVertex);
-  static bool Unseen(const Vertex (&corners)[4]);
+  static bool Unseen(std::span<const Vertex> vertices);
   std::vector<Bounds> bounds_;  // of each call's geometry, in the plane the camera looks at
   StencilUse stencil_ = StencilUse::None;
   int maskSet_ = -1;
   float cutoff_ = 0;
+  bool depthTest_ = false;
 };
 
 }  // namespace velmo

@@ -204,6 +204,7 @@ std::uint64_t Renderer::Prepare(const Camera& camera, const Scene& scene, const 
   Gpu& g = *gpu_;
   Batcher& b = g.batcher;
   b.Clear();
+  b.SetDepthTest(camera.depthTest);
   g.maskSets.clear();
   g.maskGeometry.clear();
   g.viewProjection = glm::mat4(1);

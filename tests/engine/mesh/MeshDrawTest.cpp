@@ -64,6 +64,24 @@ TEST_F(MeshDrawTest, ASeeThroughMaterialShowsWhatIsBehind) {
   EXPECT_TRUE(Near(At(shot, 0, 0), {0, 0, 255, 255}));
 }
 
+TEST_F(MeshDrawTest, AnInvisibleMeshFillsNothingFlatButStillHidesByDepth) {
+  Camera& camera = MakeCamera();
+  camera.GetNode().SetPosition({0, 0, -5});
+  // A square of 50x50 pixels behind, drawn last; one as large in front that shows nothing.
+  Square({0, 0, 1}, {0, 0, 1, 1}, 0, 0);
+  Square({0, 0, 2}, {1, 0, 0, 1}, 1);
+  double before = renderer().Stats().fill;
+  Bitmap shot = Shot(camera);
+  EXPECT_NEAR(renderer().Stats().fill - before, 2500, 60);  // the red one alone
+  EXPECT_TRUE(Near(At(shot, 0, 0), {255, 0, 0, 255}));
+  // With the depth test the invisible one still stands in front and keeps the red out.
+  camera.depthTest = true;
+  before = renderer().Stats().fill;
+  shot = Shot(camera);
+  EXPECT_NEAR(renderer().Stats().fill - before, 5000, 120);
+  EXPECT_TRUE(Near(At(shot, 0, 0), {0, 0, 0, 255}));
+}
+
 TEST_F(MeshDrawTest, LightFromTheUpperLeftMakesThatSideBrighter) {
   const glm::vec4 white(1);
   MeshMaterial m;

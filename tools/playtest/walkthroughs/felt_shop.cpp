@@ -1,6 +1,7 @@
-// The felt game's needle shop by finger: with 300 gold, the 800-gold needle is too dear and the gold panel takes
-// the shop's place; back in the shop the 300-gold needle is bought and pokes the figure; the shop is opened again
-// in the second after the last shell goes up, over the parts' bar, and closed; the figure is put together and won.
+// The felt game's needle shop by finger: the home screens' bar under it takes no press; with 300 gold, the
+// 800-gold needle is too dear and the gold panel takes the shop's place; back in the shop the 300-gold needle is
+// bought and pokes the figure; the shop is opened again in the second after the last shell goes up, over the
+// parts' bar, and closed; the figure is put together and won.
 #include "../FeltGame.h"
 
 #include "engine/Engine.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "framework/screen/UIMgr.h"
 #include "minigames/felt/Gold.h"
 #include "minigames/felt/MeshDeformer.h"
 #include "minigames/felt/NeedleShop.h"
@@ -71,6 +73,14 @@ Routine Shop(Play& play, bool& ok) {
   ok = false;
   if (!ShopShown()) co_return log::Error("the shop did not open");
   if (PrickMakerMain::Ins()->pivotRoot->ActiveSelf()) co_return log::Error("the figure stays out over the shop");
+  // The home screens' bar stands under the shade: its settings button does nothing while the shop is open.
+  if (const auto settings = play.probe.ScreenPointOf("TopCommonUI/Settings")) {
+    co_await play.finger.Tap(*settings);
+    co_await Seconds(0.8);
+    if (UIMgr::Get("SetUI") || !ShopShown()) co_return log::Error("the top bar's settings opened over the shop");
+  } else {
+    co_return log::Error("the top bar's settings button is not there");
+  }
   // Too dear: nothing is sold and the gold panel stands in the shop's place.
   if (!play.Step("shop-too-dear")) co_return;
   co_await Tap(play, ShopItem("chuozhen3"), "the 800-gold needle", ok);
