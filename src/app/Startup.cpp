@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include <filesystem>
+
 #include "app/Game.h"
 #include "caretools/guide/DotLine.h"
 #include "caretools/peel/TearOffPlus.h"
@@ -203,9 +205,14 @@ bool StartFramework(Game& game) {
   ConfigMgr::Ins().zhXDataParser = Logic::ZhuangXiu::CheckCatalogue;
   LocalizedTexts::Join(engine.Service<Texts>());
 
+  // A relative picture folder is the data folder's, as the rest of a run's files are: where the game was started from
+  // is nobody's choice on a player's desktop.
+  const std::filesystem::path pickFolder = settings.pickFolder.empty()
+                                               ? std::filesystem::path()
+                                               : std::filesystem::path(options.dataDir) / settings.pickFolder;
   platform::Install(engine, options.stepped ? platform::Kind::Test : platform::Kind::Desktop,
                     {options.dataDir, options.stepped},
-                    {.versionName = kVersion, .channelName = settings.channel, .pickFolder = settings.pickFolder});
+                    {.versionName = kVersion, .channelName = settings.channel, .pickFolder = pickFolder});
   services::CreateBridgeObjects();
   devtools::GUITestMgr::CreateIfDevelopment();
   ResMgr::Init({options.contentDir, {}, &engine.Service<ContentLibrary>()});

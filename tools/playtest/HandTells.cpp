@@ -56,7 +56,7 @@ Routine Broken(Play& play, const Case& c) {
 
 const bool kRegistered = [] {
   for (const Case& c : kCases)
-    BrokenRuns().push_back({std::string("hand-tells-") + c.name, [&c](Play& play) { return Broken(play, c); }});
+    SelfChecks().push_back({std::string("hand-tells-") + c.name, [&c](Play& play) { return Broken(play, c); }});
   return true;
 }();
 

@@ -1,12 +1,16 @@
 #include "Measure.h"
 
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "Walkthrough.h"
 
@@ -60,30 +64,46 @@ std::string MarkUnder(double value, double least, int decimals) {
 
 }  // namespace
 
-int Measure(const app::Options& options, const std::string& self, std::vector<std::string> names) {
+int Measure(const app::Options& options, const CLI::App& given, const std::string& self,
+            std::vector<std::string> names) {
   if (names.empty())
     for (const auto& w : Walkthroughs()) names.push_back(w.name);
-  const std::string size = fmt::format("--size {}x{}", options.width, options.height);
-  const auto floor = Run(self, size + " floor");
-  if (floor.is_null()) {
+  // The floor at each size drawn at, measured once a size.
+  std::map<std::pair<int, int>, std::optional<double>> floors;
+  const auto floorAt = [&](int width, int height) {
+    auto [at, added] = floors.try_emplace({width, height});
+    if (added) {
+      const auto floor = Run(self, fmt::format("--size {}x{} floor", width, height));
+      if (!floor.is_null()) at->second = floor["frame_ms"]["p50"].get<double>();
+    }
+    return at->second;
+  };
+  const auto floor = floorAt(options.width, options.height);
+  if (!floor) {
     std::cerr << "the floor could not be measured\n";
     return 1;
   }
-  const double floorMs = floor["frame_ms"]["p50"].get<double>();
+  const double floorMs = *floor;
   std::cerr << "floor: " << floorMs << " ms\n";
   const auto scratch = std::filesystem::temp_directory_path() / fmt::format("velmo-measure-{}", getpid());
 
   std::vector<std::string> rows, growth;
   bool allMet = true;
   for (const auto& name : names) {
+    const Walkthrough* walk = FindWalkthrough(name);
+    const app::Options own = walk ? WithOwnOptions(*walk, given, options) : options;
+    const std::string size = fmt::format("--size {}x{}", own.width, own.height);
+    const bool ownSize = own.width != options.width || own.height != options.height;
+    const std::string label = ownSize ? fmt::format("{} ({}x{})", name, own.width, own.height) : name;
     const auto data = scratch / name;
     std::filesystem::remove_all(data);
     const auto r = Run(self, fmt::format("--data-dir {} --draw {} play {}", Quoted(data.string()), size, Quoted(name)));
     // The same walkthrough again from a fresh save, undrawn, for its speed.
     std::filesystem::remove_all(data);
     const auto undrawn = Run(self, fmt::format("--data-dir {} {} play {}", Quoted(data.string()), size, Quoted(name)));
-    if (r.is_null() || undrawn.is_null()) {
-      rows.push_back(fmt::format("| {} | did not report | | | | | | | | |", name));
+    const auto rowFloor = floorAt(own.width, own.height);
+    if (r.is_null() || undrawn.is_null() || !rowFloor) {
+      rows.push_back(fmt::format("| {} | did not report | | | | | | | | |", label));
       allMet = false;
       continue;
     }
@@ -95,12 +115,13 @@ int Measure(const app::Options& options, const std::string& self, std::vector<st
     const double wall = undrawn["wall_seconds"].get<double>() - undrawn["starts_ms"].get<double>() / 1000;
     const double speed = wall > 0 ? undrawn["game_seconds"].get<double>() / wall : 0;
     const bool ok = r["ok"].get<bool>() && r["exit"] == 0 && undrawn["ok"].get<bool>() && undrawn["exit"] == 0;
-    const bool met = ok && start <= kStartMs && load <= kLoadMs && p50 <= floorMs && p99 <= kP99Ms &&
+    const bool met = ok && start <= kStartMs && load <= kLoadMs && p50 <= *rowFloor && p99 <= kP99Ms &&
                      worst <= kWorstMs && peak <= kPeakMb && textures <= kTextureMb && speed >= kUndrawnSpeed;
     allMet &= met;
-    rows.push_back(fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |", name, Mark(start, kStartMs),
-                               Mark(load, kLoadMs), Mark(p50, floorMs, 1), Mark(p99, kP99Ms, 1), Mark(worst, kWorstMs),
-                               Mark(peak, kPeakMb), Mark(textures, kTextureMb), MarkUnder(speed, kUndrawnSpeed, 1),
+    rows.push_back(fmt::format("| {} | {} | {} | {} | {} | {} | {} | {} | {} | {} |", label, Mark(start, kStartMs),
+                               Mark(load, kLoadMs), Mark(p50, *rowFloor, 1), Mark(p99, kP99Ms, 1),
+                               Mark(worst, kWorstMs), Mark(peak, kPeakMb), Mark(textures, kTextureMb),
+                               MarkUnder(speed, kUndrawnSpeed, 1),
                                !ok   ? "failed"
                                : met ? "yes"
                                      : "no"));
@@ -108,7 +129,7 @@ int Measure(const app::Options& options, const std::string& self, std::vector<st
     if (samples.size() >= 2) {
       const auto& first = samples.front();
       const auto& last = samples.back();
-      growth.push_back(fmt::format("| {} | {} | {:.1f} → {:.1f} MB | {:.1f} → {:.1f} MB |", name, samples.size(),
+      growth.push_back(fmt::format("| {} | {} | {:.1f} → {:.1f} MB | {:.1f} → {:.1f} MB |", label, samples.size(),
                                    first[0].get<double>(), last[0].get<double>(), first[1].get<double>(),
                                    last[1].get<double>()));
     }
@@ -127,8 +148,12 @@ int Measure(const app::Options& options, const std::string& self, std::vector<st
   }
   std::filesystem::remove_all(scratch);
 
-  std::cout << fmt::format("Drawn at {}x{}; the floor (six full-screen blended layers) is {:.1f} ms here.\n\n",
+  std::cout << fmt::format("Drawn at {}x{}; the floor (six full-screen blended layers) is {:.1f} ms here",
                            options.width, options.height, floorMs);
+  for (const auto& [at, ms] : floors)
+    if (ms && at != std::pair{options.width, options.height})
+      std::cout << fmt::format(", {:.1f} ms at {}x{}", *ms, at.first, at.second);
+  std::cout << ".\n\n";
   std::cout << "| walkthrough | start ms | longest load ms | frame p50 ms | p99 ms | worst ms | peak MB | "
                "textures MB | undrawn × real time | in budget |\n";
   std::cout << "|---|---|---|---|---|---|---|---|---|---|\n";

@@ -1,5 +1,7 @@
 #include "MiniGameRoad.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "screens/gamelist/GameListUI.h"
 #include "screens/models/EconomyDataModel.h"
@@ -8,17 +10,21 @@ namespace velmo::playtest {
 
 int Tickets() { return Logic::Global::EconomySystem::EconomyDataModel::MiniGameTicketsCount(); }
 
+Routine TapAt(Play& play, std::optional<glm::vec2> at, std::string missing, bool& tapped) {
+  tapped = false;
+  if (!at) {
+    log::Error("step {}: {}", play.step, missing);
+    co_return;
+  }
+  co_await play.finger.Tap(*at);
+  tapped = true;
+}
+
 Routine TapWhenShown(Play& play, const char* name, bool& tapped, double seconds) {
   tapped = false;
   const double until = Engine::Get().time.now + seconds;
   while (!play.probe.ScreenPointOf(name) && Engine::Get().time.now < until) co_await Seconds(0.1);
-  const auto point = play.probe.ScreenPointOf(name);
-  if (!point) {
-    log::Error("step {}: '{}' never showed", play.step, name);
-    co_return;
-  }
-  co_await play.finger.Tap(*point);
-  tapped = true;
+  co_await TapAt(play, play.probe.ScreenPointOf(name), fmt::format("'{}' never showed", name), tapped);
 }
 
 Routine ToMiniGameCard(Play& play, std::string moduleKey, std::optional<glm::vec2>& at, CardRoad road) {

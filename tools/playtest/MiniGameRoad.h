@@ -26,6 +26,9 @@ std::vector<T*> AllShown() {
 // The mini-game tickets the player has.
 int Tickets();
 
+// Taps the screen at `at`; false, logged as `missing` (what is not on the screen), when there is nothing to tap.
+Routine TapAt(Play& play, std::optional<glm::vec2> at, std::string missing, bool& tapped);
+
 // Waits up to `seconds` for a visible node of that name or path, then taps it; false (logged) if it never shows.
 Routine TapWhenShown(Play& play, const char* name, bool& tapped, double seconds = 8);
 

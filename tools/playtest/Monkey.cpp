@@ -45,8 +45,8 @@ bool AnyActive(Play& play, const char* named = nullptr) {
 
 // A care level goes on by its current step's tool, and at its end by the photo and the finish screen.
 bool StepCanGoOn(Play& play) {
-  return AnyActive<BaseTool>(play) || AnyActive<BaseUI>(play, "CaptureUI") || AnyActive<BaseUI>(play, "WinUI") ||
-         AnyActive<BaseUI>(play, "WinUI_MakeUp");
+  return AnyActive<BaseTool>(play) || AnyActive<BaseUI>(play, "CaptureUI") || AnyActive<BaseUI>(play, "RoleFinishUI") ||
+         AnyActive<BaseUI>(play, "WinUI") || AnyActive<BaseUI>(play, "WinUI_MakeUp");
 }
 
 // Watches the whole run for a game with no way on: the blocker left up, nothing on the screen that takes a

@@ -122,8 +122,10 @@ std::optional<glm::vec2> ButtonAt(Play& play, std::string_view way) {
 Routine GoHome(Play& play) {
   for (int i = 0; i < 20 && !AtHome(play); ++i) {
     co_await play.finger.Release();
+    // The decoration entered from a finish screen has no back button: its way on is the next level, whose back
+    // button leads home.
     for (const char* way : {"BtnConfirm", "Panel/Close", "BtnClose", "Close", "Back", "BtnReturn", "Home",
-                            "BtnBackHome", "BtnBackHomeLeft", "DogClose", "DecoBack"})
+                            "BtnBackHome", "BtnBackHomeLeft", "DogClose", "DecoBack", "DecoNext"})
       if (const auto at = ButtonAt(play, way)) {
         co_await play.finger.Tap(*at);
         break;

@@ -1,6 +1,9 @@
 #include "Walkthrough.h"
 
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 
 #include "framework/data/TypedPrefs.h"
 
@@ -23,16 +26,29 @@ std::vector<Walkthrough>& Walkthroughs() {
   return all;
 }
 
-std::vector<Walkthrough>& BrokenRuns() {
+std::vector<Walkthrough>& SelfChecks() {
   static std::vector<Walkthrough> all;
   return all;
 }
 
 const Walkthrough* FindWalkthrough(const std::string& name) {
-  for (const auto* list : {&Walkthroughs(), &BrokenRuns()})
+  for (const auto* list : {&Walkthroughs(), &SelfChecks()})
     for (const auto& w : *list)
       if (w.name == name) return &w;
   return nullptr;
+}
+
+app::Options WithOwnOptions(const Walkthrough& walk, const CLI::App& given, app::Options options) {
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i + 1 < walk.options.size(); i += 2)
+    if (given.get_option(walk.options[i])->count() == 0)
+      words.insert(words.end(), {walk.options[i], walk.options[i + 1]});
+  CLI::App own;
+  app::AddOptions(own, options);
+  // The parser takes its words last first.
+  std::reverse(words.begin(), words.end());
+  own.parse(words);
+  return options;
 }
 
 }  // namespace velmo::playtest

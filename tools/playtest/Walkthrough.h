@@ -7,6 +7,7 @@
 
 #include "Finger.h"
 #include "app/Game.h"
+#include "app/Options.h"
 
 namespace velmo::playtest {
 
@@ -53,6 +54,9 @@ struct Walkthrough {
   std::string name;
   std::function<Routine(Play&)> run;
   double budget = 900;  // game seconds it may take before it counts as stuck
+  // The game's command-line options it is always played with, in pairs ("--fps", "30"), wherever it is played
+  // from: the tests, the soak, the kill test and `measure`. An option the command line gives itself wins.
+  std::vector<std::string> options;
 };
 
 // A start time for Restart: the game's local moment `unix` seconds, `seconds` from now, or the next day at `hour`.
@@ -61,14 +65,18 @@ std::string NowPlus(int seconds);
 std::string NextDayAt(int hour);
 
 std::vector<Walkthrough>& Walkthroughs();
-// Runs that break the game on purpose to test the test player itself: played by name, never listed or measured.
-std::vector<Walkthrough>& BrokenRuns();
+// Runs that test the test player itself, most by breaking the game on purpose: played by name, never listed, nor
+// measured or soaked unless named.
+std::vector<Walkthrough>& SelfChecks();
 // Either kind, by name.
 const Walkthrough* FindWalkthrough(const std::string& name);
+// `options` with `walk`'s own options put in, but for those `given` (the command line) has itself.
+app::Options WithOwnOptions(const Walkthrough& walk, const CLI::App& given, app::Options options);
 
 struct WalkthroughRegistration {
-  WalkthroughRegistration(std::string name, std::function<Routine(Play&)> run, double budget = 900) {
-    Walkthroughs().push_back({std::move(name), std::move(run), budget});
+  WalkthroughRegistration(std::string name, std::function<Routine(Play&)> run, double budget = 900,
+                          std::vector<std::string> options = {}) {
+    Walkthroughs().push_back({std::move(name), std::move(run), budget, std::move(options)});
   }
 };
 
@@ -85,4 +93,12 @@ struct WalkthroughRegistration {
   static ::velmo::Routine Walkthrough_##NAME(::velmo::playtest::Play& play);                                         \
   static const ::velmo::playtest::WalkthroughRegistration walkthrough_registration_##NAME{#NAME, Walkthrough_##NAME, \
                                                                                           SECONDS};                  \
+  static ::velmo::Routine Walkthrough_##NAME(::velmo::playtest::Play& play)
+
+// And for one, long or not, always played with some of the game's options: VELMO_WALKTHROUGH_WITH(level8, 1800,
+// "--size", "540x1260") { ... }
+#define VELMO_WALKTHROUGH_WITH(NAME, SECONDS, ...)                                         \
+  static ::velmo::Routine Walkthrough_##NAME(::velmo::playtest::Play& play);               \
+  static const ::velmo::playtest::WalkthroughRegistration walkthrough_registration_##NAME{ \
+      #NAME, Walkthrough_##NAME, SECONDS, {__VA_ARGS__}};                                  \
   static ::velmo::Routine Walkthrough_##NAME(::velmo::playtest::Play& play)

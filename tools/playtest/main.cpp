@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
   options.draw = draw;
 
   if (*floor) return playtest::Floor(options, floorFrames);
-  if (*measure) return playtest::Measure(options, std::filesystem::read_symlink("/proc/self/exe").string(), measured);
+  if (*measure)
+    return playtest::Measure(options, cli, std::filesystem::read_symlink("/proc/self/exe").string(), measured);
 
   if (*drawCommand) return playtest::Draw(options, drawing);
   if (*check) return playtest::CheckSave(options.dataDir.empty() ? app::DefaultDataDir() : options.dataDir);
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     }
     // A walkthrough that plays for long is given that long, unless the command line says otherwise.
     if (timeout == 900) timeout = std::max(timeout, walk->budget);
+    options = playtest::WithOwnOptions(*walk, cli, options);
     if (*play) return playtest::RunSession(options, timeout, walk->run, {}, shots, resume);
     return playtest::RunSession(
         options, timeout + seconds,

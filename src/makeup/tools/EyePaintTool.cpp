@@ -28,14 +28,7 @@ void EyePaintTool::OnInit() {
   _drawableExt = Ref<DrawableExt>(GetNode().Get<DrawableExt>());
   if (mainRig) StageExtension::SetHide(mainRig->GetNode());
   Ref<EyePaintTool> self(this);
-  auto open = [self] {
-    if (self) self->OpenPickStrip(self->selectCard, [self](const SpritePtr& s) { self->OnCardSelected(s); });
-  };
-  GameCamera* camera = GameCamera::Ins();
-  const RoleLayerMode* layers = _roleLayer();
-  if (!camera || !layers || !layers->liangaoguangSR) return open();
-  camera->FocusTo(*layers->liangaoguangSR, 0.5f);
-  camera->ResizeCamera(9, 0.5f, open, Ease::OutQuad);
+  OpenPickStripAtEyes(selectCard, [self](const SpritePtr& s) { self->OnCardSelected(s); });
 }
 
 void EyePaintTool::HideLists(const RoleLayerMode& layers) const {

@@ -37,14 +37,7 @@ void JiaJieMaoTool::OnInit() {
   Shown(mainRig.Get(), false);
   Shown(rigJieMaoShua.Get(), false);
   Ref<JiaJieMaoTool> self(this);
-  auto open = [self] {
-    if (self) self->OpenPickStrip(self->selectCard, [self](const SpritePtr& s) { self->OnCardSelected(s); });
-  };
-  GameCamera* camera = GameCamera::Ins();
-  const RoleLayerMode* layers = _roleLayer();
-  if (!camera || !layers || !layers->liangaoguangSR) return open();
-  camera->FocusTo(*layers->liangaoguangSR, 0.5f);
-  camera->ResizeCamera(9, 0.5f, open, Ease::OutQuad);
+  OpenPickStripAtEyes(selectCard, [self](const SpritePtr& s) { self->OnCardSelected(s); });
 }
 
 void JiaJieMaoTool::HideLists(const RoleLayerMode& l) const {

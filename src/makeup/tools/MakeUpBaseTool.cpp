@@ -192,4 +192,17 @@ void MakeUpBaseTool::OpenPickStrip(PickRecord& record, std::function<void(const 
   });
 }
 
+void MakeUpBaseTool::OpenPickStripAtEyes(PickRecord& record, std::function<void(const SpritePtr&)> onPick) {
+  Ref<MakeUpBaseTool> self(this);
+  PickRecord* picks = &record;  // a member of the tool: used only while `self` holds
+  auto open = [self, picks, onPick = std::move(onPick)] {
+    if (self) self->OpenPickStrip(*picks, onPick);
+  };
+  GameCamera* camera = GameCamera::Ins();
+  const RoleLayerMode* layers = _roleLayer();
+  if (!camera || !layers || !layers->liangaoguangSR) return open();
+  camera->FocusTo(*layers->liangaoguangSR, 0.5f);
+  camera->ResizeCamera(9, 0.5f, open, Ease::OutQuad);
+}
+
 }  // namespace velmo::MakeUp::Scripts::Tool

@@ -51,6 +51,8 @@ class MakeUpBaseTool : public BaseTool {
   // Opens the strip of the step's cards for a painted or placed step: each pick goes to `onPick` while the tool
   // lives, the picks saved in `record` are marked and the current card stands unfolded.
   void OpenPickStrip(PickRecord& record, std::function<void(const SpritePtr&)> onPick);
+  // The same once the camera has closed in on her eyes, for the eye steps.
+  void OpenPickStripAtEyes(PickRecord& record, std::function<void(const SpritePtr&)> onPick);
   // The saved picks marked on the open strip; the current card of the step, if any and still a card.
   int RestorePicks(ToolSelectUI& strip, PickRecord& record) const;
   // Records the pick of `icon` in `record` and the customer's save; its card index, -1 for no card of this step.

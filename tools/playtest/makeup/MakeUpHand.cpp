@@ -42,14 +42,7 @@ Routine TapName(Play& play, const char* name, bool& ok, double seconds = 10) {
 }
 
 Routine TapNode(Play& play, const Node& node, const std::string& what, bool& ok) {
-  ok = false;
-  const auto at = play.game.ScreenPointOf(node);
-  if (!at) {
-    log::Error("step {}: {} is not on the screen", play.step, what);
-    co_return;
-  }
-  co_await play.finger.Tap(*at);
-  ok = true;
+  return TapAt(play, play.game.ScreenPointOf(node), what + " is not on the screen", ok);
 }
 
 ToolSelectUI* Strip() { return dynamic_cast<ToolSelectUI*>(UIMgr::Get(ToolSelectUI::kTypeName)); }

@@ -1,10 +1,10 @@
-// The scalp and hair care level at 30 frames a second (the test runs it with --fps 30): the contact steps add up
+// The scalp and hair care level at 30 frames a second (as slower phones play it): the contact steps add up
 // their time on the game clock, so they end as at 60; the other comb, jar and puff this time.
 #include "../Walkthrough.h"
 #include "../care/CareLevels.h"
 #include "level11_checks.h"
 
-VELMO_LONG_WALKTHROUGH(level11_30fps, 1500) {
+VELMO_WALKTHROUGH_WITH(level11_30fps, 1500, "--fps", "30") {
   velmo::playtest::CareHand hand(play);
   co_await velmo::playtest::ReachScalpLevel(hand);
   velmo::playtest::CarePlay plan = velmo::playtest::ScalpPlay();

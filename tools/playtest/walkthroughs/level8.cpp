@@ -59,7 +59,8 @@ Routine MeasureRakeReach(playtest::CareHand& hand) {
 
 }  // namespace
 
-VELMO_LONG_WALKTHROUGH(level8, 1800) {
+// Played at the narrowest window a phone gives, where the carpet's reach is tightest.
+VELMO_WALKTHROUGH_WITH(level8, 1800, "--size", "540x1260") {
   playtest::CareHand hand(play);
   if (!play.Step("dog level")) co_return;
   co_await playtest::ReachCarpetLevel(hand);

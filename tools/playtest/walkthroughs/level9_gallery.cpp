@@ -1,8 +1,7 @@
 // The colour level's own photo, once three plays are finished: the gallery button takes the player's picture (the
 // newest in the settings' folder: three stripes, red, green and blue, 1200 x 400, so scaled down to 512 across),
 // shows it stretched to the frame, and the pen picks from it; the delete button brings the built-in photo back.
-// Run with the settings in level9_gallery.yaml.
-#include <unistd.h>
+// Played with the settings in level9_gallery.yaml.
 #include <algorithm>
 #include <filesystem>
 
@@ -15,7 +14,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
-VELMO_LONG_WALKTHROUGH(level9_gallery, 1200) {
+VELMO_WALKTHROUGH_WITH(level9_gallery, 1200, "--config",
+                       VELMO_SOURCE_DIR "/tools/playtest/walkthroughs/level9_gallery.yaml") {
   using namespace velmo;
   using namespace velmo::Logic::Level9;
   playtest::CareHand hand(play);
@@ -24,7 +24,8 @@ VELMO_LONG_WALKTHROUGH(level9_gallery, 1200) {
   play.probe.SetPref("Level9_IsFinishGuide", "1");
   // Into the level again, so that it starts as a fourth play does.
   co_await hand.LeaveAndComeBack("Level9", 0);
-  const std::filesystem::path folder = "level9-gallery-pick";
+  // The settings' folder, which is the data folder's: each run has a picture of its own.
+  const std::filesystem::path folder = std::filesystem::path(play.game.GetOptions().dataDir) / "level9-gallery-pick";
   std::filesystem::create_directories(folder);
   Bitmap picture(1200, 400, glm::u8vec4(255, 0, 0, 255));
   for (int y = 0; y < 400; ++y)
@@ -32,13 +33,7 @@ VELMO_LONG_WALKTHROUGH(level9_gallery, 1200) {
       const glm::u8vec4 c = x < 800 ? glm::u8vec4(0, 200, 0, 255) : glm::u8vec4(0, 0, 255, 255);
       std::copy_n(&c[0], 4, &picture.pixels[(static_cast<std::size_t>(y) * 1200 + x) * 4]);
     }
-  // Written aside and renamed, so that a run beside this one (its monkey twin shares the folder) never reads it half
-  // written.
-  const std::filesystem::path aside = folder / fmt::format("mine.{}.part", ::getpid());
-  std::error_code renamed;
-  if (!picture.SavePng(aside.string())) log::Error("the walkthrough's picture cannot be written");
-  std::filesystem::rename(aside, folder / "mine.png", renamed);
-  if (renamed) log::Error("the walkthrough's picture cannot be put in place: {}", renamed.message());
+  if (!picture.SavePng((folder / "mine.png").string())) log::Error("the walkthrough's picture cannot be written");
   co_await Seconds(1);
   const SpritePtr builtIn = Photo::Ins() && Photo::Ins()->srPhoto ? Photo::Ins()->srPhoto->GetSprite() : nullptr;
   co_await hand.Tap("BtnGallery");

@@ -43,6 +43,16 @@ velmo::Routine Leave(velmo::playtest::Play& play, bool& ok) {
   co_await mk::ToCustomerList(play, ok);
 }
 
+// From the customer list into her visit again, until the step that opens has put its stored look on again (a
+// painted one once its tool has come up).
+velmo::Routine ComeBack(velmo::playtest::Play& play, bool& ok) {
+  co_await mk::PickCustomer(play, kRole, false, ok);
+  if (!ok) co_return;
+  co_await mk::StartFromChat(play, ok);
+  if (!ok) co_return;
+  co_await velmo::Seconds(3);
+}
+
 }  // namespace
 
 VELMO_WALKTHROUGH(makeup_leave) {
@@ -62,12 +72,8 @@ VELMO_WALKTHROUGH(makeup_leave) {
     if (!play.Step("after restart")) co_return;
     co_await mk::ToCustomerList(play, ok);
     if (!ok) co_return;
-    co_await mk::PickCustomer(play, kRole, false, ok);
+    co_await ComeBack(play, ok);
     if (!ok) co_return;
-    co_await mk::StartFromChat(play, ok);
-    if (!ok) co_return;
-    // The step that opens puts its stored look on again; a painted one once its tool has come up.
-    co_await velmo::Seconds(3);
     Kept(worn, percent, "after the restart");
     // Opening a step puts its look on again and scores it anew: the looks put on before the restart still count. A
     // painted step would start its look over, to be rubbed on again: a tapped one is opened.
@@ -121,12 +127,8 @@ VELMO_WALKTHROUGH(makeup_leave) {
     }
     co_await Leave(play, ok);
     if (!ok) co_return;
-    co_await mk::PickCustomer(play, kRole, false, ok);
+    co_await ComeBack(play, ok);
     if (!ok) co_return;
-    co_await mk::StartFromChat(play, ok);
-    if (!ok) co_return;
-    // The step that opens puts its stored look on again; a painted one once its tool has come up.
-    co_await velmo::Seconds(3);
     if (!Kept(worn, percent, "back after leaving at " + step)) co_return;
   }
   // Left while an eye look is being put on: her eyes are open when she is back. Eye shadow, liner and lashes then
@@ -139,11 +141,8 @@ VELMO_WALKTHROUGH(makeup_leave) {
     const int percent = mk::Percent(kRole);
     co_await mk::LeaveMidPick(play, step, 0, [&play, &ok] { return Leave(play, ok); }, ok);
     if (!ok) co_return;
-    co_await mk::PickCustomer(play, kRole, false, ok);
+    co_await ComeBack(play, ok);
     if (!ok) co_return;
-    co_await mk::StartFromChat(play, ok);
-    if (!ok) co_return;
-    co_await velmo::Seconds(3);
     if (!mk::EyesOpen()) velmo::log::Error("back after leaving {} mid-pick, her eyes are half closed", step);
     if (step != "HuaMei") worn.erase(step);
     if (!Kept(worn, percent, "back after leaving " + step + " mid-pick")) co_return;

@@ -345,7 +345,8 @@ Routine SameAsLeft(Play& play, const Left& left) {
 }  // namespace
 }  // namespace velmo::playtest
 
-VELMO_LONG_WALKTHROUGH(screens, 2400) {
+// Started on a known day, so that its later starts are an hour back and the next day.
+VELMO_WALKTHROUGH_WITH(screens, 2400, "--now", "2026-12-29T10:00:00") {
   using namespace velmo;
   using namespace velmo::playtest;
   if (play.life == 0) {
