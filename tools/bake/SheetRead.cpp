@@ -292,6 +292,7 @@ SheetSource Read(const ContentTree& tree, const std::string& rel, bool taking) {
     }
   };
   auto root = parse(text, display);
+  const auto ownLines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
   if (root->name != "svg") throw DocError(display + ":" + std::to_string(root->line) + ": the root is not <svg>");
 
   // Included defs and styles go at the end, where they change no line and no element's place.
@@ -333,6 +334,34 @@ SheetSource Read(const ContentTree& tree, const std::string& rel, bool taking) {
                    : glm::vec2(out.viewBox.x + out.viewBox.z / 2, out.viewBox.y + out.viewBox.w / 2);
   ctx.density = out.density;
   ctx.variants = {};
+
+  // A <use> of an id that neither the sheet nor its includes define draws nothing without a word: say so instead.
+  // Only what is drawn is followed, so an unused definition of an include may point elsewhere.
+  std::map<std::string, const XmlElement*> ids;
+  std::function<void(const XmlElement&)> collect = [&](const XmlElement& e) {
+    if (const auto* id = e.Attr("id")) ids.emplace(*id, &e);
+    for (const auto& c : e.children) collect(*c);
+  };
+  collect(*root);
+  std::set<const XmlElement*> followed;
+  std::function<void(const XmlElement&)> drawn = [&](const XmlElement& e) {
+    if (e.name == "defs" || e.name == "clipPath" || e.name == "mask" || e.name == "symbol") return;
+    if (e.name == "use") {
+      const auto* href = e.Attr("href") ? e.Attr("href") : e.Attr("xlink:href");
+      if (href && href->starts_with('#')) {
+        const auto it = ids.find(href->substr(1));
+        if (it == ids.end())
+          r.Fail(e.line, "<use> of '" + *href + "', which neither the sheet nor its includes define" +
+                             (e.line > ownLines ? " (the <use> is in a definition an include gives)" : ""));
+        if (followed.insert(it->second).second) {
+          for (const auto& c : it->second->children) drawn(*c);
+          if (it->second->name == "use") drawn(*it->second);
+        }
+      }
+    }
+    for (const auto& c : e.children) drawn(*c);
+  };
+  drawn(*root);
 
   // Variant styles anywhere in the sheet (or taken from an include).
   std::function<void(const XmlElement&)> styles = [&](const XmlElement& e) {

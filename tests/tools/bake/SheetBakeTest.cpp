@@ -289,6 +289,8 @@ TEST_F(SheetBakeTest, SheetErrorsNameFileAndLine) {
       {"<g id=\"a\" data-from=\"s#b\"/>\n<g id=\"b\"><rect width=\"9\" height=\"9\"/></g>",
        "content/s.svg:2: data-from: 's#b' is in this sheet"},
       {"<g id=\"a\" data-from=\"t#missing\"/>", "content/s.svg:2: data-from: no 'missing' drawn in content/t.svg"},
+      {"<g id=\"a\"><rect width=\"9\" height=\"9\"/><use href=\"#gone\"/></g>",
+       "content/s.svg:2: <use> of '#gone', which neither the sheet nor its includes define"},
   };
   Write("t.svg",
         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><g id=\"b\"><rect width=\"9\" "
