@@ -77,6 +77,9 @@ void StepMgr::OnInit(BaseModule& module, const std::string& roleName) {
 void StepMgr::EndVisit() {
   ++visit_;
   curTool_ = {};
+  // Her cards are sprites of her sheet: held past her visit, they would keep the whole of her in memory beside the
+  // next customer.
+  NativeIconSa = TyIconSa = SDIconSa = nullptr;
   if (std::exchange(maskRaised_, false)) Util::CloseRayMask();
 }
 
