@@ -77,6 +77,10 @@ void StepMgr::OnInit(BaseModule& module, const std::string& roleName) {
 void StepMgr::EndVisit() {
   ++visit_;
   curTool_ = {};
+  // Her cards are sprites of her sheet: held past her visit, by us or by the loader's store of atlases, they would
+  // keep the whole of her in memory beside the next customer.
+  NativeIconSa = TyIconSa = SDIconSa = nullptr;
+  if (!RoleName().empty()) ResMgr::Release(fmt::format("{0}/Icon_{0}.spriteatlas", RoleName()));
   if (std::exchange(maskRaised_, false)) Util::CloseRayMask();
 }
 
