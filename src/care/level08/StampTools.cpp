@@ -1,4 +1,4 @@
-// The carpet sprayed and scrubbed: the stamping tools.
+// The carpet foamed, scrubbed and watered: the stamping tools.
 #include <algorithm>
 
 #include "care/level08/ToolHelpers.h"

@@ -1,4 +1,4 @@
-// The carpet brushed, rinsed and dried: the wiping tools.
+// The carpet squeegeed, rinsed and dried: the wiping tools.
 #include <algorithm>
 
 #include "care/level08/ToolHelpers.h"
