@@ -60,6 +60,13 @@ TEST(CatalogueTest, ReadsThreeRoutesAndRefusesWhatTheModeCannotUse) {
   }
 }
 
+// 50,000 levels as a downloaded catalogue could hold them.
+TEST(CatalogueTest, DeepDownloadsAreRefusedWhole) {
+  std::string error;
+  EXPECT_FALSE(ParseCatalogue(std::string(50000, '[') + std::string(50000, ']'), error));
+  EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+}
+
 TEST(CatalogueTest, LevelsShowTheNextItemAndTheLastOneOnceFull) {
   const Route route{{1, "a", "a", 10}, {2, "b", "b", 20}, {3, "c", "c", 30}};
   EXPECT_EQ(ShownItem(1, route)->resourceName, "a");

@@ -57,6 +57,19 @@ TEST(ConfigModelTest, ATextThatDoesNotFitChangesNothing) {
   EXPECT_EQ(StarConsumption().props[4], 1200);
 }
 
+// 50,000 levels as a downloaded configuration could hold them.
+TEST(ConfigModelTest, DeepDownloadsAreRefusedWhole) {
+  const std::string deepList = std::string(50000, '[') + std::string(50000, ']');
+  const std::string deepObject = "{\"a\":" + deepList + "}";
+  ConfigModel model;
+  std::string error;
+  EXPECT_FALSE(ReadConfigModel(deepObject, model, error));
+  EXPECT_FALSE(ReadConfigModel(deepList, model, error));
+  EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+  // What is not too deep is still read.
+  EXPECT_TRUE(ReadConfigModel(R"({"SDSwitch": 1})", model, error)) << error;
+}
+
 // Amounts no reward, price or refill could mean fall back to the built-in ones; sensible ones are kept.
 TEST(ConfigModelTest, AmountsThatMakeNoSenseFallBackToTheBuiltInOnes) {
   const TicketsData built;

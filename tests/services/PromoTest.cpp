@@ -18,6 +18,7 @@
 #include "services/promo/ADInsideConfigMgr.h"
 #include "services/promo/ADInsideCtrl.h"
 #include "services/promo/ADInsideUI.h"
+#include "services/promo/ADInsideUIData.h"
 #include "services/promo/MediaViews.h"
 
 namespace velmo {
@@ -291,6 +292,11 @@ TEST_F(PromoTest, HostileAddressesAndBrokenMediaChangeNothing) {
     ADInsideCtrl& ctrl = std::string(media).ends_with("gif") ? *gifCtrl : *videoCtrl;
     EXPECT_FLOAT_EQ(Scale(Show(ctrl, 0)), 0);
   }
+}
+
+// 50,000 levels as a downloaded cross-promotion file could hold them.
+TEST(PromoDataTest, DeepDownloadsAreRefusedWhole) {
+  EXPECT_FALSE(ADInsideUIData::Parse("{\"a\":" + std::string(50000, '[') + std::string(50000, ']') + "}"));
 }
 
 }  // namespace

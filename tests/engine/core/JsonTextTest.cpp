@@ -1,13 +1,10 @@
-// Texts from outside nested too deep are refused before anything reads them, by every reader of such files.
+// Texts from outside nested too deep are refused before anything reads them. The readers of downloaded files test
+// the same refusal where they live: the configuration, the decoration catalogue and the cross-promotion data.
 #include "engine/core/JsonText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "decoration/Catalogue.h"
-#include "framework/config/ConfigModel.h"
-#include "services/promo/ADInsideUIData.h"
 
 namespace velmo {
 namespace {
@@ -26,21 +23,10 @@ TEST(JsonTextTest, NestingIsCountedOutsideStringsAndLimited) {
   EXPECT_TRUE(ParseJson("{").is_discarded());
 }
 
-// 50,000 levels as a downloaded configuration, catalogue or cross-promotion file could hold them.
+// 50,000 levels as a downloaded file could hold them.
 TEST(JsonTextTest, DeepDownloadsAreRefusedWhole) {
-  const std::string deepList = Nested(50000);
   const std::string deepObject = "{\"a\":" + Nested(50000) + "}";
-  ConfigModel model;
-  std::string error;
-  EXPECT_FALSE(ReadConfigModel(deepObject, model, error));
-  EXPECT_FALSE(ReadConfigModel(deepList, model, error));
-  EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
-  EXPECT_FALSE(Logic::ZhuangXiu::ParseCatalogue(deepList, error));
-  EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
-  EXPECT_FALSE(ADInsideUI_UI::ADInsideUIData::Parse(deepObject));
   EXPECT_FALSE(ParseOrderedJson(deepObject).is_object());
-  // What is not too deep is still read.
-  EXPECT_TRUE(ReadConfigModel(R"({"SDSwitch": 1})", model, error)) << error;
 }
 
 }  // namespace
