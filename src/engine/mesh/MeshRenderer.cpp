@@ -13,6 +13,27 @@ namespace {
 // Towards the light: up, left and out of the screen (the viewer stands at -z).
 const glm::vec3 kLight = glm::normalize(glm::vec3(-0.45f, 0.7f, -0.55f));
 const glm::vec3 kHalf = glm::normalize(kLight + glm::vec3(0, 0, -1));
+
+// Insertion sort, given up once it has moved a few times as many entries as there are: then a full sort is
+// cheaper. Whether it finished.
+template <class T>
+bool SortNearlySorted(std::vector<T>& items) {
+  std::size_t budget = items.size() * 4 + 16;
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    if (!(items[i] < items[i - 1])) continue;
+    T item = items[i];
+    std::size_t j = i;
+    for (; j > 0 && item < items[j - 1]; --j) {
+      items[j] = items[j - 1];
+      if (--budget == 0) {
+        items[j - 1] = item;
+        return false;
+      }
+    }
+    items[j] = item;
+  }
+  return true;
+}
 }  // namespace
 
 glm::vec4 ShadeVertex(const MeshMaterial& m, const glm::vec3& normal, const glm::vec4& vertexColor,
@@ -59,18 +80,27 @@ void MeshRenderer::Draw(DrawList& list) const {
         ShadeVertex(m, normal, hasColors ? mesh->colors[i] : glm::vec4(1), source ? &source->colors[i] : nullptr) *
         color;
   }
-  // Far to near by each triangle's mean depth.
+  // Far to near by each triangle's mean depth. A mesh that turns a little from one frame to the next keeps
+  // nearly last frame's order: sorting that again moves few triangles. (Depth and index order them wholly, so
+  // the result is the one a full sort gives.)
   const std::size_t triangles = mesh->indices.size() / 3;
-  order_.resize(triangles);
-  for (std::size_t t = 0; t < triangles; ++t) {
+  auto depth = [&](std::uint32_t t) {
     float z = 0;
     for (int k = 0; k < 3; ++k) {
       const std::uint16_t index = mesh->indices[t * 3 + k];
       z += index < n ? vertices_[index].position.z : 0;
     }
-    order_[t] = {-z, static_cast<std::uint32_t>(t)};
+    return -z;
+  };
+  if (order_.size() == triangles) {
+    for (auto& entry : order_) entry.first = depth(entry.second);
+    if (!SortNearlySorted(order_)) std::sort(order_.begin(), order_.end());
+  } else {
+    order_.resize(triangles);
+    for (std::size_t t = 0; t < triangles; ++t)
+      order_[t] = {depth(static_cast<std::uint32_t>(t)), static_cast<std::uint32_t>(t)};
+    std::sort(order_.begin(), order_.end());
   }
-  std::sort(order_.begin(), order_.end());
   indices_.resize(triangles * 3);
   for (std::size_t t = 0; t < triangles; ++t)
     for (int k = 0; k < 3; ++k) {

@@ -86,6 +86,10 @@ double CoveredPixels(std::span<const Vertex> vertices, std::span<const std::uint
   const glm::vec2 origin(viewport.x, viewport.y), extent(viewport.z, viewport.w);
   const glm::vec2 clipOrigin = scissor ? glm::vec2(scissor->x, scissor->y) : origin;
   const glm::vec2 clipExtent = scissor ? glm::vec2(scissor->z, scissor->w) : extent;
+  const glm::vec2 clipEnd = clipOrigin + clipExtent;
+  auto inside = [&](glm::vec2 q) {
+    return q.x >= clipOrigin.x && q.y >= clipOrigin.y && q.x <= clipEnd.x && q.y <= clipEnd.y;
+  };
   double pixels = 0;
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     Polygon p;
@@ -96,6 +100,11 @@ double CoveredPixels(std::span<const Vertex> vertices, std::span<const std::uint
       p.at[p.count++] = origin + (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * extent;
     }
     if (behind) continue;
+    // Wholly inside, clipping would keep the triangle as it is; most of a mesh's many small ones are.
+    if (inside(p.at[0]) && inside(p.at[1]) && inside(p.at[2])) {
+      pixels += Area(p);
+      continue;
+    }
     p = ClipToViewport(p, clipOrigin, clipExtent);
     if (p.count >= 3) pixels += Area(p);
   }

@@ -2,6 +2,7 @@
 
 #include "engine/mesh/Mesh.h"
 #include "engine/mesh/MeshRenderer.h"
+#include "engine/mesh/Rotation.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -80,6 +81,52 @@ TEST_F(MeshDrawTest, AnInvisibleMeshFillsNothingFlatButStillHidesByDepth) {
   shot = Shot(camera);
   EXPECT_NEAR(renderer().Stats().fill - before, 5000, 120);
   EXPECT_TRUE(Near(At(shot, 0, 0), {0, 0, 0, 255}));
+}
+
+// The triangles a mesh sends, in the order it sends them.
+class TriangleOrder final : public DrawList {
+ public:
+  std::vector<std::uint16_t> indices;
+  void Quad(const Texture*, const Material*, const Vertex (&)[4]) override {}
+  void Mesh(const Texture*, const Material*, std::span<const Vertex>, std::span<const std::uint16_t> i) override {
+    indices.assign(i.begin(), i.end());
+  }
+};
+
+TEST_F(MeshDrawTest, ATurningMeshSendsItsTrianglesFarToNearEveryFrame) {
+  // A fan of slanted strips at many depths: turning it reorders most of them.
+  auto mesh = std::make_shared<Mesh>();
+  for (int s = 0; s < 40; ++s) {
+    const float x = s * 0.1f - 2, z = std::sin(s * 1.3f);
+    const auto base = static_cast<std::uint16_t>(mesh->positions.size());
+    mesh->positions.insert(mesh->positions.end(), {{x, 0, z}, {x + 0.1f, 0, z + 0.3f}, {x, 1, z - 0.2f}});
+    mesh->indices.insert(mesh->indices.end(),
+                         {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2)});
+  }
+  mesh->RecalculateNormals();
+  mesh->RecalculateBounds();
+  Node& node = world().Create("Fan");
+  node.Add<MeshFilter>().SetSharedMesh(mesh);
+  auto& renderer = node.Add<MeshRenderer>();
+  auto farToNear = [&] {
+    TriangleOrder sent;
+    renderer.Draw(sent);
+    const glm::mat4 world = node.WorldMatrix();
+    std::vector<float> depths;
+    for (std::size_t i = 0; i < sent.indices.size(); i += 3) {
+      float z = 0;
+      for (std::size_t k = 0; k < 3; ++k) z += (world * glm::vec4(mesh->positions[sent.indices[i + k]], 1)).z;
+      depths.push_back(z);
+    }
+    return depths;
+  };
+  // A small turn, a half turn and one back: each frame's order holds whatever the last one was.
+  for (const float turn : {0.0f, 2.0f, 180.0f, 90.0f, 91.0f}) {
+    node.SetRotation(Rotation::Euler({0, turn, 0}));
+    const std::vector<float> depths = farToNear();
+    ASSERT_EQ(depths.size(), 40u);
+    EXPECT_TRUE(std::is_sorted(depths.begin(), depths.end(), std::greater<float>())) << "turned " << turn;
+  }
 }
 
 TEST_F(MeshDrawTest, LightFromTheUpperLeftMakesThatSideBrighter) {
