@@ -4,8 +4,7 @@
 #include "caretools/peel/PeelHost.h"
 #include "caretools/peel/TearOffTool.h"
 #include "devtools/aids/TestComponents.h"
-#include "engine/assets/Assets.h"
-#include "engine/content/ContentLibrary.h"
+#include "engine/ContentFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -14,12 +13,10 @@
 namespace velmo::test {
 namespace {
 
-class TearOffMainTest : public UiTest {
+class TearOffMainTest : public ContentTest<UiTest> {
  protected:
   TearOffMainTest()
       : camera(world().Create("GameCamera").Add<Camera>()), base(MakeCanvas(CanvasLayer::BaseByWidth, "Base")) {
-    auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
-    engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
     PeelHost::gameCamera = [this] { return &camera; };
     PeelHost::baseCanvas = [this] { return &base; };
   }

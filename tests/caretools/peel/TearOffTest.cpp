@@ -5,9 +5,8 @@
 #include "caretools/peel/PeelHost.h"
 #include "caretools/peel/TearOffPlus.h"
 #include "caretools/peel/TearOffTool.h"
+#include "engine/ContentFixture.h"
 #include "engine/LogCapture.h"
-#include "engine/assets/Assets.h"
-#include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/curl/PageCurl.h"
 #include "engine/render/Camera.h"
@@ -31,12 +30,10 @@ SpritePtr Plain(glm::vec2 size, std::string name) {
 }
 
 // The real layouts, a game camera at the origin and a base canvas.
-class TearOffTest : public UiTest {
+class TearOffTest : public ContentTest<UiTest> {
  protected:
   TearOffTest()
       : camera(world().Create("GameCamera").Add<Camera>()), base(MakeCanvas(CanvasLayer::BaseByWidth, "Base")) {
-    auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
-    engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
     PeelHost::gameCamera = [this] { return &camera; };
     PeelHost::baseCanvas = [this] { return &base; };
   }
