@@ -53,6 +53,10 @@ class CarpetTool : public RoleTool<Role8Controller, carpetController, &Role8Cont
   void EndProgress(bool hide = true);
   carpetController& Carpet() { return *_roleLayer; }
   SpriteRenderer* Layer(std::size_t i);
+  // A step's start: its implements hidden until it brings one in, then the step.
+  void HideAndPlay(const std::vector<Ref<Node>>& tools, Routine play);
+  // Shows `tool` and moves it in from below, dragged, held by its box and kept above the bottom line by itself.
+  Latch BringIn(const Ref<Node>& tool, int access);
   HeldLoop loop_;
   int timeID = -1;
 };
