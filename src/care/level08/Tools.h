@@ -55,7 +55,8 @@ class CarpetTool : public RoleTool<Role8Controller, carpetController, &Role8Cont
   SpriteRenderer* Layer(std::size_t i);
   // A step's start: its implements hidden until it brings one in, then the step.
   void HideAndPlay(const std::vector<Ref<Node>>& tools, Routine play);
-  // Shows `tool` and moves it in from below, dragged, held by its box and kept above the bottom line by itself.
+  // Shows `tool` and moves it in from below: the finger drags it, and its own box, measured as `access` says, keeps
+  // it above the bottom line.
   Latch BringIn(const Ref<Node>& tool, int access);
   HeldLoop loop_;
   int timeID = -1;
