@@ -7,10 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/EngineFixture.h"
-#include "engine/assets/Assets.h"
-#include "engine/audio/Audio.h"
-#include "engine/content/ContentLibrary.h"
+#include "engine/ContentFixture.h"
 #include "engine/rig/Rig.h"
 #include "engine/rig/RigData.h"
 #include "engine/scene/Node.h"
@@ -18,18 +15,9 @@
 namespace velmo {
 namespace {
 
-class FaceLevelsContentTest : public test::EngineTest {
+class FaceLevelsContentTest : public test::ContentTest<> {
  protected:
-  FaceLevelsContentTest() {
-    auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
-    engine().Provide<Audio>(engine());
-    library = &engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
-  }
-
-  void SetUp() override {
-    if (!library->FindSprite("care/level05/girl#face") || !library->FindSprite("care/level04/girl#face"))
-      GTEST_SKIP() << "the face levels are not baked";
-  }
+  void SetUp() override { SkipUnlessBaked({"care/level05/girl#face", "care/level04/girl#face"}, "the face levels"); }
 
   glm::vec2 At(const std::string& ref) const {
     const SpritePtr s = library->FindSprite(ref);
@@ -54,8 +42,6 @@ class FaceLevelsContentTest : public test::EngineTest {
   static glm::vec2 ViewPoint(glm::vec2 centre, float size, float x, float y) {
     return centre + glm::vec2(x * size * 9 / 16, y * size);
   }
-
-  ContentLibrary* library;
 };
 
 TEST_F(FaceLevelsContentTest, SkinCareSpotsAreFourApartFromEachOtherAndFromThePapersRise) {

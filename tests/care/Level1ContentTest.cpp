@@ -7,25 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
-#include "engine/assets/Assets.h"
-#include "engine/audio/Audio.h"
-#include "engine/content/ContentLibrary.h"
+#include "engine/ContentFixture.h"
 #include "engine/rig/RigData.h"
 
 namespace velmo {
 namespace {
 
-class Level1ContentTest : public test::EngineTest {
+class Level1ContentTest : public test::ContentTest<> {
  protected:
-  Level1ContentTest() {
-    auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
-    engine().Provide<Audio>(engine());
-    library = &engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
-  }
-  void SetUp() override {
-    if (!library->FindSprite("care/level01/girl#face")) GTEST_SKIP() << "the face care level is not baked";
-  }
+  void SetUp() override { SkipUnlessBaked({"care/level01/girl#face"}, "the face care level"); }
   std::shared_ptr<const RigData> RigOf(const std::string& ref) const {
     return std::static_pointer_cast<const RigData>(library->FindAsset(typeid(RigData), ref));
   }
@@ -40,8 +30,6 @@ class Level1ContentTest : public test::EngineTest {
     EXPECT_TRUE(m.has_value()) << ref;
     return m ? m->at : glm::vec2(0);
   }
-
-  ContentLibrary* library;
 };
 
 TEST_F(Level1ContentTest, HerClipsStopWhereTheStepsWaitAndHaveTheSlotsTheyHide) {

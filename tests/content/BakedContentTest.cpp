@@ -4,10 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/EngineFixture.h"
-#include "engine/assets/Assets.h"
-#include "engine/audio/Audio.h"
-#include "engine/content/ContentLibrary.h"
+#include "engine/ContentFixture.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Layout.h"
 
@@ -16,15 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class BakedContentTest : public test::EngineTest {
- protected:
-  BakedContentTest() {
-    auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
-    engine().Provide<Audio>(engine());
-    library = &engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
-  }
-  ContentLibrary* library;
-};
+using BakedContentTest = test::ContentTest<>;
 
 TEST_F(BakedContentTest, EveryLayoutBuilds) {
   const fs::path source = fs::path(VELMO_SOURCE_DIR) / "content";

@@ -1,36 +1,15 @@
 // The peel-off test scene's trigger: Space lays the sheet over the mask layer, which hides once the sheet shows it.
 #include <gtest/gtest.h>
 
-#include "caretools/peel/PeelHost.h"
-#include "caretools/peel/TearOffTool.h"
+#include "caretools/peel/PeelFixture.h"
 #include "devtools/aids/TestComponents.h"
-#include "engine/assets/Assets.h"
-#include "engine/content/ContentLibrary.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/UiFixture.h"
 
 namespace velmo::test {
 namespace {
 
-class TearOffMainTest : public UiTest {
- protected:
-  TearOffMainTest()
-      : camera(world().Create("GameCamera").Add<Camera>()), base(MakeCanvas(CanvasLayer::BaseByWidth, "Base")) {
-    auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
-    engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
-    PeelHost::gameCamera = [this] { return &camera; };
-    PeelHost::baseCanvas = [this] { return &base; };
-  }
-  ~TearOffMainTest() override {
-    TearOffTool::Clear();
-    PeelHost::gameCamera = nullptr;
-    PeelHost::baseCanvas = nullptr;
-  }
-  Camera& camera;
-  Canvas& base;
-};
+using TearOffMainTest = PeelTest;
 
 TEST_F(TearOffMainTest, SpaceLaysOneSheetOverTheMaskAndHidesItOtherKeysDoNothing) {
   Node& scene = world().Create("Scene");

@@ -5,11 +5,8 @@
 
 #include <optional>
 
-#include "engine/EngineFixture.h"
+#include "engine/ContentFixture.h"
 #include "engine/TempFolder.h"
-#include "engine/assets/Assets.h"
-#include "engine/audio/Audio.h"
-#include "engine/content/ContentLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/pick/Collider.h"
 #include "engine/pick/Pick.h"
@@ -30,15 +27,12 @@ struct SaveFolder {
   test::TempFolder data;
 };
 
-class PairPackingTest : protected SaveFolder, public test::EngineTest {
+class PairPackingTest : protected SaveFolder, public test::ContentTest<> {
  protected:
   PairPackingTest() {
     engine().Provide<Preferences>(engine(), data.path());
-    auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
-    engine().Provide<Audio>(engine());
-    auto& library = engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
     test::MakeGameCamera(world(), 20, {0, 0, -10});
-    root = library.InstantiateNow("BaleGame/Level/Level2.prefab", nullptr);
+    root = library->InstantiateNow("BaleGame/Level/Level2.prefab", nullptr);
     root->SetName("Level2");
     holder = root->Get<LevelHolder>();
     holder->OnInit();

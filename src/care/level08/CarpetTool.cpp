@@ -73,6 +73,21 @@ SpriteRenderer* CarpetTool::Layer(std::size_t i) {
   return i < Carpet().carpetZFEmpty.size() ? Carpet().carpetZFEmpty[i].Get() : nullptr;
 }
 
+void CarpetTool::HideAndPlay(const std::vector<Ref<Node>>& tools, Routine play) {
+  for (const auto& tool : tools)
+    if (tool) tool->SetActive(false);
+  StartRoutine(std::move(play));
+}
+
+Latch CarpetTool::BringIn(const Ref<Node>& tool, int access) {
+  DragTarget = MoveToolObj = tool;
+  tool->SetActive(true);
+  isBoxCollider = true;
+  isCurTool = true;
+  accessToAll = access;
+  return MoveIn(0, -0.6f, 0.5f, true);
+}
+
 void CarpetTool::SkipCleanup() {
   HideCarpetBut0(Carpet());
   for (const auto& layer : Carpet().carpetZFEmpty)

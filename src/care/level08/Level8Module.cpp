@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "care/level08/ToolHelpers.h"
 #include "caretools/select/IconDataClass.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
@@ -23,11 +24,6 @@ VELMO_MODULE(Level8Module, "Level8", ModuleType::Care);
 VELMO_REGISTER(EndCompare);
 
 namespace {
-
-std::string Plain(std::string name) {
-  for (std::size_t at; (at = name.find("(Clone)")) != std::string::npos;) name.erase(at, 7);
-  return name;
-}
 
 // The carpets of the mini game: its level list in the configuration.
 int CarpetCount() {

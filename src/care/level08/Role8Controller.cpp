@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "care/level08/ToolHelpers.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/paint/PrintDrawExt.h"
 #include "caretools/select/IconDataClass.h"
@@ -37,13 +38,6 @@ void RubishList::Update(float) {
 void RubishList::Describe(Fields& f) { f("followPoints", followPoints); }
 
 namespace {
-
-std::string Plain(std::string name) {
-  for (std::size_t at; (at = name.find("(Clone)")) != std::string::npos;) name.erase(at, 7);
-  return name;
-}
-
-SpriteRenderer* RendererOf(const Ref<Node>& node) { return node ? node->Get<SpriteRenderer>() : nullptr; }
 
 void Clear(const std::vector<Ref<Node>>& list, std::size_t i) {
   if (i < list.size())

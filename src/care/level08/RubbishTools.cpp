@@ -27,8 +27,7 @@ void QingLiRubbishTool_Z::OnInit() {
                              EventHandler::Of(this, &QingLiRubbishTool_Z::CollectObj));
   activeRubbishNum =
       static_cast<int>(Carpet().FrontUp() ? Carpet().carpetZRubbishLists.size() : Carpet().carpetFRubbishLists.size());
-  for (const auto& tool : Step1Tools) tool->SetActive(false);
-  StartRoutine(Play());
+  HideAndPlay(Step1Tools, Play());
 }
 
 std::vector<Ref<Node>> QingLiRubbishTool_Z::Pieces() {
@@ -43,8 +42,7 @@ Routine QingLiRubbishTool_Z::Play() {
   if (Role8Controller::IsUnlockTool(Plain(ToolChangeIcon[1]->name)) != 0) {
     auto picked = PickCard(ToolChangeIcon, ToolSelectModule::StepBack);
     const SpritePtr sprite = co_await picked;
-    const auto at = std::find(ToolChangeIcon.begin(), ToolChangeIcon.end(), sprite);
-    pick = at == ToolChangeIcon.end() ? 0 : static_cast<int>(at - ToolChangeIcon.begin());
+    pick = CardIndex(ToolChangeIcon, sprite);
   }
   _curTool = pick;
   const Ref<Node> tool = Step1Tools[pick];

@@ -143,9 +143,7 @@ void QingXiDiTanTool_Z::OnInit() {
   StampTool::OnInit();
   if (!_roleLayer || Lacks({{Step3Tools.size() < 3, "Step3Tools"}, {ToolChangeIcon.size() < 3, "ToolChangeIcon"}}))
     return;
-  for (const auto& tool : Step3Tools)
-    if (tool) tool->SetActive(false);
-  StartRoutine(Play());
+  HideAndPlay(Step3Tools, Play());
 }
 
 Routine QingXiDiTanTool_Z::Play() {
@@ -157,8 +155,7 @@ Routine QingXiDiTanTool_Z::Play() {
   int pick = 0;
   if (cards.size() > 1) {
     const SpritePtr sprite = co_await PickCard(cards, ToolSelectModule::StepBack);
-    const auto at = std::find(ToolChangeIcon.begin(), ToolChangeIcon.end(), sprite);
-    pick = at == ToolChangeIcon.end() ? 0 : static_cast<int>(at - ToolChangeIcon.begin());
+    pick = CardIndex(ToolChangeIcon, sprite);
   }
   _curTool = pick;
   if (static_cast<std::size_t>(pick) < audioClip.size()) loop_.Start(audioClip[pick]);

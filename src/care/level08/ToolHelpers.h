@@ -1,7 +1,9 @@
-// What the carpet's tools share beyond their bases: small lookups on nodes and the game screen.
+// What level 8's code shares beyond its bases: small lookups on names, nodes and the game screen.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "care/level08/Tools.h"
 #include "engine/render/SpriteRenderer.h"
@@ -11,10 +13,20 @@
 #include "framework/screen/UIMgr.h"
 #include "screens/game/GameUI.h"
 
-namespace velmo::Logic::Level8::HuLiTool {
-namespace {
+namespace velmo::Logic::Level8 {
 
 inline SpriteRenderer* RendererOf(const Ref<Node>& node) { return node ? node->Get<SpriteRenderer>() : nullptr; }
+
+// A name as authored: without the marks that copies add.
+inline std::string Plain(std::string name) {
+  for (std::size_t at; (at = name.find("(Clone)")) != std::string::npos;) name.erase(at, 7);
+  return name;
+}
+
+}  // namespace velmo::Logic::Level8
+
+namespace velmo::Logic::Level8::HuLiTool {
+namespace {
 
 inline void SetActive(const Ref<Node>& node, bool on) {
   if (node) node->SetActive(on);
@@ -25,11 +37,6 @@ inline void HideCarpetBut0(carpetController& c) {
   for (std::size_t i = 1; i < c.allCarpet.size(); ++i) SetActive(c.allCarpet[i], false);
 }
 
-inline std::string Plain(std::string name) {
-  for (std::size_t at; (at = name.find("(Clone)")) != std::string::npos;) name.erase(at, 7);
-  return name;
-}
-
 inline Global::UI::GameUI* Game() { return dynamic_cast<Global::UI::GameUI*>(UIMgr::Get("GameUI")); }
 
 inline void PlayClip(const Ref<Rig>& rig, const char* clip, bool loop) {
@@ -37,6 +44,12 @@ inline void PlayClip(const Ref<Rig>& rig, const char* clip, bool loop) {
 }
 
 inline Ref<Rig> RigOf(const Ref<Node>& node) { return node ? Ref<Rig>(node->Get<Rig>()) : Ref<Rig>(); }
+
+// The tool of a picked card: its place among `icons`, the first tool when it is none of them.
+inline int CardIndex(const std::vector<SpritePtr>& icons, const SpritePtr& card) {
+  const auto at = std::find(icons.begin(), icons.end(), card);
+  return at == icons.end() ? 0 : static_cast<int>(at - icons.begin());
+}
 
 }  // namespace
 }  // namespace velmo::Logic::Level8::HuLiTool

@@ -53,6 +53,11 @@ class CarpetTool : public RoleTool<Role8Controller, carpetController, &Role8Cont
   void EndProgress(bool hide = true);
   carpetController& Carpet() { return *_roleLayer; }
   SpriteRenderer* Layer(std::size_t i);
+  // A step's start: its implements hidden until it brings one in, then the step.
+  void HideAndPlay(const std::vector<Ref<Node>>& tools, Routine play);
+  // Shows `tool` and moves it in from below: the finger drags it, and its own box, measured as `access` says, keeps
+  // it above the bottom line.
+  Latch BringIn(const Ref<Node>& tool, int access);
   HeldLoop loop_;
   int timeID = -1;
 };

@@ -64,19 +64,13 @@ void EndWiping(std::vector<AlsoWiped>& layers) {
 void ShuaDiTanTool::OnInit() {
   CarpetTool::OnInit();
   if (!_roleLayer || Lacks({{!Step4Tools, "Step4Tools"}, {!guaShuiQiYin, "guaShuiQiYin"}})) return;
-  Step4Tools->SetActive(false);
-  StartRoutine(Play());
+  HideAndPlay({Step4Tools}, Play());
 }
 
 Routine ShuaDiTanTool::Play() {
   carpetController& c = Carpet();
   co_await Frame(0.5f);
-  DragTarget = MoveToolObj = Step4Tools;
-  Step4Tools->SetActive(true);
-  isBoxCollider = true;
-  isCurTool = true;
-  accessToAll = 1;
-  co_await MoveIn(0, -0.6f, 0.5f, true);
+  co_await BringIn(Step4Tools, 1);
   if (Lacks({{c.DrawExtObj.size() <= kLatherLayer || !c.DrawExtObj[kFoamLayer] || !c.DrawExtObj[kLatherLayer],
               "DrawExtObj"},
              {!Layer(kFoamLayer) || !Layer(kLatherLayer), "carpetZFEmpty"}}))
@@ -130,19 +124,13 @@ void ChongXiDiTanTool_Z::OnInit() {
   CarpetTool::OnInit();
   if (!_roleLayer || Lacks({{Step7Tools.empty() || !Step7Tools[0], "Step7Tools"}, {!Step7Effect, "Step7Effect"}}))
     return;
-  Step7Tools[0]->SetActive(false);
-  StartRoutine(Play());
+  HideAndPlay({Step7Tools[0]}, Play());
 }
 
 Routine ChongXiDiTanTool_Z::Play() {
   carpetController& c = Carpet();
   co_await Frame(0);
-  DragTarget = MoveToolObj = Step7Tools[0];
-  Step7Tools[0]->SetActive(true);
-  isBoxCollider = true;
-  isCurTool = true;
-  accessToAll = 2;
-  co_await MoveIn(0, -0.6f, 0.5f, true);
+  co_await BringIn(Step7Tools[0], 2);
   if (Lacks({{c.DrawExtObj.size() <= kWaterLayer || !c.DrawExtObj[kLatherLayer] || !c.DrawExtObj[kWaterLayer],
               "DrawExtObj"},
              {!Layer(kLatherLayer) || !Layer(kWaterLayer), "carpetZFEmpty"},
@@ -231,9 +219,7 @@ void ChuiGanDiTanTool_Z::OnInit() {
   CarpetTool::OnInit();
   if (!_roleLayer || Lacks({{Step8Tools.size() < 2, "Step8Tools"}, {ToolChangeIcon.size() < 2, "ToolChangeIcon"}}))
     return;
-  for (const auto& tool : Step8Tools)
-    if (tool) tool->SetActive(false);
-  StartRoutine(Play());
+  HideAndPlay(Step8Tools, Play());
 }
 
 Routine ChuiGanDiTanTool_Z::Play() {
@@ -242,19 +228,13 @@ Routine ChuiGanDiTanTool_Z::Play() {
   int pick = 0;
   if (Role8Controller::IsUnlockTool(Plain(ToolChangeIcon[1]->name)) != 0) {
     const SpritePtr sprite = co_await PickCard(ToolChangeIcon, ToolSelectModule::StepBack);
-    const auto at = std::find(ToolChangeIcon.begin(), ToolChangeIcon.end(), sprite);
-    pick = at == ToolChangeIcon.end() ? 0 : static_cast<int>(at - ToolChangeIcon.begin());
+    pick = CardIndex(ToolChangeIcon, sprite);
   }
   _curTool = pick;
   const Ref<Node> tool = Step8Tools[pick];
   const Ref<Node> points = tool ? Ref<Node>(tool->FindDeep("Points")) : Ref<Node>();
   if (Lacks({{!points, "the implement's Points"}, {c.carpetWaterLists.size() < 2, "carpetWaterLists"}})) co_return;
-  DragTarget = MoveToolObj = tool;
-  tool->SetActive(true);
-  isBoxCollider = true;
-  isCurTool = true;
-  accessToAll = 2;
-  co_await MoveIn(0, -0.6f, 0.5f, true);
+  co_await BringIn(tool, 2);
   const bool front = c.FrontUp();
   const Ref<Node> wet = c.carpetWaterLists[front ? 0 : 1];
   DrawableExt* painter = PainterOf(wet);

@@ -6,10 +6,7 @@
 #include "care/level08/Role8Controller.h"
 #include "caretools/paint/DrawableExt.h"
 #include "caretools/paint/PrintDrawExt.h"
-#include "engine/EngineFixture.h"
-#include "engine/assets/Assets.h"
-#include "engine/audio/Audio.h"
-#include "engine/content/ContentLibrary.h"
+#include "engine/ContentFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 
@@ -21,18 +18,9 @@ using Logic::Level8::kFoamLayer;
 using Logic::Level8::kLatherLayer;
 using Logic::Level8::kWaterLayer;
 
-class CarpetContentTest : public test::EngineTest {
+class CarpetContentTest : public test::ContentTest<> {
  protected:
-  CarpetContentTest() {
-    auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
-    engine().Provide<Audio>(engine());
-    library = &engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
-  }
-  void SetUp() override {
-    if (!library->FindSprite("care/level08/tools#stamp-water")) GTEST_SKIP() << "the carpet game is not baked";
-  }
-
-  ContentLibrary* library;
+  void SetUp() override { SkipUnlessBaked({"care/level08/tools#stamp-water"}, "the carpet game"); }
 };
 
 TEST_F(CarpetContentTest, TheWaterHasALayerOfItsOwnDrawnSeeThroughUnderTheLather) {

@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "care/level11/Role11Controller.h"
-#include "engine/EngineFixture.h"
-#include "engine/assets/Assets.h"
-#include "engine/audio/Audio.h"
-#include "engine/content/ContentLibrary.h"
+#include "engine/ContentFixture.h"
 #include "engine/pick/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rig/RigData.h"
@@ -22,16 +19,9 @@ namespace {
 
 using Logic::Level11::Role11Controller;
 
-class Level11ContentTest : public test::EngineTest {
+class Level11ContentTest : public test::ContentTest<> {
  protected:
-  Level11ContentTest() {
-    auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
-    engine().Provide<Audio>(engine());
-    library = &engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
-  }
-  void SetUp() override {
-    if (!library->FindSprite("care/level11/girl#face")) GTEST_SKIP() << "the scalp care level is not baked";
-  }
+  void SetUp() override { SkipUnlessBaked({"care/level11/girl#face"}, "the scalp care level"); }
   std::shared_ptr<const RigData> RigOf(const std::string& name) const {
     return std::static_pointer_cast<const RigData>(library->FindAsset(typeid(RigData), "care/level11/" + name));
   }
@@ -46,8 +36,6 @@ class Level11ContentTest : public test::EngineTest {
     Frames(1);
     return Role11Controller::Ins();
   }
-
-  ContentLibrary* library;
 };
 
 TEST_F(Level11ContentTest, TheClipsLastAndCarryTheEventsTheStepsWaitFor) {

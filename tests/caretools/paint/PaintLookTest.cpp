@@ -7,14 +7,12 @@
 
 #include "caretools/paint/PaintFixture.h"
 #include "caretools/paint/PrintDrawExt.h"
-#include "engine/assets/Assets.h"
-#include "engine/audio/Audio.h"
-#include "engine/content/ContentLibrary.h"
+#include "engine/ContentFixture.h"
 
 namespace velmo::test {
 namespace {
 
-class PaintLookTest : public PaintTest {
+class PaintLookTest : public ContentTest<PaintTest> {
  protected:
   void Save(const Bitmap& image, const char* name) {
     if (const char* folder = std::getenv("VELMO_PAINT_SHOTS")) {
@@ -25,10 +23,8 @@ class PaintLookTest : public PaintTest {
 };
 
 TEST_F(PaintLookTest, RubbingTheDirtyCoatAwayIsSmoothAndWinsInSeconds) {
-  auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
-  auto& library = engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
-  const SpritePtr coat = library.FindSprite("care/level02/dog#body-coat");
-  const SpritePtr dirt = library.FindSprite("care/level02/dog#body-dirty");
+  const SpritePtr coat = library->FindSprite("care/level02/dog#body-coat");
+  const SpritePtr dirt = library->FindSprite("care/level02/dog#body-dirty");
   if (!coat || !dirt) GTEST_SKIP() << "the dog's sheet is not baked";
 
   Camera& camera = MakeCamera(9);

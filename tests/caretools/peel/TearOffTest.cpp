@@ -2,18 +2,12 @@
 // cleared when a module is left.
 #include <gtest/gtest.h>
 
-#include "caretools/peel/PeelHost.h"
-#include "caretools/peel/TearOffPlus.h"
-#include "caretools/peel/TearOffTool.h"
+#include "caretools/peel/PeelFixture.h"
 #include "engine/LogCapture.h"
-#include "engine/assets/Assets.h"
-#include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/curl/PageCurl.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/UiFixture.h"
 #include "framework/camera/GameCamera.h"
 #include "framework/input/VibrateTool.h"
 
@@ -30,24 +24,8 @@ SpritePtr Plain(glm::vec2 size, std::string name) {
   return sprite;
 }
 
-// The real layouts, a game camera at the origin and a base canvas.
-class TearOffTest : public UiTest {
+class TearOffTest : public PeelTest {
  protected:
-  TearOffTest()
-      : camera(world().Create("GameCamera").Add<Camera>()), base(MakeCanvas(CanvasLayer::BaseByWidth, "Base")) {
-    auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
-    engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
-    PeelHost::gameCamera = [this] { return &camera; };
-    PeelHost::baseCanvas = [this] { return &base; };
-  }
-  ~TearOffTest() override {
-    TearOffPlus::Clear();
-    TearOffTool::Clear();
-    PeelHost::gameCamera = nullptr;
-    PeelHost::baseCanvas = nullptr;
-    VibrateTool::device() = {};
-  }
-
   SpriteRenderer& Layer(glm::vec3 at, glm::vec2 size) {
     Node& node = world().Create("Mask");
     node.SetPosition(at);
@@ -79,9 +57,6 @@ class TearOffTest : public UiTest {
     input.Release();
     Frames(1);
   }
-
-  Camera& camera;
-  Canvas& base;
 };
 
 TEST_F(TearOffTest, AWorldSheetLiesOverItsLayerWhateverPositionItIsGiven) {

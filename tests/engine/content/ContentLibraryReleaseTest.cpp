@@ -2,23 +2,15 @@
 // go with them.
 #include <gtest/gtest.h>
 
-#include "engine/EngineFixture.h"
-#include "engine/assets/Assets.h"
-#include "engine/audio/Audio.h"
-#include "engine/content/ContentLibrary.h"
+#include "engine/ContentFixture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace velmo {
 namespace {
 
-class ContentLibraryReleaseTest : public test::EngineTest {
+class ContentLibraryReleaseTest : public test::ContentTest<> {
  protected:
-  ContentLibraryReleaseTest() {
-    auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR});
-    audio = &engine().Provide<Audio>(engine());
-    library = &engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR);
-  }
   // The loading screen, which shows the logo sheet, and the logo's texture.
   Node* ShowLoadingScreen() {
     Node* shown = library->InstantiateNow("UI/LoadUI", nullptr);
@@ -26,8 +18,6 @@ class ContentLibraryReleaseTest : public test::EngineTest {
     logo = library->FindSprite("screens/logo#logo")->texture;
     return shown;
   }
-  ContentLibrary* library;
-  Audio* audio;
   std::weak_ptr<Texture> logo;
 };
 

@@ -8,10 +8,8 @@
 #include <set>
 #include <sstream>
 
-#include "engine/EngineFixture.h"
+#include "engine/ContentFixture.h"
 #include "engine/TempFolder.h"
-#include "engine/assets/Assets.h"
-#include "engine/content/ContentLibrary.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/rig/Rig.h"
 #include "engine/scene/Node.h"
@@ -52,13 +50,10 @@ struct DataFolder {
   test::TempFolder data;
 };
 
-class FeltShopTest : protected DataFolder, public test::EngineTest {
+class FeltShopTest : protected DataFolder, public test::ContentTest<> {
  protected:
-  FeltShopTest()
-      : prefs(engine().Provide<Preferences>(engine(), data.path())),
-        assets(engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = VELMO_CONTENT_DIR})),
-        library(engine().Provide<ContentLibrary>(engine(), assets, VELMO_CONTENT_DIR)) {
-    ResMgr::Init({VELMO_CONTENT_DIR, {}, &library});
+  FeltShopTest() : prefs(engine().Provide<Preferences>(engine(), data.path())) {
+    ResMgr::Init({VELMO_CONTENT_DIR, {}, library});
   }
   ~FeltShopTest() override { EventMgr::Reset(); }
 
@@ -104,8 +99,6 @@ class FeltShopTest : protected DataFolder, public test::EngineTest {
   }
 
   Preferences& prefs;
-  Assets& assets;
-  ContentLibrary& library;
   PokingNeedleManager* manager = nullptr;
   GoldManager* gold = nullptr;
   std::vector<PokingNeedleItem*> items;
@@ -212,7 +205,7 @@ TEST_F(FeltShopTest, TheShopsItemsAreTheNeedleFilesNeedles) {
   const auto needles = ReadNeedles(ReadBaked("GameConfigs/MaoZhan/pn_Models.json"), error);
   ASSERT_TRUE(needles) << error;
   EXPECT_EQ(needles->front().pn_Name, PokingNeedleManager::kDefaultNeedle);
-  Node* scene = library.InstantiateNow("MaoZhanGame", nullptr);
+  Node* scene = library->InstantiateNow("MaoZhanGame", nullptr);
   ASSERT_NE(scene, nullptr);
   std::vector<PokingNeedleItem*> found;
   scene->GetAllInChildren(found);
@@ -233,7 +226,7 @@ TEST_F(FeltShopTest, TheShopsItemsAreTheNeedleFilesNeedles) {
     EXPECT_EQ(static_cast<int>(found[i]->curPokingNeedle), b.pn_Type);
     kinds.insert(b.pn_Type);
     // Each needle has a model of its own.
-    Node* model = library.InstantiateNow(b.pn_path, nullptr);
+    Node* model = library->InstantiateNow(b.pn_path, nullptr);
     ASSERT_NE(model, nullptr);
     EXPECT_NE(model->Get<MeshFilter>(), nullptr);
   }
@@ -244,7 +237,7 @@ TEST_F(FeltShopTest, TheShopsItemsAreTheNeedleFilesNeedles) {
 TEST_F(FeltShopTest, TheManagersThatOutliveThePlaySceneExistOnce) {
   for (int entry = 0; entry < 3; ++entry) {
     // Entering builds the game's scene; leaving ends what the game kept for itself.
-    Node* scene = library.InstantiateNow("MaoZhan", nullptr);
+    Node* scene = library->InstantiateNow("MaoZhan", nullptr);
     ASSERT_NE(scene, nullptr);
     for (int i = 0; i < 600 && !(Config::Ins() && (Config::Ins()->Loaded() || Config::Ins()->Failed())); ++i) Frames(1);
     ASSERT_TRUE(Config::Ins() && Config::Ins()->Loaded()) << "entry " << entry;
