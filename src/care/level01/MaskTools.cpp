@@ -93,7 +93,8 @@ Routine JingHuaTool::Play() {
   Role().Hide();
   DragTarget = Ref<Node>(mainRig->GetNode());
   Grab(mainRig->GetNode());
-  cam.Set(10, {0, 0}, 0);
+  // The vanity as the other steps show it: the bottle stands on her table.
+  cam.Set(18, {0, 0}, 0);
   co_await MoveIn(0.5f, -0.45f);
   co_await Reach(*dragCheckArea, 2, {.dotLine = true, .snap = true});
   mainRig->GetNode().SetActive(false);

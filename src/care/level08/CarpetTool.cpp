@@ -92,6 +92,7 @@ void CarpetTool::SkipCleanup() {
   HideCarpetBut0(Carpet());
   for (const auto& layer : Carpet().carpetZFEmpty)
     if (layer) layer->GetNode().SetActive(false);
+  if (Carpet().waterLights) Carpet().waterLights->GetNode().SetActive(false);
 }
 
 }  // namespace velmo::Logic::Level8::HuLiTool

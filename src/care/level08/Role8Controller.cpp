@@ -78,7 +78,7 @@ void carpetController::Describe(Fields& f) {
   f("carpetLists", carpetLists)("allCarpet", allCarpet)("carpetWaterLists", carpetWaterLists)(
       "carpetZRubbishLists", carpetZRubbishLists)("carpetFRubbishLists", carpetFRubbishLists)("brushLists", brushLists)(
       "cameraCenter", cameraCenter)("shuzi", shuzi)("carpetZFEmpty", carpetZFEmpty)("PrintDrawObj", PrintDrawObj)(
-      "DrawExtObj", DrawExtObj)("carpetBack", carpetBack)("carpetFront", carpetFront);
+      "DrawExtObj", DrawExtObj)("carpetBack", carpetBack)("carpetFront", carpetFront)("waterLights", waterLights);
 }
 
 int CarpetProgress::Start(bool miniGame) {

@@ -44,6 +44,8 @@ inline constexpr float kCarpetWidth = 32.97f;
 // The empty paint layers, in the order of carpetZFEmpty, PrintDrawObj and DrawExtObj: the spray's foam, the scrub's
 // lather, and the poured water, whose layer is drawn see-through as a whole so the foam layers stay opaque.
 inline constexpr std::size_t kFoamLayer = 0, kLatherLayer = 1, kWaterLayer = 2;
+// The stamp of the water's lights in brushLists.
+inline constexpr int kWaterLightsBrush = 9;
 
 // The carpet as the steps reach it: both sides, their wet layers, stains and rubbish, the empty paint layers the
 // foam and water go on, and their painters.
@@ -55,7 +57,7 @@ class carpetController : public Component {
   std::vector<Ref<Node>> carpetWaterLists;     // wet layer of the front, of the back
   std::vector<Ref<Node>> carpetZRubbishLists;  // front: stain 3, stain 2, then the rubbish
   std::vector<Ref<Node>> carpetFRubbishLists;  // back: stain 2, stain 3, then the rubbish
-  // The stamps: foam 0-2, water 3, washer 4-5, brush 6, extractor 7, plain water 8.
+  // The stamps: foam 0-2, water 3, washer 4-5, brush 6, extractor 7, plain water 8, the water's lights 9.
   std::vector<Ref<SpriteRenderer>> brushLists;
   Ref<Node> cameraCenter;
   Ref<Node> shuzi;  // the water sheet of the rinse
@@ -64,6 +66,9 @@ class carpetController : public Component {
   std::vector<Ref<DrawableExt>> DrawExtObj;
   Ref<SpriteRenderer> carpetBack;
   Ref<Node> carpetFront;
+  // The poured water's lights, on a layer of their own over it: the water's layer is drawn see-through, and a light
+  // drawn as faint as the water would take the rug's colour. Stamped with the water and wiped off with it.
+  Ref<SpriteRenderer> waterLights;
 
   // The side being washed: the front object is hidden between the two turns.
   bool FrontUp() const;

@@ -20,6 +20,24 @@ VELMO_REGISTER(PenSaDiTanTool_Z);
 
 // ---- stamping ----------------------------------------------------------------------------------------------------
 
+namespace {
+
+void UseBrushes(const carpetController& c, PrintDrawExt& painter, const std::vector<int>& brushes) {
+  painter.brushTexList.clear();
+  for (const int i : brushes)
+    if (static_cast<std::size_t>(i) < c.brushLists.size() && c.brushLists[i])
+      painter.brushTexList.push_back(c.brushLists[i]->GetSprite());
+}
+
+}  // namespace
+
+void StampTool::AlsoStamp(SpriteRenderer* layer, const std::vector<int>& brushes) {
+  _alsoStamped = layer ? Ref<PrintDrawExt>(layer->GetNode().Get<PrintDrawExt>()) : nullptr;
+  if (Lacks({{!_alsoStamped, "the stamp painter of the layer stamped along"}})) return;
+  UseBrushes(Carpet(), *_alsoStamped, brushes);
+  _alsoStamped->Init(*layer, glm::vec4(0));
+}
+
 Routine StampTool::Stamp(std::size_t layer, std::vector<int> brushes, float factor, Ref<Node> implement,
                          Ref<Node> points, float inY, float duration) {
   carpetController& c = Carpet();
@@ -30,10 +48,7 @@ Routine StampTool::Stamp(std::size_t layer, std::vector<int> brushes, float fact
              {!implement, "the implement"},
              {!points, "the implement's Points"}}))
     co_return;
-  _printDrawExt->brushTexList.clear();
-  for (const int i : brushes)
-    if (static_cast<std::size_t>(i) < c.brushLists.size() && c.brushLists[i])
-      _printDrawExt->brushTexList.push_back(c.brushLists[i]->GetSprite());
+  UseBrushes(c, *_printDrawExt, brushes);
   _printDrawExt->Init(*target, glm::vec4(0));
   co_await Frame(duration);
   implement_ = implement;
@@ -66,6 +81,7 @@ void StampTool::Update(float dt) {
   } else if (finger.down) {
     SetActive(Step5Effect, true);
     if (Points) _printDrawExt->UpdatePaint(glm::vec2(Points->WorldPosition()));
+    if (Points && _alsoStamped) _alsoStamped->UpdatePaint(glm::vec2(Points->WorldPosition()));
   }
 }
 
@@ -86,10 +102,11 @@ void StampTool::NextStep(const ArgTuple*) {
   VibrateTool::Stop();
   stamping_ = false;
   MoveOut();
-  if (_printDrawExt) {
-    _printDrawExt->brushTexList.clear();
-    _printDrawExt->QuickFinish();
-  }
+  for (const Ref<PrintDrawExt>& painter : {_printDrawExt, _alsoStamped})
+    if (painter) {
+      painter->brushTexList.clear();
+      painter->QuickFinish();
+    }
 }
 
 void StampTool::SkipStops() {
@@ -102,6 +119,7 @@ void StampTool::SkipStops() {
 void StampTool::SkipCleanup() {
   CarpetTool::SkipCleanup();
   if (_printDrawExt) _printDrawExt->QuickFinish();
+  if (_alsoStamped) _alsoStamped->QuickFinish();
 }
 
 void PenSaJiQingXiTool::OnInit() {
@@ -206,15 +224,16 @@ void QingXiDiTanTool_Z::Describe(Fields& f) {
 
 void PenSaDiTanTool_Z::OnInit() {
   StampTool::OnInit();
-  if (!_roleLayer || Lacks({{!Step5Tools, "Step5Tools"}})) return;
+  if (!_roleLayer || Lacks({{!Step5Tools, "Step5Tools"}, {!Carpet().waterLights, "the carpet's waterLights"}})) return;
   Step5Tools->SetActive(false);
   loop_.Start(audioClip);
   Step5Effect = Step5Tools->FindDeep("Waterdrops");
   SetActive(Step5Effect, false);
   if (Carpet().PrintDrawObj.size() > kWaterLayer && Carpet().PrintDrawObj[kWaterLayer])
     Carpet().PrintDrawObj[kWaterLayer]->finishPercent = 0.6f;
-  // Two plain stamps to one with its light, so that the light falls here and there.
+  // Two plain stamps to one with a drop; the lights, on their own layer, come now and then.
   StartRoutine(Stamp(kWaterLayer, {3, 8, 8}, 1.33f, Step5Tools, Step5Tools->FindDeep("Points"), -0.6f, 0.5f));
+  AlsoStamp(Carpet().waterLights.Get(), {kWaterLightsBrush});
 }
 
 void PenSaDiTanTool_Z::OnDrag() {

@@ -104,9 +104,12 @@ class StampTool : public CarpetTool {
                 float inY, float duration);
   virtual void Press() {}
   virtual void Release() {}
+  // Readies `layer`'s painter with these stamps, to be stamped wherever the step's own painter is.
+  void AlsoStamp(SpriteRenderer* layer, const std::vector<int>& brushes);
   void FinishStep();
   void NextStep(const ArgTuple* tuple);
   Ref<PrintDrawExt> _printDrawExt;
+  Ref<PrintDrawExt> _alsoStamped;
   Ref<Node> Points, Step5Effect, implement_;
   bool isFinishStep = false, stamping_ = false, registered_ = false;
   PlayerWaits::Token rub_;

@@ -167,6 +167,17 @@ Routine ChongXiDiTanTool_Z::Play() {
   for (const Ref<Node>& node : stains)
     if (DrawableExt* painter = PainterOf(node); painter && RendererOf(node) && RendererOf(node)->GetSprite())
       also->push_back({Ref<DrawableExt>(painter), [node] { SetActive(node, false); }});
+  // The water's lights go where the water goes.
+  const Ref<SpriteRenderer> lights = c.waterLights;
+  if (DrawableExt* painter = lights ? lights->GetNode().Get<DrawableExt>() : nullptr; painter && lights->GetSprite()) {
+    painter->brushTex = beiyong;
+    painter->brushSize = {2, 2};
+    painter->finishPercent = finishPercentFoam;
+    painter->InitPaint(*lights);
+    also->push_back({Ref<DrawableExt>(painter), [lights] {
+                       if (lights) lights->SetSprite(nullptr);
+                     }});
+  }
   StartWiping(*also);
   const Ref<DrawableExt> water = c.DrawExtObj[kWaterLayer];
   bool started = false;
@@ -195,6 +206,7 @@ Routine ChongXiDiTanTool_Z::Play() {
   EndWiping(*also);
   for (const auto& layer : c.carpetZFEmpty)
     if (layer) layer->SetSprite(nullptr);
+  if (lights) lights->SetSprite(nullptr);
   for (const Ref<Node>& node : stains) SetActive(node, false);
   SetActive(wet, true);
   ShowChildren(Step7Effect, false);

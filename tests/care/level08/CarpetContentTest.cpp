@@ -1,7 +1,9 @@
 // What the carpet game's steps take for granted in its scene: a paint layer each for the foam, the lather and the
 // water, in the order the code names them, the water's drawn see-through as a whole and the foams' opaque, and the
-// lather lying over the water that rinses it away.
+// lather lying over the water that rinses it away, the water's lights between them.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "care/level08/Role8Controller.h"
 #include "caretools/paint/DrawableExt.h"
@@ -47,6 +49,36 @@ TEST_F(CarpetContentTest, TheWaterHasALayerOfItsOwnDrawnSeeThroughUnderTheLather
   EXPECT_GT(water, 0.3f);
   EXPECT_LT(water, 0.8f);
   EXPECT_LT(carpet->carpetZFEmpty[kWaterLayer]->order, carpet->carpetZFEmpty[kLatherLayer]->order);
+}
+
+// The water's lights are stamped and wiped like the water, on a layer of their own that is drawn after it and before
+// the lather, and nearly opaque: drawn as faint as the water they would take the rug's colour.
+TEST_F(CarpetContentTest, TheWatersLightsLieOverItMoreOpaqueAndUnderTheLather) {
+  Node* scene = library->InstantiateNow("Level8", nullptr);
+  ASSERT_NE(scene, nullptr);
+  Node* role = scene->FindDeep("Role");
+  ASSERT_NE(role, nullptr);
+  const carpetController* carpet = role->Get<carpetController>();
+  ASSERT_NE(carpet, nullptr);
+  ASSERT_TRUE(carpet->waterLights);
+  ASSERT_EQ(carpet->carpetZFEmpty.size(), 3u);
+  const SpriteRenderer& lights = *carpet->waterLights;
+  EXPECT_NE(lights.GetNode().Get<PrintDrawExt>(), nullptr);
+  EXPECT_NE(lights.GetNode().Get<DrawableExt>(), nullptr);
+  const SpriteRenderer& water = *carpet->carpetZFEmpty[kWaterLayer];
+  const SpriteRenderer& lather = *carpet->carpetZFEmpty[kLatherLayer];
+  EXPECT_GT(lights.color.w, 0.85f);
+  EXPECT_GT(lights.color.w, water.color.w);
+  // Same parent: a tie in order is drawn in tree order.
+  ASSERT_EQ(lights.GetNode().Parent(), water.GetNode().Parent());
+  const auto& siblings = water.GetNode().Parent()->Children();
+  const auto at = [&](const SpriteRenderer& r) {
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+      if (siblings[i].get() == &r.GetNode()) return i;
+    return siblings.size();
+  };
+  EXPECT_LT(std::make_pair(water.order, at(water)), std::make_pair(lights.order, at(lights)));
+  EXPECT_LT(std::make_pair(lights.order, at(lights)), std::make_pair(lather.order, at(lather)));
 }
 
 }  // namespace
