@@ -33,7 +33,7 @@ PageRect RectOf(const Sprite& sprite) {
 
 void DrawableExt::Describe(Fields& f) {
   f("brushSize", brushSize)("brushOffset", brushOffset)("finishPercent", finishPercent)("canPaint", canPaint);
-  f("brushTex", brushTex)("drawMode", drawMode)("alphaValue", alphaValue);
+  f("brushTex", brushTex)("drawMode", drawMode)("alphaValue", alphaValue)("fillSeconds", fillSeconds);
 }
 
 const PaintBrush& DrawableExt::Brush() {
@@ -51,6 +51,8 @@ void DrawableExt::InitPaint(SpriteRenderer& targetRenderer) {
     log::Error("DrawableExt: layer '{}' has no sprite to paint", targetRenderer.GetNode().Name());
     return;
   }
+  // A layer still filling in is shown whole before the painter moves on.
+  if (Filling()) ClearRenderTexture();
   // The layer painted before draws plainly again; one that is gone is left alone.
   if (target_) target_->material = Material::Make("sprite");
 
@@ -182,12 +184,28 @@ bool DrawableExt::JudgeWin(bool isManualGC) {
   won_ = true;
   if (isManualGC) {
     canPaint = false;
-    ClearRenderTexture();
+    EndWon();
   }
   return true;
 }
 
+void DrawableExt::EndWon() {
+  if (drawMode != DrawMode::Draw || fillSeconds <= 0 || !target_ || !targetRenderTexture_) return ClearRenderTexture();
+  fillLeft_ = fillSeconds;
+}
+
+void DrawableExt::Update(float dt) {
+  if (!Filling()) return;
+  if (!target_ || dt >= fillLeft_) return ClearRenderTexture();
+  // What is still bare closes evenly, so every spot is full when the time is up.
+  const float keep = 1 - dt / fillLeft_;
+  fillLeft_ -= dt;
+  for (float& a : maskAlpha_.alpha) a = 1 - (1 - std::clamp(a, 0.0f, 1.0f)) * keep;
+  Send({0, 0, maskAlpha_.width, maskAlpha_.height});
+}
+
 void DrawableExt::ClearRenderTexture() {
+  fillLeft_ = 0;
   if (!target_) return;
   // The state in which the mask hides nothing.
   Fill(drawMode == DrawMode::Draw ? 1.0f : 0.0f, 128);
@@ -209,6 +227,8 @@ void DrawableExt::OnDestroyed() {
   // A layer still masked keeps the mask texture through its material, as it was last painted; only the CPU copy
   // goes.
   canPaint = false;
+  // A won look still filling in is shown whole, not left part bare.
+  if (Filling()) ClearRenderTexture();
   maskPixels_ = {};
   maskAlpha_ = {};
   targetRenderTexture_.reset();

@@ -41,6 +41,8 @@ class DrawableExt : public Component {
   SpritePtr brushTex;  // its alpha shapes a stamp; none: a soft round brush 32 pixels across
   DrawMode drawMode = DrawMode::Erase;
   float alphaValue = 0.3f;  // strength of one frame's painting
+  // A drawn look won with what the finger missed still bare fills in over these seconds, rather than all at once.
+  float fillSeconds = 0;
 
   // Makes `targetRenderer` paintable with an empty mask sized for its sprite. A layer painted before gets the plain
   // sprite material again (unless it has been destroyed). Does nothing, with an error, for a layer without a sprite.
@@ -53,10 +55,12 @@ class DrawableExt : public Component {
   // Coverage divided by finishPercent, clamped to [0, 1]; 0 before InitPaint.
   float GetDrawPercent() const;
   // Won when GetDrawPercent() is above finishPercent, so coverage above finishPercent squared. With `isManualGC` a
-  // win also ends painting and clears the mask.
+  // win also ends painting and clears the mask (a drawn layer with fillSeconds fills in first).
   bool JudgeWin(bool isManualGC);
   // Ends the mask: the layer draws plainly, in both modes. Nothing without a layer.
   void ClearRenderTexture();
+  // Whether a won look is still filling in (fillSeconds).
+  bool Filling() const { return fillLeft_ > 0; }
   // Ends the painting as won, without measuring.
   void FinishAtOnce();
 
@@ -75,11 +79,14 @@ class DrawableExt : public Component {
   void Describe(Fields& f) override;
 
  protected:
+  void Update(float dt) override;
   void OnDestroyed() override;
 
  private:
   void SizeMask(glm::ivec2 size);
   void Fill(float alpha, std::uint8_t grey);
+  // Ends the painting of a won layer: at once, or filling in over fillSeconds.
+  void EndWon();
   void Stamp(glm::vec2 at, float strength, PixelRect& dirty);
   void Send(const PixelRect& dirty);
   const PaintBrush& Brush();
@@ -92,6 +99,7 @@ class DrawableExt : public Component {
   PixelRect textureRect_;
   float drawScale_ = 1;
   bool won_ = false;
+  float fillLeft_ = 0;                  // seconds of filling in still to go
   std::optional<glm::vec2> lastStamp_;  // mask pixels, for filling in the stroke
   std::int64_t lastFrame_ = -2;
   PaintBrush brush_;

@@ -23,7 +23,7 @@ using Logic::Global::UI::TellDamagedPhoto;
 
 void GalleryGridAdapter::Describe(Fields& f) {
   f("scrollView", scrollView)("cellTemplate", cellTemplate)("columns", columns)("cellSize", cellSize)(
-      "spacing", spacing)("padding", padding);
+      "spacing", spacing)("padding", padding)("loneCellScale", loneCellScale);
 }
 
 void GalleryGridAdapter::TellDamagedOnce() {
@@ -59,7 +59,7 @@ void GalleryGridAdapter::SetItems(std::vector<MyGridItemModel> list) {
   if (scrollView && scrollView->content) {
     const int rows = (static_cast<int>(Data.size()) + std::max(columns, 1) - 1) / std::max(columns, 1);
     RectTransform& content = *scrollView->content;
-    content.sizeDelta.y = padding * 2 + rows * cellSize.y + std::max(rows - 1, 0) * spacing.y;
+    content.sizeDelta.y = padding * 2 + rows * CellSize().y + std::max(rows - 1, 0) * spacing.y;
     content.anchoredPosition.y = 0;
   }
   shownFrom_ = -1;
@@ -88,7 +88,7 @@ void GalleryGridAdapter::Refresh() {
   const float offset = scrollView->content->anchoredPosition.y;
   shownFrom_ = offset;
   const float view = scrollView->GetNode().Get<RectTransform>()->Size().y;
-  const float rowStep = cellSize.y + spacing.y;
+  const float rowStep = CellSize().y + spacing.y;
   const int firstRow = std::max(0, static_cast<int>((offset - padding) / rowStep));
   const int lastRow = static_cast<int>((offset + view - padding) / rowStep);
   const int first = firstRow * cols;
@@ -134,11 +134,21 @@ void GalleryGridAdapter::Place(MyGridItemViewsHolder& cell, int index) {
   RectTransform& rect = RectTransform::On(*cell.root);
   rect.anchorMin = rect.anchorMax = {0.5f, 1};
   rect.pivot = {0.5f, 1};
-  rect.sizeDelta = cellSize;
-  const float rowWidth = cols * cellSize.x + (cols - 1) * spacing.x;
-  rect.anchoredPosition = {-rowWidth / 2 + cellSize.x / 2 + (index % cols) * (cellSize.x + spacing.x),
-                           -padding - (index / cols) * (cellSize.y + spacing.y)};
+  const glm::vec2 size = CellSize();
+  rect.sizeDelta = size;
+  // A page of fewer photos than a row has them side by side in its middle, not at its left.
+  const int inRow = std::clamp(static_cast<int>(Data.size()), 1, cols);
+  const float rowWidth = inRow * size.x + (inRow - 1) * spacing.x;
+  rect.anchoredPosition = {-rowWidth / 2 + size.x / 2 + (index % cols) * (size.x + spacing.x),
+                           -padding - (index / cols) * (size.y + spacing.y)};
+  // The lone first photo stands in the middle of the page, up and down as well.
+  if (Data.size() == 1) {
+    const float view = scrollView->GetNode().Get<RectTransform>()->Size().y;
+    rect.anchoredPosition.y = -std::max(padding, (view - size.y) / 2);
+  }
 }
+
+glm::vec2 GalleryGridAdapter::CellSize() const { return Data.size() == 1 ? cellSize * loneCellScale : cellSize; }
 
 void GalleryGridAdapter::UpdateCell(MyGridItemViewsHolder& cell) {
   const MyGridItemModel& model = Data[cell.itemIndex];

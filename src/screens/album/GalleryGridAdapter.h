@@ -45,6 +45,8 @@ class GalleryGridAdapter : public Component {
   glm::vec2 cellSize{380, 600};
   glm::vec2 spacing{30, 30};
   float padding = 30;
+  // A first photo, alone in the album, is laid this much larger in the middle of the page.
+  float loneCellScale = 1;
 
   std::vector<MyGridItemModel> Data;
   std::vector<std::string> allFiles;
@@ -64,6 +66,7 @@ class GalleryGridAdapter : public Component {
   void Refresh();
   MyGridItemViewsHolder& TakeCell();
   void Place(MyGridItemViewsHolder& cell, int index);
+  glm::vec2 CellSize() const;
   void UpdateCell(MyGridItemViewsHolder& cell);
   void OnCellTap(MyGridItemViewsHolder& cell);
   void ShowPicture(MyGridItemViewsHolder& cell, const WebTexture& texture);

@@ -110,6 +110,65 @@ TEST_F(DrawableExtTest, AManagedWinEndsPaintingAndTheLayerDrawsPlainly) {
   }
 }
 
+// A drawn look won with spots still bare fills them in over fillSeconds and then draws plainly. Moving on to another
+// layer, or the painter going, shows it whole at once; an erased layer has nothing to fill and ends at once.
+TEST_F(DrawableExtTest, AWonDrawnLookFillsInWhatTheFingerMissed) {
+  enum class End { InTime, NextLayer, PainterGone };
+  for (const End end : {End::InTime, End::NextLayer, End::PainterGone}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    SpriteRenderer& layer = Layer({200, 100});
+    SpriteRenderer& next = Layer({200, 100});
+    DrawableExt& painter = Painter(DrawMode::Draw);
+    painter.fillSeconds = 0.3f;
+    painter.alphaValue = 1;
+    painter.brushSize = {100, 30};  // the bottom 15 of 25 rows: 60 %
+    painter.InitPaint(layer);
+    painter.UpdatePaint({0, -0.5f});
+    ASSERT_TRUE(painter.JudgeWin(true));
+    EXPECT_FALSE(painter.canPaint);
+    EXPECT_TRUE(painter.Filling());
+    EXPECT_EQ(layer.material->ShaderName(), "paint-mask");
+    EXPECT_EQ(painter.Mask().At(25, 2).w, 0);
+    Frames(3);
+    const int bare = painter.Mask().At(25, 2).w;
+    EXPECT_GT(bare, 0);
+    EXPECT_LT(bare, 255);
+    EXPECT_EQ(painter.Mask().At(25, 20).w, 255);  // what was painted stays painted
+    switch (end) {
+      case End::InTime:
+        Frames(6);
+        EXPECT_GT(painter.Mask().At(25, 2).w, bare);
+        Frames(12);  // past 0.3 s
+        EXPECT_EQ(layer.material, Material::Shared("sprite"));
+        break;
+      case End::NextLayer:
+        painter.InitPaint(next);
+        EXPECT_EQ(layer.material->ShaderName(), "sprite");
+        EXPECT_EQ(layer.material->GetTexture("_Mask"), nullptr);
+        EXPECT_FLOAT_EQ(painter.GetDrawPercent(), 0);
+        EXPECT_TRUE(painter.canPaint);
+        break;
+      case End::PainterGone:
+        painter.GetNode().Destroy();
+        Frames(1);
+        EXPECT_EQ(layer.material, Material::Shared("sprite"));
+        break;
+    }
+    if (end != End::PainterGone) EXPECT_FALSE(painter.Filling());
+  }
+
+  SpriteRenderer& dirt = Layer({200, 100});
+  DrawableExt& eraser = Painter(DrawMode::Erase);
+  eraser.fillSeconds = 0.3f;
+  eraser.alphaValue = 1;
+  eraser.brushSize = {100, 30};
+  eraser.InitPaint(dirt);
+  eraser.UpdatePaint({0, -0.5f});
+  ASSERT_TRUE(eraser.JudgeWin(true));
+  EXPECT_FALSE(eraser.Filling());
+  EXPECT_EQ(dirt.material, Material::Shared("sprite"));
+}
+
 // One painter, layers of two sizes: each gets a mask of its own size, and the one left behind draws plainly.
 TEST_F(DrawableExtTest, TheMaskIsSizedForEachLayer) {
   SpriteRenderer& wide = Layer({200, 100});

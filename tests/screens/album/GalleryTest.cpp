@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/album/GalleryGridAdapter.h"
 #include "screens/album/GalleryUI.h"
@@ -57,6 +58,38 @@ TEST_F(GalleryTest, NewestComesFirstAndACellShowsTheSmallCopyWhenThereIsOne) {
   Frames(3);
   EXPECT_EQ(Width(*CellOf(album, 0)), 5);   // photo 2, small copy
   EXPECT_EQ(Width(*CellOf(album, 1)), 11);  // photo 1 has none: the full photo
+}
+
+// A lone first photo stands large in the middle of the page; a page short of a row has its photos side by side in
+// its middle; a full row runs from edge to edge in the cells' own size.
+TEST_F(GalleryTest, AFirstPhotoStandsLargeInTheMiddleAndAShortRowIsCentred) {
+  struct Case {
+    int photos;
+    float scale;
+    std::vector<float> xs;  // in cell widths plus spacing from the middle
+  };
+  const Case cases[] = {{1, 1.85f, {0}}, {2, 1, {-0.5f, 0.5f}}, {3, 1, {-1, 0, 1}}, {4, 1, {-1, 0, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.photos);
+    WritePhotos(c.photos);
+    GalleryUI& album = OpenScreen<GalleryUI>();
+    Frames(2);
+    const auto& grid = *album.mainAdapter;
+    EXPECT_FLOAT_EQ(grid.loneCellScale, 1.85f);
+    const glm::vec2 size = grid.cellSize * c.scale;
+    const float view = grid.scrollView->GetNode().Get<RectTransform>()->Size().y;
+    for (int i = 0; i < static_cast<int>(c.xs.size()); ++i) {
+      SCOPED_TRACE(i);
+      const MyGridItemViewsHolder* cell = CellOf(album, i);
+      ASSERT_NE(cell, nullptr);
+      const RectTransform& rect = RectTransform::On(*cell->root);
+      EXPECT_EQ(rect.sizeDelta, size);
+      EXPECT_FLOAT_EQ(rect.anchoredPosition.x, c.xs[i] * (size.x + grid.spacing.x));
+      EXPECT_FLOAT_EQ(rect.anchoredPosition.y, c.photos == 1 ? -(view - size.y) / 2 : -grid.padding);
+    }
+    album.GetNode().Destroy();
+    Frames(1);
+  }
 }
 
 TEST_F(GalleryTest, AnEmptyAlbumHasNoCellsAndAMissingFileLeavesItsCellBlank) {
