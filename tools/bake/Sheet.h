@@ -16,7 +16,12 @@ struct Image {
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgba;
 };
+// A picture for people to look at (a preview, a contact sheet), as PNG.
 void WritePng(const Image& image, const std::string& path);
+// A sheet page, as the game reads it (see page::Encode).
+void WritePage(const Image& image, const std::string& path);
+// Threads of the bake that have nothing left to do (negative: taken back), lent to pages still being encoded.
+void LendIdleThreads(int threads);
 // The parts of `rect` on `page` worth drawing, in its pixels from its top-left corner (x0, y0, x1, y1): what lies
 // outside them is clear, and so is what filtering brings into them from outside. Empty when the whole rectangle
 // is, near enough, worth drawing.
@@ -95,7 +100,7 @@ struct BakedSheet {
 
 // Draws and crops every sprite and packs them into atlas pages.
 BakedSheet BakeSheet(const SheetSource& sheet);
-// The packed sheet as "<stem>.sheet.json" and "<stem>.page<N>.png" below `outDir`; returns the files written.
+// The packed sheet as "<stem>.sheet.json" and "<stem>.page<N>.vpage" below `outDir`; returns the files written.
 std::vector<std::string> WriteSheet(const SheetSource& sheet, const BakedSheet& baked, const std::string& outDir);
 
 // Whole-sheet picture at the sheet's density, markers never drawn, variant styles off.
