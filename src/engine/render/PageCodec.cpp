@@ -111,7 +111,7 @@ std::shared_ptr<Table> ReadTable(std::span<const std::uint8_t> bytes, std::strin
   t->bandRows = Le32(&bytes[16]);
   const std::uint32_t count = Le32(&bytes[20]);
   const bool sized = t->width > 0 && t->height > 0 && t->width <= kMaxSide && t->height <= kMaxSide &&
-                     t->bandRows > 0 && count == (t->height + t->bandRows - 1) / t->bandRows;
+                     t->bandRows > 0 && t->bandRows <= kMaxSide && count == (t->height + t->bandRows - 1) / t->bandRows;
   if (!sized) {
     error = "damaged page: its header does not hold";
     return nullptr;

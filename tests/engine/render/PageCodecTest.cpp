@@ -1,6 +1,7 @@
 // Sheet pages: lossy WebP in bands. Colours come back near what was drawn, alpha exactly, every band in its place
 // whichever way the page is read, and a cut or damaged page is an error, never a crash or a wrong picture.
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 
 #include <cstdlib>
 
@@ -141,6 +142,11 @@ TEST(PageCodec, ACutOrDamagedPageIsAnErrorEverywhere) {
   const auto cut = [&](std::size_t to) { return std::vector<std::uint8_t>(good.begin(), good.begin() + long(to)); };
   auto longer = good;
   longer.push_back(0);
+  // A header that says no bands at all for its rows, with a checksum made to agree: the rows a band wrap around.
+  std::vector<std::uint8_t> hollow(good.begin(), good.begin() + 24);
+  for (int i = 16; i < 24; ++i) hollow[i] = i < 20 ? 0xff : 0;
+  const std::uint32_t crc = libdeflate_crc32(0, hollow.data(), hollow.size());
+  for (int shift = 0; shift < 32; shift += 8) hollow.push_back(static_cast<std::uint8_t>(crc >> shift));
   const struct {
     const char* what;
     std::vector<std::uint8_t> bytes;
@@ -155,6 +161,7 @@ TEST(PageCodec, ACutOrDamagedPageIsAnErrorEverywhere) {
       {"a byte after its end", longer, true},
       {"its height changed", flipped(12), true},
       {"its table changed", flipped(26), true},
+      {"a header whose checksum agrees but not its bands", hollow, true},
       {"a bit of the first band flipped", flipped(firstBand + 40), true},
       {"a bit of the last band flipped", flipped(good.size() - 20), true},
   };
