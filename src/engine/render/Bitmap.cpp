@@ -115,6 +115,21 @@ std::optional<Bitmap> Bitmap::DecodePremultiplied(std::span<const std::uint8_t> 
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::string& path, std::string* error) {
+  // A sheet page is no format SDL_image knows.
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    char magic[page::kMagic.size()] = {};
+    const bool isPage = std::fread(magic, 1, sizeof magic, file) == sizeof magic &&
+                        std::string_view(magic, sizeof magic) == page::kMagic;
+    std::vector<std::uint8_t> bytes;
+    if (isPage) {
+      std::fseek(file, 0, SEEK_END);
+      bytes.resize(static_cast<std::size_t>(std::max(0L, std::ftell(file))));
+      std::fseek(file, 0, SEEK_SET);
+      bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    }
+    std::fclose(file);
+    if (isPage) return Decode(bytes, error);
+  }
   return FromSurface(IMG_Load(path.c_str()), error);
 }
 

@@ -4,6 +4,7 @@
 #include <libdeflate.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/PageCodec.h"
@@ -86,6 +87,20 @@ TEST(PageCodec, RoundTripsNearInColourExactInAlphaWhateverTheSize) {
     premultiplied.Premultiply();
     EXPECT_EQ(general->pixels, premultiplied.pixels);
   }
+}
+
+TEST(PageCodec, APageFileLoadsAsAPicture) {
+  const auto bytes = Encoded(Drawing(40, 20));
+  const std::string path = ::testing::TempDir() + "velmo_page.vpage";
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const auto loaded = Bitmap::Load(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->pixels, page::DecodeWhole(bytes, false)->pixels);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 40);
+  std::string error;
+  EXPECT_FALSE(Bitmap::Load(path, &error));
+  EXPECT_NE(error.find("damaged page"), std::string::npos) << error;
 }
 
 TEST(PageCodec, ReadsInRowsThatCrossBandEdgesGiveTheWholeDecode) {
