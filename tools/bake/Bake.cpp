@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Changes whenever the baked form changes, so that everything bakes again.
-constexpr const char* kStampVersion = "velmo-bake 5";
+constexpr const char* kStampVersion = "velmo-bake 6";
 
 struct Stamp {
   std::vector<std::string> deps;                               // content paths, the file itself first

@@ -221,6 +221,7 @@ namespace {
 // edit encodes its bands side by side instead of one after another.
 std::atomic<int> idleThreads{0};
 constexpr int kMostPageThreads = 8;
+constexpr long kLosslessPixels = 512 * 512;
 
 void WriteFile(const std::vector<std::uint8_t>& bytes, const std::string& path) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -247,7 +248,10 @@ void WritePage(const Image& image, const std::string& path) {
   while (lent > 0 && !idleThreads.compare_exchange_weak(lent, lent - std::min(lent, kMostPageThreads - 1))) {
   }
   lent = std::max(0, std::min(lent, kMostPageThreads - 1));
-  const std::vector<std::uint8_t> bytes = page::Encode(pixels, {.threads = 1 + lent});
+  // A small page is icons or cards shown about their own size, where lossy colour, kept at half the resolution,
+  // greys a thin coloured line; all such pages together weigh little.
+  const bool small = static_cast<long>(image.width) * image.height <= kLosslessPixels;
+  const std::vector<std::uint8_t> bytes = page::Encode(pixels, {.threads = 1 + lent, .lossless = small});
   idleThreads += lent;
   if (bytes.empty()) throw DocError(path + ": cannot be encoded");
   WriteFile(bytes, path);

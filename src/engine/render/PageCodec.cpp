@@ -29,11 +29,11 @@ std::uint32_t Crc(std::span<const std::uint8_t> bytes) { return libdeflate_crc32
 
 // A band as a lossy WebP: sharp colour conversion keeps thin dark lines on light skin from bleeding, and alpha goes
 // in losslessly.
-std::vector<std::uint8_t> EncodeBand(const std::uint8_t* rgba, int width, int rows, int quality) {
+std::vector<std::uint8_t> EncodeBand(const std::uint8_t* rgba, int width, int rows, const EncodeOptions& options) {
   WebPConfig config;
   if (!WebPConfigInit(&config)) return {};
-  config.lossless = 0;
-  config.quality = static_cast<float>(std::clamp(quality, 0, 100));
+  config.lossless = options.lossless ? 1 : 0;
+  config.quality = options.lossless ? 75.0f : static_cast<float>(std::clamp(options.quality, 0, 100));
   config.method = 4;
   config.use_sharp_yuv = 1;
   config.alpha_quality = 100;
@@ -160,8 +160,7 @@ std::vector<std::uint8_t> Encode(const Bitmap& straight, const EncodeOptions& op
   std::vector<std::vector<std::uint8_t>> bands(count);
   const bool encoded = SideBySide(count, static_cast<std::size_t>(std::max(1, options.threads)), [&](std::size_t k) {
     const int y = static_cast<int>(k) * bandRows;
-    bands[k] = EncodeBand(&straight.pixels[std::size_t(y) * width * 4], width, std::min(bandRows, height - y),
-                          options.quality);
+    bands[k] = EncodeBand(&straight.pixels[std::size_t(y) * width * 4], width, std::min(bandRows, height - y), options);
     return !bands[k].empty();
   });
   if (!encoded) return {};

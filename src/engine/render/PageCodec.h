@@ -29,9 +29,10 @@ inline constexpr std::string_view kMagic{"VPAGE\r\n\x1a", 8};
 bool IsPage(std::span<const std::uint8_t> bytes);
 
 struct EncodeOptions {
-  int quality = 92;    // of the colours, 0 to 100
-  int bandRows = 256;  // a multiple of 16, the height of the codec's blocks
-  int threads = 1;     // bands encoded side by side
+  int quality = 92;       // of the colours, 0 to 100
+  int bandRows = 256;     // a multiple of 16, the height of the codec's blocks
+  int threads = 1;        // bands encoded side by side
+  bool lossless = false;  // colours kept exactly too (but for those under clear pixels), for about twice the bytes
 };
 
 // A straight-alpha picture as a page; empty if it cannot be made.

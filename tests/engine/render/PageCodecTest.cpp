@@ -89,6 +89,20 @@ TEST(PageCodec, RoundTripsNearInColourExactInAlphaWhateverTheSize) {
   }
 }
 
+TEST(PageCodec, ALosslessPageKeepsEveryColourThatShows) {
+  const Bitmap picture = Drawing(70, 40);
+  const auto bytes = page::Encode(picture, {.bandRows = 16, .lossless = true});
+  const auto decoded = page::DecodeWhole(bytes, false);
+  ASSERT_TRUE(decoded);
+  int shown = 0;
+  for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
+    if (picture.pixels[i + 3] == 0) continue;  // its colour is not kept
+    ++shown;
+    for (int c = 0; c < 4; ++c) ASSERT_EQ(decoded->pixels[i + c], picture.pixels[i + c]) << i / 4;
+  }
+  EXPECT_GT(shown, 70 * 30);
+}
+
 TEST(PageCodec, APageFileLoadsAsAPicture) {
   const auto bytes = Encoded(Drawing(40, 20));
   const std::string path = ::testing::TempDir() + "velmo_page.vpage";
