@@ -242,7 +242,7 @@ Bitmap ToBitmap(const Image& image, const std::string& path) {
 
 void LendIdleThreads(int threads) { idleThreads += threads; }
 
-void WritePage(const Image& image, const std::string& path) {
+void WritePage(const Image& image, const std::string& path, bool lossless) {
   const Bitmap pixels = ToBitmap(image, path);
   int lent = idleThreads.load();
   while (lent > 0 && !idleThreads.compare_exchange_weak(lent, lent - std::min(lent, kMostPageThreads - 1))) {
@@ -251,7 +251,7 @@ void WritePage(const Image& image, const std::string& path) {
   // A small page is icons or cards shown about their own size, where lossy colour, kept at half the resolution,
   // greys a thin coloured line; all such pages together weigh little.
   const bool small = static_cast<long>(image.width) * image.height <= kLosslessPixels;
-  const std::vector<std::uint8_t> bytes = page::Encode(pixels, {.threads = 1 + lent, .lossless = small});
+  const std::vector<std::uint8_t> bytes = page::Encode(pixels, {.threads = 1 + lent, .lossless = lossless || small});
   idleThreads += lent;
   if (bytes.empty()) throw DocError(path + ": cannot be encoded");
   WriteFile(bytes, path);

@@ -18,8 +18,8 @@ struct Image {
 };
 // A picture for people to look at (a preview, a contact sheet), as PNG.
 void WritePng(const Image& image, const std::string& path);
-// A sheet page, as the game reads it (see page::Encode).
-void WritePage(const Image& image, const std::string& path);
+// A sheet page, as the game reads it (see page::Encode): lossy unless asked or small.
+void WritePage(const Image& image, const std::string& path, bool lossless = false);
 // Threads of the bake that have nothing left to do (negative: taken back), lent to pages still being encoded.
 void LendIdleThreads(int threads);
 // The parts of `rect` on `page` worth drawing, in its pixels from its top-left corner (x0, y0, x1, y1): what lies
@@ -65,6 +65,7 @@ struct SheetSource {
   std::vector<std::string> includeMisses;  // places looked at before them
   glm::vec4 viewBox{0};                    // x y w h
   float density = 1;
+  bool lossless = false;  // data-lossless: its pages keep every colour exactly
   std::vector<SheetSprite> sprites;
   std::vector<SheetMarker> markers;
   // Selector paths (":root > :nth-child(3) > ...") of every group a sprite needs shown, by element index.

@@ -228,6 +228,23 @@ TEST_F(SheetBakeTest, IncludedDefsPaintTheSheet) {
   EXPECT_TRUE(Near(Pixel(sheet, "a", 10, 10), glm::ivec4(0x3F, 0xB5, 0xA3, 255)));
 }
 
+// A large page is lossy unless its sheet asks: a thin red line on green loses its colour in lossy pages.
+TEST_F(SheetBakeTest, ALosslessSheetKeepsEveryColourOfALargePage) {
+  for (const bool lossless : {true, false}) {
+    SCOPED_TRACE(lossless);
+    Write("salon/flat.svg", std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 700 600\"") +
+                                (lossless ? " data-lossless=\"\"" : "") +
+                                ">\n<g id=\"field\" data-frame=\"0 0 700 600\"><rect width=\"700\" height=\"600\" "
+                                "fill=\"#00A000\"/><rect x=\"100\" y=\"300\" width=\"500\" height=\"1\" "
+                                "fill=\"#FF0000\"/></g>\n</svg>\n");
+    Touch("salon/flat.svg");
+    ASSERT_TRUE(Bake()) << errors;
+    const SheetData sheet = SheetData::Load((out / "salon/flat.sheet.json").string());
+    EXPECT_EQ(Pixel(sheet, "field", 300, 300) == glm::ivec4(255, 0, 0, 255), lossless);
+    EXPECT_TRUE(Near(Pixel(sheet, "field", 300, 100), glm::ivec4(0, 0xA0, 0, 255)));
+  }
+}
+
 // A screen shows a room's card from a small sheet of its own: the card is drawn with the room's paints and
 // density, the room's pages leave it out, and an edit to the room draws the card again.
 TEST_F(SheetBakeTest, ASpriteTakenFromAnotherSheetIsDrawnOnlyWhereItIsTaken) {
