@@ -116,7 +116,7 @@ std::vector<std::uint8_t> AssemblePng(int width, int height, const std::vector<s
   return out;
 }
 
-// What libpng's own reader makes of a PNG, premultiplied if asked.
+// What libpng's own reader, which reads a row at a time, makes of a PNG, premultiplied if asked.
 std::vector<std::uint8_t> ReadWithLibpng(const std::vector<std::uint8_t>& png, bool premultiply) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -128,7 +128,7 @@ std::vector<std::uint8_t> ReadWithLibpng(const std::vector<std::uint8_t>& png, b
   return out.pixels;
 }
 
-TEST(BitmapDecode, TheWholeReaderUndoesEveryFilterAsLibpngDoes) {
+TEST(BitmapDecode, TheWholeReaderUndoesEveryFilterAsTheBandReaderDoes) {
   constexpr int kWidth = 37, kHeight = 15;  // every filter three times
   std::vector<std::uint8_t> rows;
   std::uint32_t noise = 7;
