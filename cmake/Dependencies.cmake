@@ -5,8 +5,10 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 # Animated pictures and video for the media views.
 find_package(GIF REQUIRED)
-# Baked pages are read with libpng directly, straight into their bitmaps.
+# PNGs are told apart with libpng, and the tests write PNGs of every kind with it.
 find_package(PNG REQUIRED)
+# Sheet pages are baked as lossy WebP in bands and read back band by band.
+pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp)
 # Whole pictures inflate through libdeflate, several times faster than a streaming reader.
 pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(AV REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Changes whenever the baked form changes, so that everything bakes again.
-constexpr const char* kStampVersion = "velmo-bake 4";
+constexpr const char* kStampVersion = "velmo-bake 6";
 
 struct Stamp {
   std::vector<std::string> deps;                               // content paths, the file itself first
@@ -152,6 +152,7 @@ class Baker {
     std::atomic<std::size_t> next{0};
     auto work = [&] {
       for (std::size_t i; (i = next++) < jobs_.size();) Guard([&] { stamps_[i] = Bake(jobs_[i]); });
+      LendIdleThreads(1);
     };
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::min<int>(threads, static_cast<int>(std::max<std::size_t>(1, jobs_.size())));
@@ -159,6 +160,7 @@ class Baker {
     for (int t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
     for (auto& t : pool) t.join();
+    LendIdleThreads(-threads);
 
     Guard([&] { Prune(files); });
     Guard([&] { WriteTexts(); });

@@ -1,12 +1,14 @@
 #include "Sheet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <map>
 
 #include "SheetRender.h"
 #include "engine/assets/Doc.h"
+#include "engine/render/PageCodec.h"
 #include "engine/render/PngCodec.h"
 
 namespace velmo::bake {
@@ -76,8 +78,8 @@ Image Crop(const Image& img, int x0, int y0, int w, int h) {
   return out;
 }
 
-// Gives fully transparent pixels next to drawn ones their neighbours' colour, so that filtering at an edge does not
-// darken it.
+// Gives fully transparent pixels next to drawn ones their neighbours' colour: the page's lossy colours then carry on
+// smoothly past a drawn edge instead of jumping to black at it, which would ring into the edge's own pixels.
 void Bleed(Image& img) {
   const Image src = img;
   for (int y = 0; y < img.height; ++y)
@@ -213,18 +215,53 @@ BakedSheet BakeSheet(const SheetSource& sheet) {
   return out;
 }
 
-void WritePng(const Image& image, const std::string& path) {
+namespace {
+
+// Bake threads that have run out of files, lent to the pages still being encoded: a lone sheet baked again after an
+// edit encodes its bands side by side instead of one after another.
+std::atomic<int> idleThreads{0};
+constexpr int kMostPageThreads = 8;
+constexpr long kLosslessPixels = 512 * 512;
+
+void WriteFile(const std::vector<std::uint8_t>& bytes, const std::string& path) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw DocError(path + ": cannot be written");
+}
+
+Bitmap ToBitmap(const Image& image, const std::string& path) {
   if (image.width <= 0 || image.height <= 0) throw DocError(path + ": nothing to write");
   Bitmap pixels;
   pixels.width = image.width;
   pixels.height = image.height;
   pixels.pixels = image.rgba;
-  // Packed thoroughly: pages are written once and read many times.
-  const std::vector<std::uint8_t> png = png::EncodeRgba(pixels, {.thorough = true});
+  return pixels;
+}
+
+}  // namespace
+
+void LendIdleThreads(int threads) { idleThreads += threads; }
+
+void WritePage(const Image& image, const std::string& path, bool lossless) {
+  const Bitmap pixels = ToBitmap(image, path);
+  int lent = idleThreads.load();
+  while (lent > 0 && !idleThreads.compare_exchange_weak(lent, lent - std::min(lent, kMostPageThreads - 1))) {
+  }
+  lent = std::max(0, std::min(lent, kMostPageThreads - 1));
+  // A small page is icons or cards shown about their own size, where lossy colour, kept at half the resolution,
+  // greys a thin coloured line; all such pages together weigh little.
+  const bool small = static_cast<long>(image.width) * image.height <= kLosslessPixels;
+  const std::vector<std::uint8_t> bytes = page::Encode(pixels, {.threads = 1 + lent, .lossless = lossless || small});
+  idleThreads += lent;
+  if (bytes.empty()) throw DocError(path + ": cannot be encoded");
+  WriteFile(bytes, path);
+}
+
+void WritePng(const Image& image, const std::string& path) {
+  // Packed thoroughly: written once and looked at many times.
+  const std::vector<std::uint8_t> png = png::EncodeRgba(ToBitmap(image, path), {.thorough = true});
   if (png.empty()) throw DocError(path + ": cannot be encoded");
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  if (!out.flush()) throw DocError(path + ": cannot be written");
+  WriteFile(png, path);
 }
 
 }  // namespace velmo::bake

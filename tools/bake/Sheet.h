@@ -16,7 +16,12 @@ struct Image {
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgba;
 };
+// A picture for people to look at (a preview, a contact sheet), as PNG.
 void WritePng(const Image& image, const std::string& path);
+// A sheet page, as the game reads it (see page::Encode): lossy unless asked or small.
+void WritePage(const Image& image, const std::string& path, bool lossless = false);
+// Threads of the bake that have nothing left to do (negative: taken back), lent to pages still being encoded.
+void LendIdleThreads(int threads);
 // The parts of `rect` on `page` worth drawing, in its pixels from its top-left corner (x0, y0, x1, y1): what lies
 // outside them is clear, and so is what filtering brings into them from outside. Empty when the whole rectangle
 // is, near enough, worth drawing.
@@ -60,6 +65,7 @@ struct SheetSource {
   std::vector<std::string> includeMisses;  // places looked at before them
   glm::vec4 viewBox{0};                    // x y w h
   float density = 1;
+  bool lossless = false;  // data-lossless: its pages keep every colour exactly
   std::vector<SheetSprite> sprites;
   std::vector<SheetMarker> markers;
   // Selector paths (":root > :nth-child(3) > ...") of every group a sprite needs shown, by element index.
@@ -95,7 +101,7 @@ struct BakedSheet {
 
 // Draws and crops every sprite and packs them into atlas pages.
 BakedSheet BakeSheet(const SheetSource& sheet);
-// The packed sheet as "<stem>.sheet.json" and "<stem>.page<N>.png" below `outDir`; returns the files written.
+// The packed sheet as "<stem>.sheet.json" and "<stem>.page<N>.vpage" below `outDir`; returns the files written.
 std::vector<std::string> WriteSheet(const SheetSource& sheet, const BakedSheet& baked, const std::string& outDir);
 
 // Whole-sheet picture at the sheet's density, markers never drawn, variant styles off.

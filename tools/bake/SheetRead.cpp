@@ -328,6 +328,7 @@ SheetSource Read(const ContentTree& tree, const std::string& rel, bool taking) {
     out.viewBox = {0, 0, w[0], h[0]};
   }
   out.density = r.Density(*root, 1.0f);
+  out.lossless = root->Has("data-lossless");
   Reader::Context ctx;
   ctx.origin = root->Has("data-origin")
                    ? r.Vec2(*root, "data-origin")

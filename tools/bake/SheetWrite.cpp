@@ -37,9 +37,9 @@ std::vector<std::string> WriteSheet(const SheetSource& sheet, const BakedSheet& 
   j["density"] = Round(sheet.density);
   Json pages = Json::array();
   for (std::size_t i = 0; i < baked.pages.size(); ++i) {
-    const std::string file = leaf + ".page" + std::to_string(i) + ".png";
-    WritePng(baked.pages[i], (base.parent_path() / file).string());
-    written.push_back(stem + ".page" + std::to_string(i) + ".png");
+    const std::string file = leaf + ".page" + std::to_string(i) + ".vpage";
+    WritePage(baked.pages[i], (base.parent_path() / file).string(), sheet.lossless);
+    written.push_back(stem + ".page" + std::to_string(i) + ".vpage");
     pages.push_back({{"file", file}, {"size", {baked.pages[i].width, baked.pages[i].height}}});
   }
   j["pages"] = pages;

@@ -258,6 +258,6 @@ out4.append((15,"".join(b),""))
 for i,body,defs in out4: photo(i,body,defs)
 
 rows = (max(i for i in range(16)) // 4) + 1
-svg = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {4*1100} {rows*850}" data-density="0.7">\n' + "\n".join(out) + '\n</svg>\n'
+svg = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {4*1100} {rows*850}" data-density="0.7" data-lossless="">\n' + "\n".join(out) + '\n</svg>\n'
 with open(sys.argv[1], "w") as f:
     f.write(svg)

@@ -15,7 +15,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Opacity.h"
-#include "engine/render/PngRows.h"
+#include "engine/render/PageCodec.h"
 #include "engine/render/Texture.h"
 #include "engine/rig/RigData.h"
 
@@ -37,11 +37,11 @@ struct DecodedSheet : LoadedSheet {
   };
   std::vector<std::string> png;  // each page's file, until it is read
   std::size_t page = 0;          // the page being read
-  std::unique_ptr<PngRows> rows;
+  std::unique_ptr<PageRows> rows;
   Opacity opacity;          // of the page being read, so far
   std::vector<Band> bands;  // decoded and not yet up
   std::vector<std::shared_ptr<Texture>> textures;
-  std::vector<std::pair<std::string, std::string>> encoded;  // or each page's name and PNG, decoded on first use
+  std::vector<std::pair<std::string, std::string>> encoded;  // or each page's name and file, decoded on first use
 };
 
 // The next bands of the pages still to read, up to about kBandBytes. On a worker; throws if a page is damaged.
@@ -52,7 +52,7 @@ void ReadBands(DecodedSheet& sheet) {
     std::string& png = sheet.png[sheet.page];
     if (!sheet.rows) {
       // Its size was checked with the file.
-      sheet.rows = std::make_unique<PngRows>(
+      sheet.rows = std::make_unique<PageRows>(
           std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
       sheet.opacity = Opacity();
     }
@@ -143,7 +143,7 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
           const std::span<const std::uint8_t> encoded(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                                       bytes.size());
           std::string error;
-          const auto size = Bitmap::CheckPng(encoded, &error);
+          const auto size = page::Check(encoded, &error);
           if (!size) throw std::runtime_error(file + ": page " + page.file + ": " + error);
           // The sprites' places on the page were worked out for its size.
           if (*size != page.size)

@@ -9,9 +9,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
+#include "engine/render/PageCodec.h"
 #include "engine/render/PngCodec.h"
-#include "engine/render/PngRows.h"
 
 namespace velmo {
 namespace {
@@ -45,6 +48,13 @@ std::optional<Bitmap> FromSurface(SDL_Surface* loaded, std::string* error) {
 }
 
 std::optional<Bitmap> DecodeAny(std::span<const std::uint8_t> bytes, bool premultiply, std::string* error) {
+  // A sheet page, as the bake writes it.
+  if (page::IsPage(bytes)) {
+    std::string why;
+    auto image = page::DecodeWhole(bytes, premultiply, &why);
+    if (!image) Fail(error, "cannot decode picture: " + why);
+    return image;
+  }
   // 8-bit RGBA PNG, what the bake writes, goes straight into the bitmap. Other pictures are left to SDL_image.
   if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0) {
     auto whole = png::WholeRgba(bytes, premultiply);
@@ -61,6 +71,37 @@ std::optional<Bitmap> DecodeAny(std::span<const std::uint8_t> bytes, bool premul
 }
 }  // namespace
 
+void PremultiplyRow(std::uint8_t* p, std::size_t pixels) {
+  // (c * a + 127) / 255 is exactly (t + (t >> 8)) >> 8 with t = c * a + 128, which needs no division.
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time; the alpha byte is multiplied by 255, which keeps it.
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+  const __m128i keepAlpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i colours = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+  const auto scale = [&](__m128i px) {
+    const __m128i alpha =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(px, _mm_or_si128(_mm_and_si128(alpha, colours), keepAlpha)), half);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  for (; i + 4 <= pixels; i += 4) {
+    __m128i* at = reinterpret_cast<__m128i*>(p + i * 4);
+    const __m128i v = _mm_loadu_si128(at);
+    _mm_storeu_si128(at, _mm_packus_epi16(scale(_mm_unpacklo_epi8(v, zero)), scale(_mm_unpackhi_epi8(v, zero))));
+  }
+#endif
+  for (; i < pixels; ++i) {
+    std::uint8_t* px = p + i * 4;
+    const unsigned a = px[3];
+    if (a == 255) continue;
+    for (int c = 0; c < 3; ++c) {
+      const unsigned t = px[c] * a + 128;
+      px[c] = static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+    }
+  }
+}
+
 Bitmap::Bitmap(int w, int h, glm::u8vec4 fill) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h * 4) {
   for (std::size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], &fill, 4);
 }
@@ -74,31 +115,22 @@ std::optional<Bitmap> Bitmap::DecodePremultiplied(std::span<const std::uint8_t> 
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::string& path, std::string* error) {
-  return FromSurface(IMG_Load(path.c_str()), error);
-}
-
-std::optional<glm::ivec2> Bitmap::CheckPng(std::span<const std::uint8_t> bytes, std::string* error) {
-  std::optional<glm::ivec2> size;
-  bool plain = true;
-  std::string broken = png::Chunks(bytes, [&](std::string_view type, std::span<const std::uint8_t> h) {
-    if (type != "IHDR") return true;
-    const auto be32 = [&](std::size_t at) {
-      return std::uint32_t(h[at]) << 24 | std::uint32_t(h[at + 1]) << 16 | std::uint32_t(h[at + 2]) << 8 |
-             std::uint32_t(h[at + 3]);
-    };
-    const std::uint32_t w = h.size() == 13 ? be32(0) : 0, hi = h.size() == 13 ? be32(4) : 0;
-    // Bit depth 8, colour type RGBA, no interlacing: what the bake writes and the readers here take.
-    plain = h.size() == 13 && h[8] == 8 && h[9] == PNG_COLOR_TYPE_RGB_ALPHA && h[12] == PNG_INTERLACE_NONE && w != 0 &&
-            hi != 0 && w <= 1u << 15 && hi <= 1u << 15;
-    if (plain) size = glm::ivec2(static_cast<int>(w), static_cast<int>(hi));
-    return plain;
-  });
-  if (broken.empty() && !plain) broken = "not an 8-bit RGBA PNG";
-  if (!broken.empty()) {
-    Fail(error, std::move(broken));
-    return std::nullopt;
+  // A sheet page is no format SDL_image knows.
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    char magic[page::kMagic.size()] = {};
+    const bool isPage = std::fread(magic, 1, sizeof magic, file) == sizeof magic &&
+                        std::string_view(magic, sizeof magic) == page::kMagic;
+    std::vector<std::uint8_t> bytes;
+    if (isPage) {
+      std::fseek(file, 0, SEEK_END);
+      bytes.resize(static_cast<std::size_t>(std::max(0L, std::ftell(file))));
+      std::fseek(file, 0, SEEK_SET);
+      bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    }
+    std::fclose(file);
+    if (isPage) return Decode(bytes, error);
   }
-  return size;
+  return FromSurface(IMG_Load(path.c_str()), error);
 }
 
 bool Bitmap::Save(const std::string& path, int jpegQuality, std::string* error) const {

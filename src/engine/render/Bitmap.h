@@ -28,14 +28,12 @@ struct Bitmap {
   Bitmap() = default;
   Bitmap(int w, int h, glm::u8vec4 fill = glm::u8vec4(0));
 
-  // PNG, JPEG, GIF (first frame) and the other formats SDL_image reads. Safe off the main thread.
+  // PNG, a sheet page (see page::Encode), JPEG, GIF (first frame) and the other formats SDL_image reads. Safe off
+  // the main thread.
   static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
   // The same, premultiplied; cheaper than decoding and then premultiplying.
   static std::optional<Bitmap> DecodePremultiplied(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
   static std::optional<Bitmap> Load(const std::string& path, std::string* error = nullptr);
-  // The size of an 8-bit RGBA PNG whose chunks are all whole and undamaged up to its end, read without decoding
-  // its pixels (far cheaper). Safe off the main thread.
-  static std::optional<glm::ivec2> CheckPng(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
   // Writes straight-alpha PNG (un-premultiplying a copy if needed).
   bool SavePng(const std::string& path, std::string* error = nullptr) const;
   // Writes JPEG (no alpha) at `quality` from 1 to 100.
@@ -50,5 +48,8 @@ struct Bitmap {
  private:
   bool Save(const std::string& path, int jpegQuality, std::string* error) const;
 };
+
+// Same rounding as Bitmap::Premultiply; opaque and clear pixels, most of a sheet, skip the arithmetic.
+void PremultiplyRow(std::uint8_t* rgba, std::size_t pixels);
 
 }  // namespace velmo

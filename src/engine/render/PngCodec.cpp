@@ -14,8 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/render/PngRows.h"
-
 namespace velmo::png {
 namespace {
 

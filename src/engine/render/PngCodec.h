@@ -28,8 +28,7 @@ struct Whole {
 
 // An 8-bit RGBA PNG, what the bake and the album write, decoded at several times the speed of a streaming reader,
 // each row premultiplied if asked while it is still in cache. A banded file's bands decode side by side on a few
-// threads, each straight into its place; any other needs its filtered rows in memory once, so large pictures bound
-// for the GPU go through PngRows instead. Safe off the main thread.
+// threads, each straight into its place; any other needs its filtered rows in memory once. Safe off the main thread.
 Whole WholeRgba(std::span<const std::uint8_t> bytes, bool premultiply);
 
 struct EncodeOptions {

@@ -96,7 +96,7 @@ void Texture::UploadRows(int y, const Bitmap& rows) {
 }
 
 namespace {
-// A kept PNG's pixels and opacity, or why it gave none. Safe off the main thread.
+// A kept page's pixels and opacity, or why it gave none. Safe off the main thread.
 struct DecodedPng {
   std::optional<Bitmap> image;
   std::shared_ptr<const Opacity> opacity;

@@ -30,7 +30,7 @@ class Texture {
   static std::shared_ptr<Texture> FromImage(const Bitmap& image, Options options = {});
   // Encoded bytes (PNG and the rest of SDL_image's formats). Null, with `error` set, if they do not decode.
   static std::shared_ptr<Texture> FromEncoded(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
-  // A PNG of `size`, checked whole by Bitmap::CheckPng, kept encoded until something first uses its pixels (draws
+  // A sheet page of `size`, checked whole by page::Check, kept encoded until something first uses its pixels (draws
   // it, reads it back or asks for its opacity): a run that does not draw samples few of its pictures. `name` is
   // for the error should it still not decode.
   static std::shared_ptr<Texture> FromPngOnUse(glm::ivec2 size, std::string png, std::string name);

@@ -7,7 +7,7 @@
 namespace velmo {
 namespace {
 
-constexpr const char* kSheet = R"({"density":0.5,"pages":[{"file":"dog.page0.png","size":[200,100]}],
+constexpr const char* kSheet = R"({"density":0.5,"pages":[{"file":"dog.page0.vpage","size":[200,100]}],
   "sprites":{"tail":{"name":"2_tail","page":0,"rect":[50,20,100,40],"size":[2,0.8],"pivot":[1,0.4],
                      "drawnAt":[1.3,1.7],"slice":[0.1,0.2,0.3,0.4],"outline":[[[0,0],[1,0],[1,1]]]},
              "head":{"name":"head","page":0,"rect":[0,0,10,10],"size":[0.2,0.2],"pivot":[0.1,0.1],"drawnAt":[0,2],

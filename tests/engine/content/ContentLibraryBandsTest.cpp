@@ -1,5 +1,5 @@
-// A drawn run sends a large page up a band of rows at a time: what lies on either side of a band's edge must come
-// out where the sheet says, and the page's opacity must be whole.
+// A drawn run sends a large page up a band of rows at a time: what lies on either side of a band's edge (the
+// page's own, and the reader's) must come out where the sheet says, and the page's opacity must be whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/render/Opacity.h"
+#include "engine/render/PageCodec.h"
 #include "engine/render/RenderFixture.h"
 
 namespace velmo::test {
@@ -22,10 +23,13 @@ TEST_F(RenderTest, APageSentInBandsDrawsEachSpriteFromItsOwnRows) {
   Bitmap page(1024, 2100, kBlue);
   for (int y = 0; y < kEdge; ++y)
     for (int x = 0; x < page.width; ++x) page.Set(x, y, kRed);
-  ASSERT_TRUE(page.SavePng((root / "big.page0.png").string()));
+  const auto bytes = page::Encode(page);
+  ASSERT_FALSE(bytes.empty());
+  std::ofstream(root / "big.page0.vpage", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   const char* sprite = R"("page": 0, "size": [0.5, 0.5], "pivot": [0.25, 0.25], "drawnAt": [0, 0])";
   std::ofstream(root / "big.sheet.json")
-      << R"({"density": 1, "pages": [{"file": "big.page0.png", "size": [1024, 2100]}], "sprites": {)"
+      << R"({"density": 1, "pages": [{"file": "big.page0.vpage", "size": [1024, 2100]}], "sprites": {)"
       << R"("above": {"name": "above", "rect": [0, 2040, 8, 8], )" << sprite << "}, "
       << R"("below": {"name": "below", "rect": [0, 2048, 8, 8], )" << sprite << R"(}}, "markers": {}})";
   auto& assets = engine().Provide<Assets>(engine(), AssetsOptions{.contentRoot = root});

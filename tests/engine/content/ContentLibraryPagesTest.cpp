@@ -1,4 +1,4 @@
-// A sheet's pages come decoded when every frame is drawn and are kept as checked PNGs when not: either way the
+// A sheet's pages come decoded when every frame is drawn and are kept as checked files when not: either way the
 // sprites are the same, and a damaged or misdescribed page fails the load at once.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/PageCodec.h"
 #include "engine/render/Texture.h"
 
 namespace velmo {
@@ -25,20 +26,22 @@ class ContentLibraryPagesTest : public test::EngineTest {
   }
   // A sheet of one 8x4 sprite on one page, said to be `said` pixels.
   void WriteSheet(const std::string& name, glm::ivec2 said = {8, 4}) {
-    ASSERT_TRUE(Bitmap(8, 4, {0, 128, 255, 255}).SavePng((root / (name + ".page0.png")).string()));
+    const auto page = page::Encode(Bitmap(8, 4, {0, 128, 255, 255}));
+    ASSERT_FALSE(page.empty());
+    std::ofstream(root / (name + ".page0.vpage"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(page.data()), static_cast<std::streamsize>(page.size()));
     std::ofstream(root / (name + ".sheet.json"))
-        << R"({"density": 1, "pages": [{"file": ")" << name << R"(.page0.png", "size": [)" << said.x << ", " << said.y
+        << R"({"density": 1, "pages": [{"file": ")" << name << R"(.page0.vpage", "size": [)" << said.x << ", " << said.y
         << R"(]}], "sprites": {"dot": {"name": "dot", "page": 0, "rect": [0, 0, 8, 4], "size": [8, 4],)"
         << R"( "pivot": [4, 2], "drawnAt": [0, 0]}}, "markers": {}})";
   }
   void Damage(const std::string& name) {
-    const auto path = root / (name + ".page0.png");
+    const auto path = root / (name + ".page0.vpage");
     std::ifstream in(path, std::ios::binary);
-    std::string png((std::istreambuf_iterator<char>(in)), {});
-    const auto pixels = png.find("IDAT");
-    ASSERT_NE(pixels, std::string::npos);
-    png[pixels + 6] ^= 0x5a;  // inside the compressed pixels
-    std::ofstream(path, std::ios::binary) << png;
+    std::string page((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(page.size(), 100u);
+    page[page.size() - 20] ^= 0x5a;  // inside the coded pixels
+    std::ofstream(path, std::ios::binary) << page;
   }
   std::filesystem::path root;
   ContentLibrary* library;

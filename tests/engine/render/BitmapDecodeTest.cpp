@@ -1,5 +1,5 @@
-// Decoding pictures: baked pages take faster roads than the general reader (whole, or a band of rows at a time),
-// which must all give the same pixels.
+// Decoding PNGs: the album's and the bake's pictures take a faster road than the general reader, which must give
+// the same pixels.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <zlib.h>
@@ -9,7 +9,6 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/PngCodec.h"
-#include "engine/render/PngRows.h"
 
 namespace velmo {
 namespace {
@@ -88,42 +87,6 @@ TEST(BitmapDecode, ACutOrDamagedPngIsAnErrorNotAPicture) {
   }
 }
 
-TEST(BitmapDecode, RowsReadInBandsAreTheWholeDecodeAndACutPngFailsWhereItEnds) {
-  // Noisy, so that its compressed rows run well past what libpng reads at once.
-  Bitmap tall(512, 60);
-  std::uint32_t noise = 1;
-  for (int y = 0; y < tall.height; ++y)
-    for (int x = 0; x < tall.width; ++x) {
-      noise = noise * 1664525u + 1013904223u;
-      tall.Set(x, y,
-               {static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(noise >> 16), 90,
-                static_cast<std::uint8_t>(noise >> 8)});
-    }
-  const auto png = EncodePng(tall, PNG_FORMAT_RGBA);
-  const auto whole = Bitmap::DecodePremultiplied(png);
-  ASSERT_TRUE(whole);
-  PngRows rows(png);
-  ASSERT_TRUE(rows.Ok()) << rows.Error();
-  EXPECT_EQ(glm::ivec2(rows.Width(), rows.Height()), glm::ivec2(512, 60));
-  std::vector<std::uint8_t> joined;
-  for (Bitmap band; !rows.Done();) {
-    ASSERT_TRUE(rows.Read(25, band, true));  // 25, 25, then the last 10
-    EXPECT_EQ(band.width, 512);
-    joined.insert(joined.end(), band.pixels.begin(), band.pixels.end());
-  }
-  EXPECT_EQ(joined, whole->pixels);
-
-  const std::vector<std::uint8_t> cut(png.begin(), png.begin() + static_cast<long>(png.size() * 3 / 4));
-  PngRows short_(cut);
-  ASSERT_TRUE(short_.Ok());
-  Bitmap band;
-  EXPECT_TRUE(short_.Read(5, band, true));  // the first rows are all there
-  EXPECT_FALSE(short_.Read(60, band, true));
-  EXPECT_TRUE(short_.Damaged());
-  EXPECT_FALSE(short_.Read(1, band, true));  // and it stays failed
-  EXPECT_FALSE(PngRows(EncodePng(Ramp(), PNG_FORMAT_RGB)).Ok());
-}
-
 // A PNG put together by hand from rows that carry their own filter bytes, its data split over two chunks.
 std::vector<std::uint8_t> AssemblePng(int width, int height, const std::vector<std::uint8_t>& filteredRows) {
   std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -153,6 +116,18 @@ std::vector<std::uint8_t> AssemblePng(int width, int height, const std::vector<s
   return out;
 }
 
+// What libpng's own reader, which reads a row at a time, makes of a PNG, premultiplied if asked.
+std::vector<std::uint8_t> ReadWithLibpng(const std::vector<std::uint8_t>& png, bool premultiply) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  EXPECT_TRUE(png_image_begin_read_from_memory(&image, png.data(), png.size()));
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap out(static_cast<int>(image.width), static_cast<int>(image.height));
+  EXPECT_TRUE(png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr));
+  if (premultiply) out.Premultiply();
+  return out.pixels;
+}
+
 TEST(BitmapDecode, TheWholeReaderUndoesEveryFilterAsTheBandReaderDoes) {
   constexpr int kWidth = 37, kHeight = 15;  // every filter three times
   std::vector<std::uint8_t> rows;
@@ -164,13 +139,10 @@ TEST(BitmapDecode, TheWholeReaderUndoesEveryFilterAsTheBandReaderDoes) {
   }
   const auto png = AssemblePng(kWidth, kHeight, rows);
   for (const bool premultiply : {false, true}) {
-    PngRows reference(png);
-    Bitmap expected;
-    ASSERT_TRUE(reference.Read(kHeight, expected, premultiply)) << reference.Error();
     const auto whole = premultiply ? Bitmap::DecodePremultiplied(png) : Bitmap::Decode(png);
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->premultiplied, premultiply);
-    EXPECT_EQ(whole->pixels, expected.pixels) << "premultiplied " << premultiply;
+    EXPECT_EQ(whole->pixels, ReadWithLibpng(png, premultiply)) << "premultiplied " << premultiply;
   }
   rows[(kWidth * 4 + 1) * 3] = 9;  // no such filter
   std::string error;
@@ -222,13 +194,7 @@ TEST(BitmapDecode, ABandedPngIsAPlainPngThatEveryReaderReadsAlike) {
   EXPECT_EQ(banded->Bands(), 3u);
 
   // A general reader, which knows nothing of bands.
-  png_image plain{};
-  plain.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_memory(&plain, png.data(), png.size()));
-  plain.format = PNG_FORMAT_RGBA;
-  std::vector<std::uint8_t> general(PNG_IMAGE_SIZE(plain));
-  ASSERT_TRUE(png_image_finish_read(&plain, nullptr, general.data(), 0, nullptr));
-  EXPECT_EQ(general, picture.pixels);
+  EXPECT_EQ(ReadWithLibpng(png, false), picture.pixels);
 
   const auto check = [&](const std::vector<std::uint8_t>& file, const char* what) {
     const auto straight = Bitmap::Decode(file);
@@ -237,47 +203,12 @@ TEST(BitmapDecode, ABandedPngIsAPlainPngThatEveryReaderReadsAlike) {
     const auto whole = Bitmap::DecodePremultiplied(file);
     ASSERT_TRUE(whole) << what;
     EXPECT_EQ(whole->pixels, premultiplied.pixels) << what;
-    // In reads that start and end inside bands, and one that takes two whole bands.
-    PngRows rows(file);
-    std::vector<std::uint8_t> joined;
-    for (const int count : {100, 700, 1024}) {
-      Bitmap band;
-      ASSERT_TRUE(rows.Read(count, band, true)) << what << ": " << rows.Error();
-      joined.insert(joined.end(), band.pixels.begin(), band.pixels.end());
-    }
-    EXPECT_TRUE(rows.Done()) << what;
-    EXPECT_EQ(joined, premultiplied.pixels) << what;
   };
   check(png, "banded");
   // A table that points into the middle of a band is a hint gone wrong, not a damaged picture.
   auto misled = png;
   EditChunk(misled, png::kBandChunk, [](std::uint8_t* table) { ++table[11]; });
   check(misled, "a wrong table");
-}
-
-TEST(BitmapDecode, CheckPngPassesOnlyAWholeRgbaPng) {
-  const auto png = EncodePng(Ramp(), PNG_FORMAT_RGBA);
-  EXPECT_EQ(Bitmap::CheckPng(png), glm::ivec2(256, 3));
-  auto flipped = png;
-  flipped[flipped.size() / 2] ^= 0x01;  // one bit of the compressed rows
-  auto noEnd = png;
-  noEnd.resize(png.size() - 12);  // every chunk whole, but the end chunk gone
-  const struct {
-    const char* what;
-    std::vector<std::uint8_t> bytes;
-  } rejected[] = {
-      {"cut short", {png.begin(), png.begin() + static_cast<long>(png.size() / 2)}},
-      {"one bit flipped", flipped},
-      {"no end", noEnd},
-      {"RGB", EncodePng(Ramp(), PNG_FORMAT_RGB)},
-      {"not a PNG", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-      {"empty", {}},
-  };
-  for (const auto& r : rejected) {
-    std::string error;
-    EXPECT_FALSE(Bitmap::CheckPng(r.bytes, &error)) << r.what;
-    EXPECT_FALSE(error.empty()) << r.what;
-  }
 }
 
 }  // namespace

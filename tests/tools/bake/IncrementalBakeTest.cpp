@@ -47,12 +47,12 @@ TEST_F(IncrementalBakeTest, RebakesOnlyWhatChangedAndWhatUsesIt) {
 
 TEST_F(IncrementalBakeTest, WhatWasBakedFromARemovedFileGoesWithIt) {
   EXPECT_TRUE(Bake()) << errors;
-  ASSERT_TRUE(std::filesystem::exists(out / "salon/dog.page0.png"));
+  ASSERT_TRUE(std::filesystem::exists(out / "salon/dog.page0.vpage"));
   std::filesystem::remove(src / "salon/dog.svg");
   std::filesystem::remove(src / "salon/dog.rigs.yaml");
   Write("salon/room.yaml", "name: Room\n");
   EXPECT_TRUE(Bake()) << errors;
-  EXPECT_FALSE(std::filesystem::exists(out / "salon/dog.page0.png"));
+  EXPECT_FALSE(std::filesystem::exists(out / "salon/dog.page0.vpage"));
   EXPECT_FALSE(std::filesystem::exists(out / "salon/dog.sheet.json"));
   EXPECT_FALSE(std::filesystem::exists(out / "salon/dog.rigs.json"));
   EXPECT_TRUE(std::filesystem::exists(out / "salon/room.json"));

@@ -1,14 +1,23 @@
 // Sheets: crops, pivots, places, markers, variants and hidden groups, as the game reads them back.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
+#include <fstream>
 
 #include "BakeFixture.h"
 #include "Sheet.h"
 #include "engine/assets/SheetData.h"
+#include "engine/render/Bitmap.h"
 
 namespace velmo::test {
 namespace {
+
+// Pages are lossy in colour, by a few levels at most on flat paint, and exact in alpha.
+::testing::AssertionResult Near(glm::ivec4 got, glm::ivec4 want) {
+  const glm::ivec4 d = glm::abs(got - want);
+  if (d.w == 0 && std::max({d.x, d.y, d.z}) <= 3) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << got.x << ", " << got.y << ", " << got.z << ", " << got.w
+                                       << "), want (" << want.x << ", " << want.y << ", " << want.z << ", " << want.w
+                                       << ")";
+}
 
 class SheetBakeTest : public BakeTest {
  protected:
@@ -28,20 +37,18 @@ class SheetBakeTest : public BakeTest {
     }
   }
 
-  // The colour of one pixel of a sprite, counted from its rect's top-left corner.
+  // The colour of one pixel of a sprite, counted from its rect's top-left corner, straight.
   glm::ivec4 Pixel(const SheetData& sheet, const std::string& id, int x, int y) {
     const SheetSprite* s = sheet.FindSprite(id);
     EXPECT_NE(s, nullptr) << id;
     if (!s) return glm::ivec4(-1);
-    SDL_Surface* raw = IMG_Load((out / "salon" / sheet.pages[s->page].file).string().c_str());
-    EXPECT_NE(raw, nullptr) << IMG_GetError();
-    if (!raw) return glm::ivec4(-1);
-    SDL_Surface* img = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    const auto* p = static_cast<const std::uint8_t*>(img->pixels) + (s->rect.y + y) * img->pitch + (s->rect.x + x) * 4;
-    const glm::ivec4 c(p[0], p[1], p[2], p[3]);
-    SDL_FreeSurface(img);
-    return c;
+    std::ifstream in(out / "salon" / sheet.pages[s->page].file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string error;
+    const auto page = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &error);
+    EXPECT_TRUE(page) << error;
+    if (!page) return glm::ivec4(-1);
+    return glm::ivec4(page->At(s->rect.x + x, s->rect.y + y));
   }
 };
 
@@ -104,9 +111,9 @@ TEST_F(SheetBakeTest, SpritesThatFillAPageGoOnTheNext) {
         "height=\"9\"/></g></svg>\n");
   Touch("big.svg");
   ASSERT_TRUE(Bake()) << errors;
-  EXPECT_TRUE(std::filesystem::exists(out / "big.page0.png"));
-  EXPECT_FALSE(std::filesystem::exists(out / "big.page1.png"));
-  EXPECT_FALSE(std::filesystem::exists(out / "big.page2.png"));
+  EXPECT_TRUE(std::filesystem::exists(out / "big.page0.vpage"));
+  EXPECT_FALSE(std::filesystem::exists(out / "big.page1.vpage"));
+  EXPECT_FALSE(std::filesystem::exists(out / "big.page2.vpage"));
 }
 
 TEST_F(SheetBakeTest, MarkersAreWorldUnitsFromTheirOrigin) {
@@ -153,11 +160,11 @@ TEST_F(SheetBakeTest, VariantsRecolourAndHiddenGroupsAreBakedWithStraightAlpha) 
   Copy("dog.svg", "salon/dog.svg");
   ASSERT_TRUE(Bake()) << errors;
   const SheetData sheet = SheetData::Load((out / "salon/dog.sheet.json").string());
-  EXPECT_EQ(Pixel(sheet, "head", 21, 21), glm::ivec4(0xF0, 0xA8, 0x62, 255));
-  EXPECT_EQ(Pixel(sheet, "head@rose", 21, 21), glm::ivec4(0xF2, 0x78, 0x9F, 255));
-  EXPECT_EQ(Pixel(sheet, "tail", 16, 6), glm::ivec4(0x88, 0x44, 0x33, 255));
-  // The margin is clear but keeps the edge's colour, so filtering does not darken the edge.
-  EXPECT_EQ(Pixel(sheet, "tail", 0, 6), glm::ivec4(0x88, 0x44, 0x33, 0));
+  EXPECT_TRUE(Near(Pixel(sheet, "head", 21, 21), glm::ivec4(0xF0, 0xA8, 0x62, 255)));
+  EXPECT_TRUE(Near(Pixel(sheet, "head@rose", 21, 21), glm::ivec4(0xF2, 0x78, 0x9F, 255)));
+  EXPECT_TRUE(Near(Pixel(sheet, "tail", 16, 6), glm::ivec4(0x88, 0x44, 0x33, 255)));
+  // The margin is clear.
+  EXPECT_EQ(Pixel(sheet, "tail", 0, 6).w, 0);
   // The markers of the sheet are drawn in no sprite: the body's crop stops at its own rect.
   EXPECT_EQ(Pixel(sheet, "body", 51, 51).w, 0);
 }
@@ -218,7 +225,24 @@ TEST_F(SheetBakeTest, IncludedDefsPaintTheSheet) {
         "</svg>\n");
   ASSERT_TRUE(Bake()) << errors;
   const SheetData sheet = SheetData::Load((out / "salon/s.sheet.json").string());
-  EXPECT_EQ(Pixel(sheet, "a", 10, 10), glm::ivec4(0x3F, 0xB5, 0xA3, 255));
+  EXPECT_TRUE(Near(Pixel(sheet, "a", 10, 10), glm::ivec4(0x3F, 0xB5, 0xA3, 255)));
+}
+
+// A large page is lossy unless its sheet asks: a thin red line on green loses its colour in lossy pages.
+TEST_F(SheetBakeTest, ALosslessSheetKeepsEveryColourOfALargePage) {
+  for (const bool lossless : {true, false}) {
+    SCOPED_TRACE(lossless);
+    Write("salon/flat.svg", std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 700 600\"") +
+                                (lossless ? " data-lossless=\"\"" : "") +
+                                ">\n<g id=\"field\" data-frame=\"0 0 700 600\"><rect width=\"700\" height=\"600\" "
+                                "fill=\"#00A000\"/><rect x=\"100\" y=\"300\" width=\"500\" height=\"1\" "
+                                "fill=\"#FF0000\"/></g>\n</svg>\n");
+    Touch("salon/flat.svg");
+    ASSERT_TRUE(Bake()) << errors;
+    const SheetData sheet = SheetData::Load((out / "salon/flat.sheet.json").string());
+    EXPECT_EQ(Pixel(sheet, "field", 300, 300) == glm::ivec4(255, 0, 0, 255), lossless);
+    EXPECT_TRUE(Near(Pixel(sheet, "field", 300, 100), glm::ivec4(0, 0xA0, 0, 255)));
+  }
 }
 
 // A screen shows a room's card from a small sheet of its own: the card is drawn with the room's paints and
@@ -245,8 +269,8 @@ TEST_F(SheetBakeTest, ASpriteTakenFromAnotherSheetIsDrawnOnlyWhereItIsTaken) {
   const SheetSprite* card = cards.FindSprite("room");
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(glm::ivec2(card->rect.z, card->rect.w), glm::ivec2(202, 52));  // 400x100 at half density, and margins
-  EXPECT_EQ(Pixel(cards, "room", 10, 10), glm::ivec4(255, 0, 0, 255));
-  EXPECT_EQ(Pixel(cards, "room", 180, 10), glm::ivec4(0x3F, 0xB5, 0xA3, 255));
+  EXPECT_TRUE(Near(Pixel(cards, "room", 10, 10), glm::ivec4(255, 0, 0, 255)));
+  EXPECT_TRUE(Near(Pixel(cards, "room", 180, 10), glm::ivec4(0x3F, 0xB5, 0xA3, 255)));
   const SheetData own = SheetData::Load((out / "salon/room.sheet.json").string());
   EXPECT_EQ(own.FindSprite("card"), nullptr);
   EXPECT_NE(own.FindSprite("wall"), nullptr);
@@ -254,8 +278,8 @@ TEST_F(SheetBakeTest, ASpriteTakenFromAnotherSheetIsDrawnOnlyWhereItIsTaken) {
   room("#0000FF");
   Touch("salon/room.svg");
   ASSERT_TRUE(Bake()) << errors;
-  EXPECT_EQ(Pixel(SheetData::Load((out / "salon/cards.sheet.json").string()), "room", 10, 10),
-            glm::ivec4(0, 0, 255, 255));
+  EXPECT_TRUE(Near(Pixel(SheetData::Load((out / "salon/cards.sheet.json").string()), "room", 10, 10),
+                   glm::ivec4(0, 0, 255, 255)));
 
   // Only the sheet that takes it names it.
   Write("salon/list.yaml", "children: [{sprite: room#card}]\n");
