@@ -263,6 +263,37 @@ TEST_F(ModuleMgrTest, LeavingTheHubClosesItsListAndTheRewardBubbleOverIt) {
   EXPECT_TRUE(Has("BubbleAD:close"));
 }
 
+TEST_F(ModuleMgrTest, EnteringAModuleLetsTheHubsKeptScreensGoUnlessShownAndTheyLoadAgainOnTheWayBack) {
+  StartHub();
+  // The care-level list is kept loaded once closed; the loading screen is kept too, and shown over the switch.
+  mgr().OnOpen("HomePageUI");
+  Frames(2);
+  const Ref<Node> list = mgr().GetUI("HomePageUI")->GetNode();
+  mgr().OnClose("HomePageUI");
+  Frames(1);
+  ASSERT_TRUE(list);
+  for (const char* module : {"FwCare", "FwDeco"}) {
+    modules().LoadModule(module);
+    Frames(4);
+    EXPECT_EQ(mgr().GetUI("HomePageUI"), nullptr) << module;
+    EXPECT_FALSE(list) << module;
+    EXPECT_TRUE(mgr().GetUI("LoadUI") && mgr().GetUI("LoadUI")->activeSelf()) << module << ": shown, so kept";
+    Journal().clear();
+    mgr().OnOpen("HomePageUI");
+    Frames(2);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"HomePageUI:init", "HomePageUI:open"})) << module;
+    mgr().OnClose("HomePageUI");
+  }
+  // One still open when a module is entered stays.
+  mgr().OnOpen("HomePageUI");
+  const Ref<Node> open = mgr().GetUI("HomePageUI")->GetNode();
+  modules().LoadModule("FwMini");
+  Frames(4);
+  EXPECT_TRUE(open);
+  ASSERT_NE(mgr().GetUI("HomePageUI"), nullptr);
+  EXPECT_EQ(&mgr().GetUI("HomePageUI")->GetNode(), open.Get());
+}
+
 TEST_F(ModuleMgrTest, HandlersAndTimersBoundToAModuleEndWhenItUnloads) {
   modules().LoadModule("FwMini");
   BaseModule& module = *modules().CurModule();

@@ -196,6 +196,7 @@ ContentLibrary::ContentLibrary(Engine& engine, Assets& assets, std::filesystem::
 int ContentLibrary::ReleaseUnused() {
   // Rigs first: a cached rig holds sprites of its sheets.
   std::erase_if(rigs_, [](const auto& item) { return item.second.use_count() == 1; });
+  if (releaseFirst_) releaseFirst_();
   const int sheets = assets_.ReleaseUnused<LoadedSheet>([](const LoadedSheet& sheet) { return !InUse(sheet); });
   // The sounds of what was left go with its sheets; a sound asked for again is decoded again.
   if (auto* audio = engine_.Find<Audio>()) audio->ReleaseUnused();

@@ -51,6 +51,8 @@ class ContentLibrary : public Object, public ContentResolver {
   int ReleaseUnused();
   // The same at the end of this frame, once what was destroyed in it is gone.
   void ReleaseUnusedAtFrameEnd() { releaseAtFrameEnd_ = true; }
+  // What another loader keeps of sprites (its atlases) and lets go, with what nothing holds, just before the sheets.
+  void ReleaseFirst(std::function<void()> release) { releaseFirst_ = std::move(release); }
 
   const std::filesystem::path& Root() const { return root_; }
   // The longest time from asking for a layout to having it built, in wall milliseconds.
@@ -67,6 +69,7 @@ class ContentLibrary : public Object, public ContentResolver {
   mutable std::map<std::string, std::shared_ptr<const void>, std::less<>> rigs_;
   double longestLoadMs_ = 0;
   bool releaseAtFrameEnd_ = false;
+  std::function<void()> releaseFirst_;
 };
 
 }  // namespace velmo

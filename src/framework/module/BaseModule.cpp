@@ -32,6 +32,9 @@ void BaseModule::OnLoad(const ModuleAttribute& attribute, const ArgTuple& tuple)
   // A level or a mini game shows nothing of the home: its hidden room goes now, under the loading screen, instead
   // of staying loaded beside the new scene. The decoration screen shows that room again, so it keeps it.
   if (CurModuleType() != ModuleType::ZhuangXiuGame && Hooks().releaseHomeRoom) Hooks().releaseHomeRoom();
+  // Nor does it show the hub's screens kept loaded behind it (the care-level list): they are loaded again on the way
+  // back, like the room.
+  if (UIMgr* ui = UIMgr::Ins()) ui->ReleaseHidden();
   // Owned by this module: a switch away from it before the scene arrives drops the load.
   ResMgr::LoadSceneAsync(
       SceneName(), [](float progress) { EventMgr::Notify(ELoadUI::OnUpdateProgress, ArgTuple(progress)); },
@@ -52,6 +55,8 @@ void BaseModule::OnLoadFinished(const ArgTuple&) {
   UIMgr::Open("GameUI");
   UIMgr::Close("TopCommonUI");
   UIMgr::Close("HomeNewUI");
+  // The home's sheets go with its screens, rather than staying beside the level's until it is left.
+  ResMgr::UnloadUnusedAssets();
   const std::string firstKey = "isFirstPlayLevel" + std::to_string(RoleIndex());
   auto* prefs = Engine::Get().Find<Preferences>();
   const bool playedBefore = prefs && prefs->HasKey(firstKey);

@@ -120,6 +120,10 @@ void ResMgr::Init(ResOptions options) {
         atlas.refs.clear();
         return true;
       });
+  // An atlas that only the store holds would keep its sprites, and so their sheets, for the rest of the run: it goes
+  // with the unused sheets, and is made again from the sheets when asked for.
+  if (auto* library = Engine::Get().Find<ContentLibrary>())
+    library->ReleaseFirst([] { Assets().ReleaseUnused<SpriteAtlas>(); });
 }
 
 const ContentResolver& ResMgr::Content() {

@@ -169,6 +169,17 @@ void UIMgr::MemoryListRemoveItem(const BaseUI& baseUI) {
   if (it != uiDic.end() && it->second.Get() == &baseUI) uiDic.erase(it);
 }
 
+void UIMgr::ReleaseHidden() {
+  std::erase_if(uiDic, [](const auto& entry) {
+    BaseUI* screen = entry.second.Get();
+    if (!screen) return true;
+    if (!screen->IsCache() || (screen->activeSelf() && !screen->Closing() && !screen->closing_.Active())) return false;
+    if (!screen->aaHandle.empty()) ResMgr::Release(screen->aaHandle);
+    screen->GetNode().Destroy();
+    return true;
+  });
+}
+
 bool UIMgr::Open(std::string_view className, const ArgTuple& tuple, OpenedCallback openedCb) {
   UIMgr* mgr = Ins();
   return mgr && mgr->OnOpen(className, tuple, std::move(openedCb));

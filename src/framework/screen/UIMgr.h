@@ -60,6 +60,9 @@ class UIMgr : public SingletonMono<UIMgr> {
   }
   bool IsLoading(std::string_view className) const { return loadingUIList.contains(className); }
   void MemoryListRemoveItem(const BaseUI& baseUI);
+  // Lets the screens kept loaded that are not open now (hidden, or on their way out) go with their layouts, so
+  // that their sheets can go too; the next open loads them again.
+  void ReleaseHidden();
 
   glm::vec2 CanvasSize() const;
   glm::vec2 HeightCanvasSize() const;
