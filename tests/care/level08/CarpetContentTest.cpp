@@ -23,14 +23,19 @@ using Logic::Level8::kWaterLayer;
 class CarpetContentTest : public test::ContentTest<> {
  protected:
   void SetUp() override { SkipUnlessBaked({"care/level08/tools#stamp-water"}, "the carpet game"); }
+
+  // The level's carpet, as the scene is made; null (with a failure) if it is not there.
+  const carpetController* Carpet() {
+    Node* scene = library->InstantiateNow("Level8", nullptr);
+    EXPECT_NE(scene, nullptr);
+    Node* role = scene ? scene->FindDeep("Role") : nullptr;
+    EXPECT_NE(role, nullptr);
+    return role ? role->Get<carpetController>() : nullptr;
+  }
 };
 
 TEST_F(CarpetContentTest, TheWaterHasALayerOfItsOwnDrawnSeeThroughUnderTheLather) {
-  Node* scene = library->InstantiateNow("Level8", nullptr);
-  ASSERT_NE(scene, nullptr);
-  Node* role = scene->FindDeep("Role");
-  ASSERT_NE(role, nullptr);
-  const carpetController* carpet = role->Get<carpetController>();
+  const carpetController* carpet = Carpet();
   ASSERT_NE(carpet, nullptr);
   ASSERT_EQ(carpet->carpetZFEmpty.size(), 3u);
   ASSERT_EQ(carpet->PrintDrawObj.size(), 3u);
@@ -54,11 +59,7 @@ TEST_F(CarpetContentTest, TheWaterHasALayerOfItsOwnDrawnSeeThroughUnderTheLather
 // The water's lights are stamped and wiped like the water, on a layer of their own that is drawn after it and before
 // the lather, and nearly opaque: drawn as faint as the water they would take the rug's colour.
 TEST_F(CarpetContentTest, TheWatersLightsLieOverItMoreOpaqueAndUnderTheLather) {
-  Node* scene = library->InstantiateNow("Level8", nullptr);
-  ASSERT_NE(scene, nullptr);
-  Node* role = scene->FindDeep("Role");
-  ASSERT_NE(role, nullptr);
-  const carpetController* carpet = role->Get<carpetController>();
+  const carpetController* carpet = Carpet();
   ASSERT_NE(carpet, nullptr);
   ASSERT_TRUE(carpet->waterLights);
   ASSERT_EQ(carpet->carpetZFEmpty.size(), 3u);
