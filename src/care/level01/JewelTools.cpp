@@ -87,9 +87,9 @@ void ShuFaTool::OnInit() {
 Routine ShuFaTool::Play() {
   co_await GameCamera::Ins()->ResizeCamera(CameraSizeType::Size12, 0.5f, {}, Ease::OutQuad);
   const SpritePtr card = co_await PickCard(ToolChangeIcons, ToolSelectModule::StepBack);
-  const auto it = std::find(ToolChangeIcons.begin(), ToolChangeIcons.end(), card);
-  if (it == ToolChangeIcons.end()) co_return;
-  const auto index = static_cast<std::size_t>(it - ToolChangeIcons.begin());
+  const int at = CardIndex(ToolChangeIcons, card);
+  if (at < 0) co_return;
+  const auto index = static_cast<std::size_t>(at);
   Ref<Node> clip = faQiaTool[index];
   if (!clip) co_return;
   DragTarget = clip;

@@ -118,9 +118,9 @@ Routine QuDouTool::Play() {
   cam.ResizeCamera(6, 0.5f, {}, Ease::OutQuad);
   co_await cam.FocusTo(forehead, 0.5f);
   const SpritePtr card = co_await PickCard(ToolChangeIcons, ToolSelectModule::StepBack);
-  const auto it = std::find(ToolChangeIcons.begin(), ToolChangeIcons.end(), card);
-  if (it == ToolChangeIcons.end()) co_return;
-  const auto index = static_cast<std::size_t>(it - ToolChangeIcons.begin());
+  const int at = CardIndex(ToolChangeIcons, card);
+  if (at < 0) co_return;
+  const auto index = static_cast<std::size_t>(at);
   Ref<Node> needle = fenCiZhenTool[index];
   if (!needle) co_return;
   _curSelectFenCiZhen = Ref<SpriteRenderer>(needle->Get<SpriteRenderer>());

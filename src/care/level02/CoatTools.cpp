@@ -187,9 +187,9 @@ void ShuMaoTool::OnInit() {
 }
 
 void ShuMaoTool::OnCardSelected(const SpritePtr& sprite) {
-  const auto it = std::find(ToolChangeIcons.begin(), ToolChangeIcons.end(), sprite);
-  if (it == ToolChangeIcons.end()) return;
-  const auto index = static_cast<std::size_t>(it - ToolChangeIcons.begin());
+  const int at = CardIndex(ToolChangeIcons, sprite);
+  if (at < 0) return;
+  const auto index = static_cast<std::size_t>(at);
   if (Lacks({{index >= srBodyTool.size() || !srBodyTool[index], "a brush for each card (srBodyTool)"}})) return;
   _curTool = srBodyTool[index];
   StageExtension::SetShow(*_curTool);

@@ -252,9 +252,8 @@ void HuanZhuangTool::OnInit() {
 }
 
 void HuanZhuangTool::OnCardSelected(const SpritePtr& sprite) {
-  const auto it = std::find(ToolIcon.begin(), ToolIcon.end(), sprite);
-  if (it == ToolIcon.end() || !_roleLayer) return;
-  const int index = static_cast<int>(it - ToolIcon.begin());
+  const int index = CardIndex(ToolIcon, sprite);
+  if (index < 0 || !_roleLayer) return;
   const auto& outfits = _roleLayer->allYiFu;
   if (_curTool != -1 && _curTool != index && _curTool < static_cast<int>(outfits.size()))
     if (auto& shown = outfits[static_cast<std::size_t>(_curTool)]) shown->GetNode().SetActive(false);
@@ -265,9 +264,9 @@ void HuanZhuangTool::OnCardSelected(const SpritePtr& sprite) {
 }
 
 void HuanZhuangTool::OnCardCancel(const SpritePtr& sprite) {
-  const auto it = std::find(ToolIcon.begin(), ToolIcon.end(), sprite);
-  if (it == ToolIcon.end() || !_roleLayer) return;
-  const auto index = static_cast<std::size_t>(it - ToolIcon.begin());
+  const int at = CardIndex(ToolIcon, sprite);
+  if (at < 0 || !_roleLayer) return;
+  const auto index = static_cast<std::size_t>(at);
   if (index < _roleLayer->allYiFu.size())
     if (auto& outfit = _roleLayer->allYiFu[index]) outfit->GetNode().SetActive(false);
 }

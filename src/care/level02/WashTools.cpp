@@ -172,9 +172,9 @@ void ShunMaoTool::OnInit() {
 }
 
 void ShunMaoTool::OnCardSelected(const SpritePtr& sprite) {
-  const auto it = std::find(ToolChangeIcons.begin(), ToolChangeIcons.end(), sprite);
-  if (it == ToolChangeIcons.end()) return;
-  const auto index = static_cast<std::size_t>(it - ToolChangeIcons.begin());
+  const int at = CardIndex(ToolChangeIcons, sprite);
+  if (at < 0) return;
+  const auto index = static_cast<std::size_t>(at);
   if (Lacks({{index >= objBody_Tool.size() || !objBody_Tool[index], "a comb for each card (objBody_Tool)"}})) return;
   _curTool = objBody_Tool[index];
   StageExtension::SetShow(*_curTool);

@@ -201,9 +201,9 @@ void KouHongTool::OnInit() {
 }
 
 void KouHongTool::OnCardSelected(const SpritePtr& sprite) {
-  const auto it = std::find(ToolChangeIcons.begin(), ToolChangeIcons.end(), sprite);
-  if (picked_ || it == ToolChangeIcons.end() || !_roleLayer) return;
-  const auto index = static_cast<std::size_t>(it - ToolChangeIcons.begin());
+  const int at = CardIndex(ToolChangeIcons, sprite);
+  if (picked_ || at < 0 || !_roleLayer) return;
+  const auto index = static_cast<std::size_t>(at);
   const bool first = index == 0;
   if (Lacks({{index >= objKouHong.size() || !objKouHong[index], "a lipstick for each card (objKouHong)"},
              {!first && index - 1 >= ToolSprites.size(), "a slot picture for each later card (ToolSprites)"},

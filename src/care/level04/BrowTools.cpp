@@ -112,15 +112,15 @@ void HuaMeiTool::OnInit() {
 
 // A pick while drawing starts over with the new colour's right brow.
 void HuaMeiTool::OnCardSelected(const SpritePtr& sprite) {
-  const auto it = std::find(allIcon.begin(), allIcon.end(), sprite);
-  if (it == allIcon.end()) return;
+  const int pick = CardIndex(allIcon, sprite);
+  if (pick < 0) return;
   draw_.Stop();
   StopCoroutine();
   for (const auto* brows : {&_roleLayer->huameiRightSR, &_roleLayer->huameiLeftSR}) {
     const auto at = static_cast<std::size_t>(selectIndex);
     if (at < brows->size() && (*brows)[at]) (*brows)[at]->GetNode().SetActive(false);
   }
-  selectIndex = static_cast<int>(it - allIcon.begin());
+  selectIndex = pick;
   StageExtension::SetShow(mainRig->GetNode());
   draw_ = StartRoutine(Draw(selectIndex));
 }

@@ -218,8 +218,7 @@ Routine XiTouTool::Play() {
 Routine XiTouTool::ToolChange() {
   // The brush: its head is the picked card's.
   const SpritePtr card = co_await PickCard(shuaZiIconList, ToolSelectModule::StepBack);
-  const auto index =
-      static_cast<std::size_t>(std::find(shuaZiIconList.begin(), shuaZiIconList.end(), card) - shuaZiIconList.begin());
+  const auto index = static_cast<std::size_t>(CardIndex(shuaZiIconList, card));
   StageExtension::SetShow(rigShuaZi->GetNode());
   if (index < shuaZiList.size()) RigExtension::ChangeSkin(*rigShuaZi, "xt2", shuaZiList[index]);
 }

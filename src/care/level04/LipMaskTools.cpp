@@ -28,11 +28,6 @@ VELMO_REGISTER(MianMoTool);
 
 namespace {
 
-int IndexIn(const std::vector<SpritePtr>& cards, const SpritePtr& card) {
-  const auto it = std::find(cards.begin(), cards.end(), card);
-  return it == cards.end() ? -1 : static_cast<int>(it - cards.begin());
-}
-
 const SpritePtr* Before(const std::vector<SpritePtr>& list, int card) {
   const auto at = static_cast<std::size_t>(card - 1);
   return card > 0 && at < list.size() ? &list[at] : nullptr;
@@ -65,7 +60,7 @@ Routine ZuiBuHuLiTool::Play() {
   cam.ResizeCamera(9, 0.5f, {}, Ease::OutQuad);
   co_await cam.FocusTo(_roleLayer->zuibaSR->GetNode(), 0.5f);
   const SpritePtr card = co_await ToolSelectUI::Pick(ToolChangeIcons, ToolSelectModule::StepBack);
-  _curTool = IndexIn(ToolChangeIcons, card);
+  _curTool = CardIndex(ToolChangeIcons, card);
   if (Lacks({{_curTool < 0 || static_cast<std::size_t>(_curTool) >= srRuChunGao.size() || !srRuChunGao[_curTool],
               "a balm for each card (srRuChunGao)"}}))
     co_return;
@@ -175,7 +170,7 @@ Routine MianMoTool::Play() {
   cam.ResizeCamera(13, 0.5f, {}, Ease::OutQuad);
   co_await cam.FocusTo(_roleLayer->mianmoSR->GetNode(), 0.5f);
   const SpritePtr card = co_await PickCard(mianMoList, ToolSelectModule::StepBack);
-  const int k = IndexIn(mianMoList, card);
+  const int k = CardIndex(mianMoList, card);
   if (k == 0) StartRoutine(Cream());
   if (k > 0) StartRoutine(Sheet(k));
 }

@@ -147,7 +147,7 @@ Routine HeiTouTool::MoveInStep() {
 Routine HeiTouTool::Play() {
   co_await GameCamera::Ins()->ResizeCamera(9, 0.5f, {}, Ease::OutQuad);
   const SpritePtr card = co_await PickCard(allIcon, ToolSelectModule::StepBack);
-  const auto k = static_cast<std::size_t>(std::find(allIcon.begin(), allIcon.end(), card) - allIcon.begin());
+  const auto k = static_cast<std::size_t>(CardIndex(allIcon, card));
   const auto& strips = Role().heiTouTie;
   if (Lacks({{k >= strips.size() || !strips[k], "a nose strip for each card (heiTouTie)"}})) co_return;
   srHeiTouTie = strips[k];

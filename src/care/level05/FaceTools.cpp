@@ -47,9 +47,8 @@ Routine ZheXiaTool::Play() {
   if (Node* nose = NodeOf(_roleLayer->biziyinyingSR)) cam.FocusTo(*nose, 0.5f);
   co_await cam.ResizeCamera(14, 0.5f);
   const SpritePtr card = co_await PickCard(allIcons, ToolSelectModule::StepBack);
-  const auto it = std::find(allIcons.begin(), allIcons.end(), card);
-  if (it == allIcons.end()) co_return;
-  const int c = static_cast<int>(it - allIcons.begin());
+  const int c = CardIndex(allIcons, card);
+  if (c < 0) co_return;
   _curToolIndex = c;
   if (static_cast<std::size_t>(c) < toolChangeSprites.size())
     RigExtension::ChangeSkin(*mainRig, "zhexia1", toolChangeSprites[static_cast<std::size_t>(c)]);

@@ -45,8 +45,8 @@ void MeiTongTool::OnInit() {
 
 // A new pick starts the fitting over: whatever the earlier one still had coming is dropped.
 void MeiTongTool::OnCardSelected(const SpritePtr& sprite) {
-  const auto it = std::find(allIcon.begin(), allIcon.end(), sprite);
-  if (it == allIcon.end()) return;
+  const int pick = CardIndex(allIcon, sprite);
+  if (pick < 0) return;
   fit_.Stop();
   StopCoroutine();
   DragTarget = Ref<Node>(GetNode());
@@ -60,7 +60,7 @@ void MeiTongTool::OnCardSelected(const SpritePtr& sprite) {
   rightMeiTong->GetNode().SetActive(false);
   leftMeiTong->GetNode().SetPosition(_leftMeiTongPos);
   rightMeiTong->GetNode().SetPosition(_rightMeiTongPos);
-  _selectIndex = static_cast<int>(it - allIcon.begin());
+  _selectIndex = pick;
   RigExtension::SetAnimation(*mainRig, "open", false);
   RigExtension::Pause(*mainRig);
   fit_ = StartRoutine(Fit(_selectIndex));

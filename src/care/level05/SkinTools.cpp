@@ -220,9 +220,9 @@ void HeiYanQuanTool::OnInit() {
 
 void HeiYanQuanTool::OnCardSelected(const SpritePtr& sprite) {
   ToolSelectUI::Close();
-  const auto it = std::find(allIcon.begin(), allIcon.end(), sprite);
-  if (it == allIcon.end() || _curToolIndex >= 0) return;
-  _curToolIndex = static_cast<int>(it - allIcon.begin());
+  const int pick = CardIndex(allIcon, sprite);
+  if (pick < 0 || _curToolIndex >= 0) return;
+  _curToolIndex = pick;
   StartRoutine(_curToolIndex < 3 ? Patches(_curToolIndex) : Massage());
 }
 

@@ -17,7 +17,7 @@ VELMO_REGISTER(QingLiErDongTool);
 namespace {
 
 // The in-game screen's hold hint, while the screen is loaded.
-void HoldHint(bool on) { BaseTool::SetActive(Logic::Global::UI::GameUI::HoldHand(), on); }
+void HoldHint(bool on) { SetActive(Logic::Global::UI::GameUI::HoldHand(), on); }
 
 }  // namespace
 

@@ -24,18 +24,6 @@ namespace velmo::Logic::Level8 {
 VELMO_REGISTER(DiTanCard);
 VELMO_REGISTER(DiTanSelectUI);
 
-namespace {
-
-void Show(const Ref<Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
-template <class T>
-void Show(const Ref<T>& part, bool on) {
-  if (part) part->GetNode().SetActive(on);
-}
-
-}  // namespace
-
 void DiTanCard::OnInit(const std::string& roleName) {
   GetNode().SetActive(true);
   _roleName = roleName;
@@ -61,12 +49,12 @@ void DiTanCard::OnInit(const std::string& roleName) {
           if (self) self->OnClickBtnBody();
         });
   }
-  Show(wenHao, !open);
-  Show(mask_black, !open);
-  Show(btnLock, !open);
-  Show(notGanJingDiTanBG, !open);
-  Show(ganJingDiTanBG, open);
-  Show(btnBody, open);
+  SetActive(wenHao, !open);
+  SetActive(mask_black, !open);
+  SetActive(btnLock, !open);
+  SetActive(notGanJingDiTanBG, !open);
+  SetActive(ganJingDiTanBG, open);
+  SetActive(btnBody, open);
 }
 
 void DiTanCard::OnClickBtnBody() {

@@ -42,7 +42,7 @@ Routine QingLiRubbishTool_Z::Play() {
   if (Role8Controller::IsUnlockTool(Plain(ToolChangeIcon[1]->name)) != 0) {
     auto picked = PickCard(ToolChangeIcon, ToolSelectModule::StepBack);
     const SpritePtr sprite = co_await picked;
-    pick = CardIndex(ToolChangeIcon, sprite);
+    pick = std::max(0, CardIndex(ToolChangeIcon, sprite));  // none of them: the first tool
   }
   _curTool = pick;
   const Ref<Node> tool = Step1Tools[pick];

@@ -173,7 +173,7 @@ Routine QingXiDiTanTool_Z::Play() {
   int pick = 0;
   if (cards.size() > 1) {
     const SpritePtr sprite = co_await PickCard(cards, ToolSelectModule::StepBack);
-    pick = CardIndex(ToolChangeIcon, sprite);
+    pick = std::max(0, CardIndex(ToolChangeIcon, sprite));  // none of them: the first tool
   }
   _curTool = pick;
   if (static_cast<std::size_t>(pick) < audioClip.size()) loop_.Start(audioClip[pick]);

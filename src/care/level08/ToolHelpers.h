@@ -28,10 +28,6 @@ inline std::string Plain(std::string name) {
 namespace velmo::Logic::Level8::HuLiTool {
 namespace {
 
-inline void SetActive(const Ref<Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
-
 // Every object of the carpet but the always-shown first.
 inline void HideCarpetBut0(carpetController& c) {
   for (std::size_t i = 1; i < c.allCarpet.size(); ++i) SetActive(c.allCarpet[i], false);
@@ -44,12 +40,6 @@ inline void PlayClip(const Ref<Rig>& rig, const char* clip, bool loop) {
 }
 
 inline Ref<Rig> RigOf(const Ref<Node>& node) { return node ? Ref<Rig>(node->Get<Rig>()) : Ref<Rig>(); }
-
-// The tool of a picked card: its place among `icons`, the first tool when it is none of them.
-inline int CardIndex(const std::vector<SpritePtr>& icons, const SpritePtr& card) {
-  const auto at = std::find(icons.begin(), icons.end(), card);
-  return at == icons.end() ? 0 : static_cast<int>(at - icons.begin());
-}
 
 }  // namespace
 }  // namespace velmo::Logic::Level8::HuLiTool

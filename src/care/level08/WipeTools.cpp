@@ -240,7 +240,7 @@ Routine ChuiGanDiTanTool_Z::Play() {
   int pick = 0;
   if (Role8Controller::IsUnlockTool(Plain(ToolChangeIcon[1]->name)) != 0) {
     const SpritePtr sprite = co_await PickCard(ToolChangeIcon, ToolSelectModule::StepBack);
-    pick = CardIndex(ToolChangeIcon, sprite);
+    pick = std::max(0, CardIndex(ToolChangeIcon, sprite));  // none of them: the first tool
   }
   _curTool = pick;
   const Ref<Node> tool = Step8Tools[pick];

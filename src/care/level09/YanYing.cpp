@@ -234,8 +234,8 @@ void YanYingTool::OnSePanHunSeFinish(const ArgTuple*) {
 }
 
 void YanYingTool::OnCardSelected(const SpritePtr& sprite) {
-  const auto it = std::find(allIcon.begin(), allIcon.end(), sprite);
-  if (it == allIcon.end()) return;
+  const int pick = CardIndex(allIcon, sprite);
+  if (pick < 0) return;
   EventMgr::Notify(ELevel9::OnJudgeJiLiImage);
   Ref<YanYingTool> self(*this);
   if (selectIndex == -1)
@@ -243,7 +243,7 @@ void YanYingTool::OnCardSelected(const SpritePtr& sprite) {
       ui->ShowNextBtnAndAddListeners([self] {
         if (self) self->OnConfirmPattern();
       });
-  selectIndex = static_cast<int>(it - allIcon.begin());
+  selectIndex = pick;
   if (Role9Controller* role = Role9Controller::Ins()) {
     role->OpenLeftYanYingKuang(selectIndex);
     role->OpenRightYanYingKuang(selectIndex);

@@ -105,11 +105,6 @@ Routine DressTool::Open(glm::vec2 focus, float size, float duration) {
   ShowToolSelect();
 }
 
-int DressTool::IndexOf(const SpritePtr& sprite) const {
-  const auto it = std::find(ToolChangeIcons.begin(), ToolChangeIcons.end(), sprite);
-  return it == ToolChangeIcons.end() ? -1 : static_cast<int>(it - ToolChangeIcons.begin());
-}
-
 namespace {
 
 const SpritePtr* At(const std::vector<SpritePtr>& list, int index) {
@@ -132,7 +127,7 @@ void ShangZhuangTool::OnInit() {
 
 void ShangZhuangTool::OnCardSelected(const SpritePtr& sprite) {
   Rig* girl = RoleRig();
-  const int index = IndexOf(sprite);
+  const int index = CardIndex(ToolChangeIcons, sprite);
   if (!girl || index < 0) return;
   Skin(*girl, "tou", texture_AllFace, index);
   Skin(*girl, "csshangjiemao_l", texture_AllJieMao_l, index);
@@ -169,7 +164,7 @@ void HuanTouFaTool::OnInit() {
 
 void HuanTouFaTool::OnCardSelected(const SpritePtr& sprite) {
   Rig* girl = RoleRig();
-  const int index = IndexOf(sprite);
+  const int index = CardIndex(ToolChangeIcons, sprite);
   if (!girl || index < 0) return;
   Skin(*girl, slotName_liuhai, texture_liuhai, index);
   Skin(*girl, slotName_zhongTouFa, texture_zhongTouFa, index);
@@ -195,7 +190,7 @@ void HuanYiFuTool::OnInit() {
 
 void HuanYiFuTool::OnCardSelected(const SpritePtr& sprite) {
   Rig* girl = RoleRig();
-  const int index = IndexOf(sprite);
+  const int index = CardIndex(ToolChangeIcons, sprite);
   if (!girl || index < 0) return;
   if (index <= 3) {
     Skin(*girl, slotName_qunZi, texture_qunZi, index);

@@ -268,7 +268,6 @@ class DressTool : public GirlTool {
 
  protected:
   Routine Open(glm::vec2 focus, float size, float duration);
-  int IndexOf(const SpritePtr& sprite) const;
 };
 
 // Step 11: a makeup look.

@@ -112,9 +112,9 @@ void XiFaTool::ShowToolSelect() {
 }
 
 void XiFaTool::OnCardSelected(const SpritePtr& sprite) {
-  const auto it = std::find(ToolChangeIcons.begin(), ToolChangeIcons.end(), sprite);
-  if (it == ToolChangeIcons.end() || !_roleLayer) return;
-  const auto index = static_cast<std::size_t>(it - ToolChangeIcons.begin());
+  const int at = CardIndex(ToolChangeIcons, sprite);
+  if (at < 0 || !_roleLayer) return;
+  const auto index = static_cast<std::size_t>(at);
   auto& hands = _roleLayer->rig_step3_allHand;
   if (Lacks({{index >= hands.size() || !hands[index], "a hand for each card (rig_step3_allHand)"}})) return;
   if (_roleLayer->rig_step3_selectHand) StageExtension::SetHide(_roleLayer->rig_step3_selectHand->GetNode());

@@ -46,11 +46,6 @@ std::vector<std::string> PressedNames() {
   return names;
 }
 
-int IndexIn(const std::vector<SpritePtr>& icons, const SpritePtr& sprite) {
-  const auto it = std::find(icons.begin(), icons.end(), sprite);
-  return it == icons.end() ? -1 : static_cast<int>(it - icons.begin());
-}
-
 }  // namespace
 
 // ---- the fish --------------------------------------------------------------------------------------------------
@@ -249,7 +244,7 @@ void FengShangKouTool::ShowToolSelect() {
 }
 
 void FengShangKouTool::OnCardSelected(const SpritePtr& sprite) {
-  const int index = IndexIn(ToolChangeIcons, sprite);
+  const int index = CardIndex(ToolChangeIcons, sprite);
   if (index == 0) {
     if (obj_lineParent) obj_lineParent->SetActive(true);
     for (auto& line : listLine)
@@ -343,7 +338,7 @@ void QuShangBaTool::ShowToolSelect() {
 }
 
 void QuShangBaTool::OnCardSelected(const SpritePtr& sprite) {
-  const int index = IndexIn(ToolChangeIcons, sprite);
+  const int index = CardIndex(ToolChangeIcons, sprite);
   if (index == 0) StartRoutine(BandAid());
   if (index == 1) StartRoutine(Medicine());
 }

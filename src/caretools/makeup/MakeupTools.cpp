@@ -46,11 +46,6 @@ void MakeupTool::OpenStrip(const std::vector<SpritePtr>& cards, ToolSelectModule
                   : ToolSelectUI::SpriteAction{});
 }
 
-int MakeupTool::IndexOf(const std::vector<SpritePtr>& cards, const SpritePtr& sprite) {
-  const auto it = std::find(cards.begin(), cards.end(), sprite);
-  return it == cards.end() ? -1 : static_cast<int>(it - cards.begin());
-}
-
 SpriteRenderer* MakeupTool::At(const std::vector<Ref<SpriteRenderer>>& layers, int i) {
   return i >= 0 && i < static_cast<int>(layers.size()) ? layers[static_cast<std::size_t>(i)].Get() : nullptr;
 }
@@ -84,7 +79,7 @@ void BaseKouHongTool::OnCardSelected(const SpritePtr& sprite) {
   if (!_roleLayer) return;
   CharacteLayerMode& role = *_roleLayer;
   Show(role.kouhongSR, selectIndex, false);
-  const int i = IndexOf(allIcon, sprite);
+  const int i = CardIndex(allIcon, sprite);
   if (i < 0) return;
   selectIndex = i;
   if (IsFinish) {
@@ -160,7 +155,7 @@ void BaseSaiHongTool::OnInit() {
 void BaseSaiHongTool::OnCardSelected(const SpritePtr& sprite) {
   if (!_roleLayer) return;
   Show(_roleLayer->saihongSR, selectIndex, false);
-  const int i = IndexOf(allIcon, sprite);
+  const int i = CardIndex(allIcon, sprite);
   if (i < 0) return;
   selectIndex = i;
   if (IsFinish) {
@@ -245,7 +240,7 @@ void BaseYanYingTool::OnCardSelected(const SpritePtr& sprite) {
   for (auto* looks :
        {&role.zhengdayanyingLeftSR, &role.zhengdayanyingRightSR, &role.biyanyingLeftSR, &role.biyanyingRightSR})
     Show(*looks, _selectIndex, false);
-  const int i = IndexOf(allIcon, sprite);
+  const int i = CardIndex(allIcon, sprite);
   if (i < 0) return;
   _selectIndex = i;
   if (IsFinish) {
@@ -393,11 +388,11 @@ void BaseTouShiTool::OnStartNextStep(const ArgTuple* tuple) {
 }
 
 void BaseTouShiTool::OnCardSelected(const SpritePtr& sprite) {
-  const int i = IndexOf(allIcons, sprite);
+  const int i = CardIndex(allIcons, sprite);
   for (int k = 0; k < static_cast<int>(targetSr.size()); ++k) Show(targetSr, k, k == i);
 }
 
-void BaseTouShiTool::OnCardCancel(const SpritePtr& sprite) { Show(targetSr, IndexOf(allIcons, sprite), false); }
+void BaseTouShiTool::OnCardCancel(const SpritePtr& sprite) { Show(targetSr, CardIndex(allIcons, sprite), false); }
 
 void BaseTouShiTool::Describe(Fields& f) {
   BaseTool::Describe(f);

@@ -25,7 +25,6 @@ class MakeupTool : public BaseTool {
   void OpenStrip(const std::vector<SpritePtr>& cards, ToolSelectModule mode, bool cancellable);
   virtual void OnCardSelected(const SpritePtr& sprite) = 0;
   virtual void OnCardCancel(const SpritePtr&) {}
-  static int IndexOf(const std::vector<SpritePtr>& cards, const SpritePtr& sprite);
   // The look's layer at `i`, if there is one.
   static SpriteRenderer* At(const std::vector<Ref<SpriteRenderer>>& layers, int i);
   static void Show(const std::vector<Ref<SpriteRenderer>>& layers, int i, bool on);

@@ -383,6 +383,11 @@ void BaseTool::DropHolidayCards(std::vector<SpritePtr>& cards) {
   std::erase_if(cards, [](const SpritePtr& s) { return s && s->name.find("sd") != std::string::npos; });
 }
 
+int BaseTool::CardIndex(const std::vector<SpritePtr>& cards, const SpritePtr& card) {
+  const auto it = std::find(cards.begin(), cards.end(), card);
+  return it == cards.end() ? -1 : static_cast<int>(it - cards.begin());
+}
+
 // ---- awaited forms ---------------------------------------------------------------------------------------------
 
 Done<> BaseTool::Reach(Node& target, float distance, ReachOptions options) {
@@ -477,14 +482,6 @@ void BaseTool::Describe(Fields& f) {
   f("mainRig", mainRig)("mouseMoveNum", mouseMoveNum)("MoveToolObj", MoveToolObj)("isCurTool", isCurTool)(
       "accessToAll", accessToAll)("isBoxCollider", isBoxCollider)("IsAdsorption", IsAdsorption)("dragOffset",
                                                                                                 dragOffset);
-}
-
-void BaseTool::SetActive(const Ref<Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
-
-void BaseTool::SetActive(Node* node, bool on) {
-  if (node) node->SetActive(on);
 }
 
 void BaseTool::PlayOnce(const std::shared_ptr<const AudioClip>& clip, float volume) {

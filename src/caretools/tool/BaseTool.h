@@ -128,6 +128,8 @@ class BaseTool : public Component {
   Done<SpritePtr> PickCard(std::vector<SpritePtr> cards, ToolSelectModule mode);
   // Drops every card whose name holds "sd" while the holiday cards are switched off.
   static void DropHolidayCards(std::vector<SpritePtr>& cards);
+  // The place of a picked card among `cards`, -1 when it is none of them.
+  static int CardIndex(const std::vector<SpritePtr>& cards, const SpritePtr& card);
 
   // ---- painting while the finger is down
   // Judged on release. `drawTrans` is the tool's painting point.
@@ -181,9 +183,6 @@ class BaseTool : public Component {
   void Describe(Fields& f) override;
 
   // ---- small helpers
-  // Shows or hides a part that the layout may lack.
-  static void SetActive(const Ref<Node>& node, bool on);
-  static void SetActive(Node* node, bool on);
   // Plays `clip` once; no clip, no sound.
   static void PlayOnce(const std::shared_ptr<const AudioClip>& clip, float volume = 1);
   // The `i`th of the clips a layout lists; none past the end.

@@ -62,9 +62,8 @@ class StyleSteps : public Base {
 
   void OnCardSelected(const SpritePtr& sprite) {
     const auto& cards = Cards();
-    const auto it = std::find(cards.begin(), cards.end(), sprite);
-    if (it == cards.end()) return;
-    const int i = static_cast<int>(it - cards.begin());
+    const int i = BaseTool::CardIndex(cards, sprite);
+    if (i < 0) return;
     Wear(i, _curTool);
     _curTool = i;
     if (!this->IsFinish) BaseTool::Finish();

@@ -142,4 +142,15 @@ class Node : public Object {
   bool persistent_ = false;
 };
 
+// Shows or hides a layout's part that may be unset or already gone.
+inline void SetActive(Node* node, bool on) {
+  if (node) node->SetActive(on);
+}
+inline void SetActive(const Ref<Node>& node, bool on) { SetActive(node.Get(), on); }
+template <class T>
+  requires std::is_base_of_v<Component, T>
+void SetActive(const Ref<T>& part, bool on) {
+  if (part) part->GetNode().SetActive(on);
+}
+
 }  // namespace velmo

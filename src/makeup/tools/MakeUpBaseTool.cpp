@@ -160,9 +160,8 @@ int MakeUpBaseTool::RestorePicks(ToolSelectUI& strip, PickRecord& record) const 
 }
 
 int MakeUpBaseTool::RecordPick(const SpritePtr& icon, PickRecord& record) {
-  const auto it = std::find(_allIcon.begin(), _allIcon.end(), icon);
-  if (it == _allIcon.end()) return -1;
-  const int index = static_cast<int>(it - _allIcon.begin());
+  const int index = CardIndex(_allIcon, icon);
+  if (index < 0) return -1;
   TempSelectIndex = index;
   record.Record(index);
   const std::string& role = Data::MakeUpDataModel::MakeUpRoleName;

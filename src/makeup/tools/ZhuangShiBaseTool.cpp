@@ -67,9 +67,8 @@ void ZhuangShiBaseTool::OnCardSelected(const SpritePtr& icon) {
 }
 
 void ZhuangShiBaseTool::OnCardCancel(const SpritePtr& icon) {
-  const auto it = std::find(_allIcon.begin(), _allIcon.end(), icon);
-  if (it == _allIcon.end()) return;
-  const int i = static_cast<int>(it - _allIcon.begin());
+  const int i = CardIndex(_allIcon, icon);
+  if (i < 0) return;
   RoleLayerMode::Show(ShowSrList, i, false);
   if (i == MakeUpIndex() && OriginSr) RoleLayerMode::Show(OriginSr, true);
 }

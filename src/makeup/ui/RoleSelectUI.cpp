@@ -29,20 +29,12 @@ namespace {
 using Data::MakeUpDataModel;
 using Logic::Global::UI::PackMasterGameUI::MiniGameDataModel;
 
-void Show(const Ref<Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
-template <class T>
-void Show(const Ref<T>& part, bool on) {
-  if (part) part->GetNode().SetActive(on);
-}
-
 }  // namespace
 
 void RoleCard::OnInit(const std::string& roleName) {
   GetNode().SetActive(true);
   _roleName = roleName;
-  Show(imgIcon, true);
+  SetActive(imgIcon, true);
   const Ref<RoleCard> self(this);
   for (Button* button : {btnBody.Get(), btnCardBody.Get()})
     if (button)
@@ -50,15 +42,15 @@ void RoleCard::OnInit(const std::string& roleName) {
         if (self) self->OnClickBtnBody();
       });
   const int state = MakeUpDataModel::GetRoleState(roleName);
-  Show(mask_black, state == 0);
-  Show(btnLock, state == 0);
-  Show(schedule, state == 2);
-  Show(backgroundMask, state == 2);
-  Show(imgBackground, state == 2);
+  SetActive(mask_black, state == 0);
+  SetActive(btnLock, state == 0);
+  SetActive(schedule, state == 2);
+  SetActive(backgroundMask, state == 2);
+  SetActive(imgBackground, state == 2);
   if (btnCardBody) btnCardBody->interactable = state != 0;
   if (state == 0) return;
-  Show(wenHao, false);
-  Show(btnBody, true);
+  SetActive(wenHao, false);
+  SetActive(btnBody, true);
   if (state == 1) {
     const Ref<Image> icon = imgIcon;
     LoadPicture(
@@ -69,7 +61,7 @@ void RoleCard::OnInit(const std::string& roleName) {
         *this);
     return;
   }
-  Show(imgIcon, false);
+  SetActive(imgIcon, false);
   ChangeScheduletxt();
   const std::string folder = Util::GetFolderInPersist("gallery");
   if (folder.empty()) return;

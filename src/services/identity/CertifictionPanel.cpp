@@ -23,12 +23,6 @@
 
 namespace velmo::Logic::Global {
 
-namespace {
-void Show(const Ref<Node>& node, bool on) {
-  if (node) node->SetActive(on);
-}
-}  // namespace
-
 void CertifictionPanel::Describe(velmo::Fields& f) {
   f("allWinParent", allWinParent)("nameInput", nameInput)("idInput", idInput)("loading", loading)("firstTip", firstTip)(
       "SecondTip", SecondTip)("NonFinishTip", NonFinishTip)("NonAdultTip", NonAdultTip)(
@@ -52,21 +46,21 @@ void CertifictionPanel::OnStart() {
 
 void CertifictionPanel::Init() {
   if (addictionData::DaysSince(addictionData::getVerifyDate()) > 0) addictionData::SetVerifyTime(0);
-  Show(loading, false);
-  Show(networkTip, false);
-  for (const Ref<Node>* tip : {&firstTip, &SecondTip}) Show(*tip, false);
+  SetActive(loading, false);
+  SetActive(networkTip, false);
+  for (const Ref<Node>* tip : {&firstTip, &SecondTip}) SetActive(*tip, false);
   switch (addictionData::getAdult()) {
     case addictionData::kUnverified:
-      Show(CertifictionWindow, true);
-      Show(NonAdultTip, false);
-      Show(NonFinishTip, false);
+      SetActive(CertifictionWindow, true);
+      SetActive(NonAdultTip, false);
+      SetActive(NonFinishTip, false);
       Util::Log("防沉迷弹窗打开");
       Dot::Show("fcm_open");
       break;
     case addictionData::kMinor:
-      Show(CertifictionWindow, true);
-      Show(NonAdultTip, true);
-      Show(NonFinishTip, false);
+      SetActive(CertifictionWindow, true);
+      SetActive(NonAdultTip, true);
+      SetActive(NonFinishTip, false);
       break;
     default:
       GetNode().SetActive(false);
@@ -81,14 +75,14 @@ void CertifictionPanel::ShowPanel() {
 void CertifictionPanel::submit() {
   const std::string id = idInput ? idInput->Value() : "";
   if (!IsIdentityNumber(id)) {
-    Show(firstTip, true);
+    SetActive(firstTip, true);
     return;
   }
   if (addictionData::getVerifyTime() >= 2) {
-    Show(SecondTip, true);
+    SetActive(SecondTip, true);
     return;
   }
-  Show(loading, true);
+  SetActive(loading, true);
   SendToVerify(nameInput ? nameInput->Value() : "", id);
 }
 
@@ -129,7 +123,7 @@ Routine CertifictionPanel::Post(std::string url, Fields postData) {
     Ref<Node> loading;
     ~Cover() {
       if (panel) panel->requesting_ = false;
-      Show(loading, false);
+      SetActive(loading, false);
     }
   } cover{Ref<CertifictionPanel>(this), loading};
 
@@ -148,10 +142,10 @@ Routine CertifictionPanel::Post(std::string url, Fields postData) {
   }
   if (!passed) {
     if (addictionData::getVerifyTime() != 0) {
-      Show(SecondTip, true);
+      SetActive(SecondTip, true);
       addictionData::SetVerifyTime(2);
     } else {
-      Show(firstTip, true);
+      SetActive(firstTip, true);
       addictionData::SetVerifyTime(1);
     }
   }
@@ -169,9 +163,9 @@ void CertifictionPanel::ShowNetworkTip() {
   }(networkTip));
 }
 
-void CertifictionPanel::FirstConfirm() { Show(firstTip, false); }
-void CertifictionPanel::SecondConfirm() { Show(SecondTip, false); }
-void CertifictionPanel::NonFinishTipConfirm() { Show(NonFinishTip, false); }
+void CertifictionPanel::FirstConfirm() { SetActive(firstTip, false); }
+void CertifictionPanel::SecondConfirm() { SetActive(SecondTip, false); }
+void CertifictionPanel::NonFinishTipConfirm() { SetActive(NonFinishTip, false); }
 
 void CertifictionPanel::ChildQuit() {
   SDL_Event quit{};
@@ -186,13 +180,13 @@ void CertifictionPanel::OnClickDetailInfo() {
 
 void CertifictionPanel::Hide() {
   switch (addictionData::getAdult()) {
-    case addictionData::kMinor: Show(NonAdultTip, true); break;
+    case addictionData::kMinor: SetActive(NonAdultTip, true); break;
     case addictionData::kAdult:
       HidePanel();
       Dot::Click("fcm_over");
       if (AntiAddictionMgr* gate = AntiAddictionMgr::Ins()) gate->FinishCertification();
       break;
-    default: Show(NonFinishTip, true);
+    default: SetActive(NonFinishTip, true);
   }
 }
 
