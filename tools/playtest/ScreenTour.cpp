@@ -123,9 +123,9 @@ Routine GoHome(Play& play) {
   for (int i = 0; i < 20 && !AtHome(play); ++i) {
     co_await play.finger.Release();
     // The decoration entered from a finish screen has no back button: its way on is the next level, whose back
-    // button leads home.
+    // button leads home. Nor has a care level's photo: its way home is the camera, then the finish screen.
     for (const char* way : {"BtnConfirm", "Panel/Close", "BtnClose", "Close", "Back", "BtnReturn", "Home",
-                            "BtnBackHome", "BtnBackHomeLeft", "DogClose", "DecoBack", "DecoNext"})
+                            "BtnBackHome", "BtnBackHomeLeft", "DogClose", "DecoBack", "DecoNext", "BtnCapture"})
       if (const auto at = ButtonAt(play, way)) {
         co_await play.finger.Tap(*at);
         break;
